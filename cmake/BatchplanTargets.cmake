@@ -1,0 +1,25 @@
+# One static library per subsystem folder under src/, built from every .cpp
+# in that folder; one GoogleTest executable per test folder under tests/.
+find_package(PkgConfig REQUIRED)
+find_package(GTest REQUIRED)
+
+function(batchplan_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(batchplan_${name} STATIC ${sources})
+  target_include_directories(batchplan_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(batchplan_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+function(batchplan_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name}_tests PRIVATE
+    BATCHPLAN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    BATCHPLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    BATCHPLAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,46 @@
+// The text forms of numbers: how reals and integers appear in dialogs, data
+// files and reports, how typed texts become numbers, and the two roundings
+// of the calculations. All pure functions over code page 866 text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "plant/real.h"
+
+// A real in 17 characters, " 2.4000000000E+01", as every dialog field shows it.
+std::string ScientificText(Real x);
+
+// A real right-aligned in at least `width` characters with `decimals` places.
+std::string FixedText(Real x, int width, int decimals);
+
+// An integer right-aligned in at least `width` characters.
+std::string IntegerText(std::int32_t n, int width);
+
+// Result of a parse: the value and the error position, 0 when accepted,
+// otherwise the 1-based position where the scan stopped (and value 0).
+template <typename T>
+struct Parsed {
+  T Value;
+  int ErrorPosition;
+  bool Ok() const { return ErrorPosition == 0; }
+};
+
+Parsed<Real> ParseReal(std::string_view text);
+Parsed<std::int32_t> ParseInteger(std::string_view text);
+
+// Nearest whole number, halves away from zero; the caller keeps x within
+// the 32-bit range (values outside are clamped).
+std::int32_t RoundReal(Real x);
+
+// x with its fraction dropped toward zero, exactly.
+Real WholePart(Real x);
+
+// The whole part of a quotient as a decimal reader expects it: a quotient
+// within 1e-9 x max(1, |q|) of a whole number is that whole number, so that
+// 0.3 / 0.1 counts as 3; otherwise WholePart(q).
+Real QuotientWholePart(Real quotient);
+
+// Whether a quotient counts as whole under the same tolerance.
+bool IsWholeQuotient(Real quotient);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The floating type of every plant quantity and calculation.
+using Real = double;

@@ -1,0 +1,45 @@
+// The seam between the views and a terminal: screen size, writing a row of
+// cells, the cursor, flushing, and the next event. The ncurses back end and
+// the headless back end for tests are its two sides; nothing above it
+// knows about curses.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "tui/event.h"
+#include "tui/geometry.h"
+
+namespace tui {
+
+// A colour attribute as the classic text screen has it: foreground in the
+// low nibble, background in the high nibble (0 black, 1 blue, 2 green,
+// 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8..15 their bright forms).
+using Color = std::uint8_t;
+
+struct Cell {
+  unsigned char Char = ' ';  // code page 866
+  Color Attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual Point Size() const = 0;
+  // Writes cells at (x, y) on the screen; cells outside the screen are dropped.
+  virtual void WriteCells(Point at, std::span<const Cell> cells) = 0;
+  // Shows the cursor at a screen cell, or hides it.
+  virtual void SetCursor(std::optional<Point> at) = 0;
+  // Makes what was written visible.
+  virtual void Flush() = 0;
+  // Waits for the next event; a terminal resize arrives as EventKind::Resize.
+  virtual Event NextEvent() = 0;
+  // Hands the terminal to another program in its normal mode, and takes it back.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+};
+
+}  // namespace tui

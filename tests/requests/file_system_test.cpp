@@ -1,0 +1,96 @@
+// The file-system side of the requests: the exists test, finding the help
+// and editor files, and starting a program without a shell.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "plant/cp866.h"
+#include "requests/file_exists.h"
+#include "requests/program_file.h"
+#include "requests/program_start.h"
+#include "scratch_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteScript(const fs::path& path, const std::string& body) {
+  WriteFile(path, "#!/bin/sh\n" + body);
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST(FileExists, AnyEntryCountsAndAnyFailureIsNotFound) {
+  ScratchFolder folder;
+  WriteFile("x.dat", "");
+  fs::create_directory("folder.rez");
+  WriteFile(Cp866ToUtf8(Cp866("отчет.re")), "");
+  fs::create_symlink("nowhere", "dangling.dat");
+
+  const struct {
+    std::string name;
+    bool exists;
+  } cases[] = {
+      {"x.dat", true},
+      {"folder.rez", true},          // a folder passes the test
+      {Cp866("отчет.re"), true},     // found under its UTF-8 form
+      {"x.dat.dat", false},
+      {".dat", false},
+      {"", false},
+      {"missing/x.dat", false},      // no such folder
+      {"x.dat/x.dat", false},        // a file used as a folder
+      {"dangling.dat", false},       // the link names nothing
+      {std::string("x.d\0at", 6), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileExists(c.name), c.exists) << c.name;
+}
+
+TEST(ProgramFile, CurrentFolderFirstThenInstalledCopy) {
+  ScratchFolder folder;
+  fs::create_directory("installed");
+  const std::string installed = (folder.Path() / "installed").string();
+  WriteFile("installed/read.me", "installed help");
+
+  EXPECT_EQ(ProgramFile("read.me", installed), Cp866(installed + "/read.me"));
+  EXPECT_EQ(ProgramFile("edit.com", installed), "edit.com");  // nowhere: reported missing
+  EXPECT_EQ(ProgramFile("read.me", ""), "read.me");
+
+  WriteFile("read.me", "local help");
+  EXPECT_EQ(ProgramFile("read.me", installed), "read.me");
+}
+
+TEST(StartAndWait, PassesTheArgumentIntactAndWaits) {
+  ScratchFolder folder;
+  // Records its arguments, one per line, after a pause that the caller must wait out.
+  WriteScript("edit.com", "sleep 0.2; for a in \"$@\"; do printf '%s\\n' \"$a\"; done > args\n");
+  const std::vector<std::string> arguments = {
+      "report.rez", "my report.rez", "a;b $(touch pwned) `x` 'q\" *.rez"};
+  for (const std::string& argument : arguments) {
+    ASSERT_TRUE(StartAndWait("edit.com", argument));
+    EXPECT_EQ(ReadFile("args"), argument + "\n");
+  }
+  EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST(StartAndWait, FailsQuietlyWhenNothingCanBeStarted) {
+  ScratchFolder folder;
+  EXPECT_FALSE(StartAndWait("edit.com", "x"));  // none in the current folder
+  EXPECT_FALSE(StartAndWait("true", "x"));      // not looked up on the search path
+  WriteFile("edit.com", "not a program");
+  fs::permissions("edit.com", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(StartAndWait("edit.com", "x"));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// The calendar plan of loading and release of the product batches: every
+// batch of every product on the batch time line, loaded FirstBatchEnd hours
+// before its release.
+#pragma once
+
+#include <string_view>
+
+#include "plant/error_texts.h"
+#include "plant/plant_data.h"
+
+// Writes the report under `fileName`. Stops at a product whose batches
+// cannot be counted, at a DailyFund of 0 or at a failed write, with the
+// report closed where it stands.
+Failure CalendarPlan(const PlantData& plant, std::string_view fileName);

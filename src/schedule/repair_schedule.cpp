@@ -1,0 +1,173 @@
+#include "schedule/repair_schedule.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "plant/batch_time_line.h"
+#include "plant/cp866.h"
+#include "plant/number_text.h"
+#include "plant/one_based_array.h"
+#include "schedule/repair_report.h"
+
+namespace {
+
+// How an apparatus takes part in the batches, from its stage arrangement.
+enum class WorkMode {
+  EveryBatch,  // alone on its stage, or the units of the stage work synchronously
+  Rotation,    // the units of the stage take the batches in turn
+  None,        // any other combination of the flags: no hours, no events
+};
+
+WorkMode WorkModeOf(const ApparatusRecord& apparatus) {
+  if (apparatus.ParallelFlag == 0 || apparatus.ParallelMode == 2) return WorkMode::EveryBatch;
+  if (apparatus.ParallelFlag == 1 && apparatus.ParallelMode == 1) return WorkMode::Rotation;
+  return WorkMode::None;
+}
+
+Failure ApparatusFailure(std::string_view messageUtf8, const std::string& apparatusName) {
+  return ErrorTexts{Cp866(messageUtf8), Cp866("~\"Аппарат\"~") + apparatusName};
+}
+
+// The repair intervals that the calculation divides by and counts in.
+Failure CheckIntervals(const ApparatusRecord& apparatus, const std::string& apparatusName) {
+  if (apparatus.RepairPeriod == 0) {
+    return ApparatusFailure("Ошибка! Меж.рем. период=0", apparatusName);
+  }
+  if (apparatus.RepairCycle == 0) return ApparatusFailure("Ошибка! Меж.рем. цикл=0", apparatusName);
+  if (!IsWholeQuotient(apparatus.RepairCycle / apparatus.RepairPeriod)) {
+    return ApparatusFailure("Ошибка! Рем.цикл не кратен периоду", apparatusName);
+  }
+  return std::nullopt;
+}
+
+// The working values of one calculation.
+struct RepairWorkingValues {
+  // Maintenance intervals already accounted, per apparatus with services.
+  OneBasedArray<Real, kApparatusRecords> ServicesDone;
+  // Repair periods already accounted, per apparatus without services.
+  OneBasedArray<Real, kApparatusRecords> PeriodsDone;
+  Real ServicesPerPeriod = 0;
+  Real PeriodsPerCycle = 0;
+  Real ReleaseTime = 0;
+  // Place of the current batch in the turn of a rotation apparatus.
+  std::int16_t RotationPosition = 0;
+};
+
+class RepairCalculation {
+ public:
+  RepairCalculation(PlantData& plant, RepairReport& report)
+      : plant_(plant), report_(report), timeLine_(plant) {}
+
+  Failure Run() {
+    for (int i = 1; i <= plant_.ProductCount; ++i) {
+      if (Failure failure = timeLine_.StartProduct(i)) return failure;
+      report_.ProductSeparator();
+      if (Failure failure = report_.WriteFailure()) return failure;
+      for (int j = 1; j <= plant_.ApparatusCount; ++j) {
+        if (Failure failure = PlanApparatus(i, j)) return failure;
+      }
+      timeLine_.EndProduct();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // The batches of product i on apparatus j.
+  Failure PlanApparatus(int i, int j) {
+    ApparatusRecord& apparatus = plant_.Apparatus[j];
+    if (Failure failure = CheckIntervals(apparatus, plant_.ApparatusNames[j])) return failure;
+    // Counted afresh from the running hours for every product, so thresholds
+    // left unreported at the end of the product before are dropped.
+    if (apparatus.ServiceInterval != 0) {
+      values_.ServicesPerPeriod = apparatus.RepairPeriod / apparatus.ServiceInterval;
+      values_.ServicesDone[j] = QuotientWholePart(apparatus.RunHours / apparatus.ServiceInterval);
+    }
+    values_.PeriodsPerCycle = apparatus.RepairCycle / apparatus.RepairPeriod;
+    values_.PeriodsDone[j] = QuotientWholePart(apparatus.RunHours / apparatus.RepairPeriod);
+    values_.RotationPosition = 1;
+    values_.ReleaseTime = timeLine_.FirstReleaseTime();
+
+    const WorkMode mode = WorkModeOf(apparatus);
+    const Real workTime = apparatus.WorkTime[i];
+    for (int k = 1; k <= timeLine_.BatchCount(); ++k) {
+      if (k > 1) values_.ReleaseTime = timeLine_.NextReleaseTime(values_.ReleaseTime);
+      if (mode == WorkMode::None) continue;
+      if (mode == WorkMode::EveryBatch) {
+        apparatus.RunHours += workTime;
+      } else {
+        if (apparatus.StageUnits == 0) {
+          return ApparatusFailure("Ошибка! Число ап. на стадии=0", plant_.ApparatusNames[j]);
+        }
+        if (values_.RotationPosition == apparatus.BatchNumber) apparatus.RunHours += workTime;
+        values_.RotationPosition = IsWholeQuotient(k / apparatus.StageUnits)
+                                       ? 1
+                                       : static_cast<std::int16_t>(values_.RotationPosition + 1);
+      }
+      if (const std::optional<RepairEvent> event = DueEvent(j)) {
+        if (Failure failure = ReportEvent(i, j, k, *event)) return failure;
+        ApplyEvent(j, *event);
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The event whose threshold the running hours of apparatus j have reached,
+  // at most one per batch; the equal value counts.
+  std::optional<RepairEvent> DueEvent(int j) const {
+    const ApparatusRecord& apparatus = plant_.Apparatus[j];
+    if (apparatus.ServiceInterval != 0) {
+      const Real next = values_.ServicesDone[j] + 1;
+      if (apparatus.RunHours < next * apparatus.ServiceInterval) return std::nullopt;
+      if (!IsWholeQuotient(next / values_.ServicesPerPeriod)) return RepairEvent::Service;
+      if (!IsWholeQuotient(next / (values_.PeriodsPerCycle * values_.ServicesPerPeriod))) {
+        return RepairEvent::CurrentRepair;
+      }
+      return RepairEvent::CapitalRepair;
+    }
+    const Real next = values_.PeriodsDone[j] + 1;
+    if (apparatus.RunHours < next * apparatus.RepairPeriod) return std::nullopt;
+    if (!IsWholeQuotient(next / values_.PeriodsPerCycle)) return RepairEvent::CurrentRepair;
+    return RepairEvent::CapitalRepair;
+  }
+
+  // The row shows the running hours reached, before a capital repair resets them.
+  Failure ReportEvent(int i, int j, int k, RepairEvent event) {
+    if (Failure failure = timeLine_.CheckDailyFund()) return failure;
+    report_.EventRow(plant_.ApparatusNames[j], plant_.ProductNames[i], static_cast<std::int16_t>(k),
+                     plant_.Apparatus[j].RunHours, event, values_.ReleaseTime,
+                     timeLine_.InDays(values_.ReleaseTime));
+    return report_.WriteFailure();
+  }
+
+  void ApplyEvent(int j, RepairEvent event) {
+    ApparatusRecord& apparatus = plant_.Apparatus[j];
+    Real& done = apparatus.ServiceInterval != 0 ? values_.ServicesDone[j] : values_.PeriodsDone[j];
+    if (event == RepairEvent::CapitalRepair) {
+      done = 0;
+      apparatus.RunHours = 0;
+    } else {
+      done += 1;
+    }
+  }
+
+  PlantData& plant_;
+  RepairReport& report_;
+  BatchTimeLine timeLine_;
+  RepairWorkingValues values_;
+};
+
+}  // namespace
+
+Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
+                              SavedRunHours& savedRunHours) {
+  // Saved before the report is created, so that putting the hours back after
+  // a report that could not be created changes nothing.
+  SaveRunHours(plant, savedRunHours);
+  RepairReport report(fileName);
+  Failure failure = report.WriteFailure();  // not created: no running hours change
+  if (!failure) failure = RepairCalculation(plant, report).Run();
+  if (!failure) report.ClosingTable(plant);
+  const Failure closed = report.Close();
+  return failure ? failure : closed;
+}

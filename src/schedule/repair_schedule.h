@@ -1,0 +1,21 @@
+// The schedule of planned preventive repairs: the products are made one after
+// another on the batch time line; every batch adds its working time to the
+// running hours of the apparatus that process it, and each maintenance
+// service, current repair or capital repair whose threshold the running hours
+// reach becomes a row of the report.
+#pragma once
+
+#include <string_view>
+
+#include "plant/error_texts.h"
+#include "plant/plant_data.h"
+#include "schedule/saved_run_hours.h"
+
+// Writes the report under `fileName` and advances RunHours of the apparatus;
+// first copies RunHours into `savedRunHours` for the running-hours question
+// that follows. Stops at the first apparatus or product that fails its
+// checks, or at a failed write, with the report closed where it stands and
+// the running hours changed so far left changed. When the report cannot be
+// created, no running hours change.
+Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
+                              SavedRunHours& savedRunHours);

@@ -1,0 +1,25 @@
+#include "schedule/report_file.h"
+
+#include "plant/cp866.h"
+
+ReportFile::ReportFile(std::string_view fileName)
+    : fileName_(fileName), file_(fileName, TextFileWriter::Mode::Replace) {}
+
+void ReportFile::Line(std::string_view text) {
+  file_.Write(text);
+  file_.EndLine();
+}
+
+Failure ReportFile::WriteFailure() const {
+  if (file_.IsOpen() && file_.PendingIoError() == 0) return std::nullopt;
+  return WriteFailureTexts();
+}
+
+Failure ReportFile::Close() {
+  if (file_.Close()) return std::nullopt;
+  return WriteFailureTexts();
+}
+
+ErrorTexts ReportFile::WriteFailureTexts() const {
+  return ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + fileName_ + "\"~"};
+}

@@ -1,0 +1,70 @@
+// Cost per call of the number forms that the reports write by the million.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "plant/decimal_digits.h"
+#include "plant/number_text.h"
+
+namespace {
+
+// Running hours and times as a report holds them: up to a million hours
+// with fractions, and days of a twenty-four hour day.
+std::vector<Real> ReportValues() {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> hours(0, 1e6);
+  std::vector<Real> values(4096);
+  for (Real& value : values) value = hours(random);
+  return values;
+}
+
+void BM_FixedTextHours(benchmark::State& state) {
+  const std::vector<Real> values = ReportValues();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FixedText(values[i++ & 4095], 8, 2));
+  }
+}
+BENCHMARK(BM_FixedTextHours);
+
+void BM_FixedTextDays(benchmark::State& state) {
+  const std::vector<Real> values = ReportValues();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FixedText(values[i++ & 4095] / 24, 6, 1));
+  }
+}
+BENCHMARK(BM_FixedTextDays);
+
+// The digit rule that FixedText falls back to near a rounding half.
+void BM_FixedTextByDigits(benchmark::State& state) {
+  const std::vector<Real> values = ReportValues();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FixedTextByDigits(values[i++ & 4095], 8, 2));
+  }
+}
+BENCHMARK(BM_FixedTextByDigits);
+
+void BM_IntegerText(benchmark::State& state) {
+  std::int32_t batch = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(IntegerText(batch++ & 0xFFFF, 5));
+  }
+}
+BENCHMARK(BM_IntegerText);
+
+void BM_ScientificText(benchmark::State& state) {
+  const std::vector<Real> values = ReportValues();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ScientificText(values[i++ & 4095]));
+  }
+}
+BENCHMARK(BM_ScientificText);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,290 @@
+#include "plant/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "plant/decimal_digits.h"
+
+namespace {
+
+// The range of Real: larger magnitudes are errors, smaller ones become 0.
+const Real kLargestReal = std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
+const Real kSmallestReal = std::ldexp(1.0, -128);
+
+constexpr int kMaxExponent = 63;
+constexpr int kMinPower = -74;
+constexpr int kMaxPower = 38;
+
+// Decimals that the fast way of FixedText handles.
+constexpr int kFastDecimals = 4;
+constexpr double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
+// Scaled magnitudes below this keep every kept digit inside the 12 held.
+constexpr double kFastScaledLimit = 1e10;
+// Relative distance from a rounding half within which the 15-digit rounding
+// of DecimalDigits or the error of the scaling could decide; generous.
+constexpr double kFastHalfMargin = 1e-13;
+
+// A text right-aligned in at least `width` characters.
+std::string RightAligned(const char* text, std::size_t length, int width) {
+  const std::size_t size = std::max(length, static_cast<std::size_t>(std::max(width, 0)));
+  std::string aligned(size, ' ');
+  std::memcpy(aligned.data() + (size - length), text, length);
+  return aligned;
+}
+
+// Writes the decimal digits of `value` backwards ending before `end`, two
+// at a time.
+char* DigitsBackwards(char* end, unsigned long long value) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (value >= 100) {
+    const unsigned pair = static_cast<unsigned>(value % 100) * 2;
+    value /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (value >= 10) {
+    const unsigned pair = static_cast<unsigned>(value) * 2;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+// Values a double can hold but a Real cannot: shown as words, never read.
+std::string NonFiniteText(Real x, int width) {
+  const char* text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+  return RightAligned(text, std::strlen(text), width);
+}
+
+// FixedText for the common case: a magnitude whose scaled value lies away
+// from a rounding half. Gives nothing where the digit rule must decide.
+bool FastFixedText(Real x, int width, int decimals, std::string& text) {
+  if (decimals < 0 || decimals > kFastDecimals) return false;
+  const double scaled = std::fabs(x) * kPowersOfTen[decimals];
+  if (!(scaled < kFastScaledLimit)) return false;
+  auto units = static_cast<unsigned long long>(static_cast<long long>(scaled));
+  const double fraction = scaled - static_cast<double>(static_cast<long long>(units));
+  if (std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return false;
+  if (fraction > 0.5) ++units;
+
+  char buffer[32];
+  char* const end = buffer + sizeof buffer;
+  char* begin = end;
+  if (decimals > 0) {
+    const auto scale = static_cast<unsigned long long>(kPowersOfTen[decimals]);
+    unsigned long long decimalPart = units % scale;
+    units /= scale;
+    for (int place = 0; place < decimals; ++place) {
+      *--begin = static_cast<char>('0' + decimalPart % 10);
+      decimalPart /= 10;
+    }
+    *--begin = '.';
+  }
+  begin = DigitsBackwards(begin, units);
+  if (x < 0) *--begin = '-';
+  text = RightAligned(begin, static_cast<std::size_t>(end - begin), width);
+  return true;
+}
+
+template <typename T>
+Parsed<T> Accepted(T value) {
+  return {value, 0};
+}
+
+template <typename T>
+Parsed<T> RefusedAt(std::size_t index) {
+  return {T{}, static_cast<int>(index) + 1};
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// A run of digits in base 10 or 16 from `index`, its value saturated at
+// `limit` + 1 so that any longer run still counts as too large.
+struct DigitRun {
+  std::size_t End;
+  unsigned long long Value;
+  int Significant;  // digits after the leading zeros
+};
+DigitRun ScanDigits(std::string_view text, std::size_t index, int base, unsigned long long limit) {
+  DigitRun run{index, 0, 0};
+  while (run.End < text.size()) {
+    const int digit = base == 16 ? HexValue(text[run.End]) : (IsDigit(text[run.End]) ? text[run.End] - '0' : -1);
+    if (digit < 0) break;
+    if (run.Value != 0 || digit != 0) ++run.Significant;
+    run.Value = std::min(run.Value * static_cast<unsigned>(base) + static_cast<unsigned>(digit), limit + 1);
+    ++run.End;
+  }
+  return run;
+}
+
+std::size_t SkipBlanks(std::string_view text) {
+  std::size_t index = 0;
+  while (index < text.size() && text[index] == ' ') ++index;
+  return index;
+}
+
+}  // namespace
+
+std::string ScientificText(Real x) {
+  constexpr int kWidth = 17;
+  if (!std::isfinite(x)) return NonFiniteText(x, kWidth);
+  DecimalDigits digits(x);
+  digits.RoundTo(DecimalDigits::kCount - 1);
+  const int exponent = digits.Exponent();
+
+  std::string text;
+  text.reserve(kWidth);
+  text += x < 0 ? '-' : ' ';
+  text += static_cast<char>('0' + digits.Digit(1));
+  text += '.';
+  for (int position = 2; position <= DecimalDigits::kCount - 1; ++position)
+    text += static_cast<char>('0' + digits.Digit(position));
+  text += 'E';
+  text += exponent < 0 ? '-' : '+';
+  const int magnitude = std::abs(exponent);
+  if (magnitude < 10) text += '0';
+  text += std::to_string(magnitude);
+  return text;
+}
+
+std::string FixedText(Real x, int width, int decimals) {
+  if (!std::isfinite(x)) return NonFiniteText(x, width);
+  std::string text;
+  if (FastFixedText(x, width, decimals, text)) return text;
+  return FixedTextByDigits(x, width, decimals);
+}
+
+std::string IntegerText(std::int32_t n, int width) {
+  char buffer[16];
+  char* const end = buffer + sizeof buffer;
+  const unsigned long long magnitude =
+      n < 0 ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(n)) : static_cast<unsigned long long>(n);
+  char* begin = DigitsBackwards(end, magnitude);
+  if (n < 0) *--begin = '-';
+  return RightAligned(begin, static_cast<std::size_t>(end - begin), width);
+}
+
+Parsed<Real> ParseReal(std::string_view text) {
+  std::size_t index = SkipBlanks(text);
+  bool negative = false;
+  if (index < text.size() && (text[index] == '+' || text[index] == '-')) negative = text[index++] == '-';
+
+  // The mantissa: its digits, and how many of them follow the point.
+  std::string digits;
+  int digitsAfterPoint = 0;
+  const std::size_t mantissaStart = index;
+  while (index < text.size() && IsDigit(text[index])) digits += text[index++];
+  if (index < text.size() && text[index] == '.') {
+    ++index;
+    while (index < text.size() && IsDigit(text[index])) {
+      digits += text[index++];
+      ++digitsAfterPoint;
+    }
+  } else if (index == mantissaStart) {
+    return RefusedAt<Real>(index);
+  }
+
+  long long exponent = 0;
+  if (index < text.size() && (text[index] == 'E' || text[index] == 'e')) {
+    ++index;
+    bool negativeExponent = false;
+    if (index < text.size() && (text[index] == '+' || text[index] == '-')) negativeExponent = text[index++] == '-';
+    int base = 10;
+    if (index < text.size() && text[index] == '$') {
+      base = 16;
+      ++index;
+    }
+    const DigitRun run = ScanDigits(text, index, base, kMaxExponent);
+    if (run.End == index) return RefusedAt<Real>(index);
+    index = run.End;
+    if (run.Value > static_cast<unsigned long long>(kMaxExponent)) return RefusedAt<Real>(text.size());
+    exponent = negativeExponent ? -static_cast<long long>(run.Value) : static_cast<long long>(run.Value);
+  }
+  if (index < text.size()) return RefusedAt<Real>(index);
+
+  const long long power = exponent - digitsAfterPoint;
+  if (power < kMinPower || power > kMaxPower) return RefusedAt<Real>(text.size());
+
+  const std::size_t firstSignificant = digits.find_first_not_of('0');
+  if (firstSignificant == std::string::npos) return Accepted<Real>(0);
+  // The correctly rounded double of the decimal text, read without a point
+  // so that no locale takes part.
+  std::string decimal = digits.substr(firstSignificant) + 'e' + std::to_string(power);
+  Real value = 0;
+  const auto result = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Only the far ends of double overflow or underflow here; both lie
+    // beyond the range of Real.
+    if (power > 0) return RefusedAt<Real>(text.size());
+    return Accepted<Real>(0);
+  }
+  if (value > kLargestReal) return RefusedAt<Real>(text.size());
+  if (value < kSmallestReal) return Accepted<Real>(0);
+  return Accepted(negative ? -value : value);
+}
+
+Parsed<std::int32_t> ParseInteger(std::string_view text) {
+  constexpr unsigned long long kLargestMagnitude = 2147483648ULL;  // of -2147483648
+  std::size_t index = SkipBlanks(text);
+  bool negative = false;
+  if (index < text.size() && (text[index] == '+' || text[index] == '-')) negative = text[index++] == '-';
+
+  const bool hexadecimal = index < text.size() && text[index] == '$';
+  if (hexadecimal) ++index;
+  const DigitRun run = ScanDigits(text, index, hexadecimal ? 16 : 10, hexadecimal ? 0xFFFFFFFFULL : kLargestMagnitude);
+  if (run.End == index) return RefusedAt<std::int32_t>(index);
+  if (run.End < text.size()) return RefusedAt<std::int32_t>(run.End);
+
+  std::uint32_t pattern;
+  if (hexadecimal) {
+    if (run.Significant > 8) return RefusedAt<std::int32_t>(text.size());
+    pattern = static_cast<std::uint32_t>(run.Value);
+  } else {
+    if (run.Value > (negative ? kLargestMagnitude : kLargestMagnitude - 1)) return RefusedAt<std::int32_t>(text.size());
+    pattern = static_cast<std::uint32_t>(run.Value);
+  }
+  if (negative) pattern = 0U - pattern;
+  return Accepted(static_cast<std::int32_t>(pattern));
+}
+
+std::int32_t RoundReal(Real x) {
+  if (std::isnan(x)) return 0;
+  const Real rounded = std::round(x);  // halves away from zero
+  if (rounded <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (rounded >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(rounded);
+}
+
+Real WholePart(Real x) { return std::trunc(x); }
+
+namespace {
+
+constexpr Real kWholeQuotientTolerance = 1e-9;
+
+bool NearWhole(Real quotient, Real nearest) {
+  return std::fabs(quotient - nearest) <= kWholeQuotientTolerance * std::max(1.0, std::fabs(quotient));
+}
+
+}  // namespace
+
+Real QuotientWholePart(Real quotient) {
+  const Real nearest = std::round(quotient);
+  return NearWhole(quotient, nearest) ? nearest : WholePart(quotient);
+}
+
+bool IsWholeQuotient(Real quotient) { return NearWhole(quotient, std::round(quotient)); }

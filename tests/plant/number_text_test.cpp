@@ -1,0 +1,247 @@
+#include "plant/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "plant/decimal_digits.h"
+
+namespace {
+
+TEST(ScientificText, Table) {
+  const struct {
+    Real Value;
+    const char* Text;
+  } cases[] = {
+      {24, " 2.4000000000E+01"},
+      {0, " 0.0000000000E+00"},
+      {0.5, " 5.0000000000E-01"},
+      {-24, "-2.4000000000E+01"},
+      {1234.5, " 1.2345000000E+03"},
+      {123456789012, " 1.2345678901E+11"},
+      {9.999999999996, " 1.0000000000E+01"},  // the carry raises the exponent
+      {1.15, " 1.1500000000E+00"},             // held as 1.1499999999999999...
+      {1.7e38, " 1.7000000000E+38"},
+      {3e-39, " 3.0000000000E-39"},
+      {0.1 + 0.2, " 3.0000000000E-01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScientificText(c.Value), c.Text) << c.Value;
+}
+
+TEST(FixedText, Table) {
+  const struct {
+    Real Value;
+    int Width;
+    int Decimals;
+    const char* Text;
+  } cases[] = {
+      {24, 8, 2, "   24.00"},
+      {0, 8, 2, "    0.00"},
+      {0.25, 6, 1, "   0.3"},
+      {-0.25, 6, 1, "  -0.3"},
+      {0.004, 8, 2, "    0.00"},
+      {-0.004, 8, 2, "   -0.00"},  // rounds to zero and keeps its sign
+      {9.999, 6, 1, "  10.0"},
+      {1234567.891, 8, 2, "1234567.89"},  // wider than the field: written whole
+      {123456789012.34, 8, 2, "123456789010.00"},
+      {1.15, 6, 1, "   1.2"},
+      {2.675, 8, 2, "    2.68"},
+      {-1.15, 6, 1, "  -1.2"},
+      {0.005, 8, 2, "    0.01"},  // the carry runs past the first digit
+      {0.0049, 8, 2, "    0.00"},
+      {0.33, 8, 2, "    0.33"},
+      {1.0 / 3, 8, 2, "    0.33"},
+      {123456.78, 8, 2, "123456.78"},
+      {-0.0, 8, 2, "    0.00"},
+      {5, 0, 1, "5.0"},
+      {1e20, 0, 2, "100000000000000000000.00"},
+      {2.5, 3, 0, "  3"},           // no decimals leave out the point
+      {0.123456789, 0, 15, "0.12345678900"},  // more than 11 decimals count as 11
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FixedText(c.Value, c.Width, c.Decimals), c.Text) << c.Value;
+    EXPECT_EQ(FixedTextByDigits(c.Value, c.Width, c.Decimals), c.Text) << c.Value;
+  }
+}
+
+// The fast way of FixedText must give exactly the characters of the rule:
+// values of every magnitude, values with few decimals (the data file's),
+// values right at rounding halves, in both report forms.
+TEST(FixedText, MatchesTheDigitRuleEverywhere) {
+  std::mt19937_64 random(20240601);
+  std::vector<Real> values;
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> magnitude(-6, 13);
+  std::uniform_int_distribution<long long> cents(-100000000, 100000000);
+  for (int i = 0; i < 200000; ++i) {
+    values.push_back((unit(random) - 0.5) * std::pow(10.0, magnitude(random)));
+    values.push_back(static_cast<Real>(cents(random)) / 100);
+    values.push_back((static_cast<Real>(cents(random) / 10) + 0.5) / 100);   // halves of the 2nd decimal
+    values.push_back((static_cast<Real>(cents(random) / 100) + 0.05) / 10);  // halves of the 1st decimal
+    values.push_back(static_cast<Real>(cents(random)) / 24);                // days from hours
+  }
+  for (const Real value : values) {
+    for (const int decimals : {1, 2}) {
+      const std::string text = FixedTextByDigits(value, 8, decimals);
+      ASSERT_EQ(FixedText(value, 8, decimals), text) << std::hexfloat << value << " decimals " << decimals;
+    }
+  }
+}
+
+TEST(FixedText, NonFiniteValuesShowAsWords) {
+  EXPECT_EQ(FixedText(INFINITY, 8, 2), "     INF");
+  EXPECT_EQ(FixedText(-INFINITY, 8, 2), "    -INF");
+  EXPECT_EQ(ScientificText(NAN).size(), 17u);
+}
+
+TEST(IntegerText, Table) {
+  const struct {
+    std::int32_t Value;
+    int Width;
+    const char* Text;
+  } cases[] = {
+      {7, 0, "7"},        {-5, 5, "   -5"},     {123456, 5, "123456"},
+      {0, 3, "  0"},      {12, 2, "12"},        {-2147483647 - 1, 0, "-2147483648"},
+      {2147483647, 12, "  2147483647"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IntegerText(c.Value, c.Width), c.Text) << c.Value;
+}
+
+TEST(ParseReal, Accepted) {
+  const struct {
+    const char* Text;
+    Real Value;
+  } cases[] = {
+      {" 2.4000000000E+01", 24},
+      {"24", 24},
+      {"+24", 24},
+      {"-.5", -0.5},
+      {"5.", 5},
+      {".", 0},
+      {"-.", 0},
+      {"1e3", 1000},
+      {"1E+03", 1000},
+      {"1e-63", 0},  // below the range of Real: 0 without an error
+      {"1e$10", 1e16},
+      {"1E-$0a", 1e-10},
+      {"0.1", 0.1},  // the correctly rounded double
+      {"2.675", 2.675},
+      {"123456.78", 123456.78},
+      {"17e37", 1.7e38},
+      {"0.00000000000000000000000000000000000001", 1e-38},
+      {"000000000000000000000000000000000000000000000000001", 1},
+  };
+  for (const auto& c : cases) {
+    const Parsed<Real> parsed = ParseReal(c.Text);
+    EXPECT_EQ(parsed.ErrorPosition, 0) << c.Text;
+    EXPECT_EQ(parsed.Value, c.Value) << c.Text;
+  }
+  EXPECT_FALSE(std::signbit(ParseReal("-0").Value));
+}
+
+TEST(ParseReal, Refused) {
+  const struct {
+    const char* Text;
+    int ErrorPosition;
+  } cases[] = {
+      {"2,5", 2},   {"24 ", 3},    {"", 1},       {"   ", 4},     {"e3", 1},
+      {"- 5", 2},   {"1e64", 5},   {"2e38", 5},   {"1e-64", 6},   {"1e", 3},
+      {"1e+", 4},   {"1e$", 4},    {"1e$g", 4},   {"\t1", 1},     {"1.2.3", 4},
+      {"+-1", 2},   {"1e$40", 6},  {"0.5e-74", 8}, {"1000000000000000000000000000000000000000", 41},
+      {"1e9999999999999999999999", 25},
+  };
+  for (const auto& c : cases) {
+    const Parsed<Real> parsed = ParseReal(c.Text);
+    EXPECT_EQ(parsed.ErrorPosition, c.ErrorPosition) << c.Text;
+    EXPECT_EQ(parsed.Value, 0) << c.Text;
+  }
+}
+
+TEST(ParseReal, ReadsBackTheElevenDigitsOfScientificText) {
+  for (const Real value : {24.0, 0.33, 123456.78, 1.0 / 3, -2.675, 98765432109.0, 1.7e38, 3e-39}) {
+    const Parsed<Real> parsed = ParseReal(ScientificText(value));
+    ASSERT_TRUE(parsed.Ok()) << value;
+    EXPECT_EQ(ScientificText(parsed.Value), ScientificText(value));
+  }
+  EXPECT_EQ(ParseReal(ScientificText(1.0 / 3)).Value, 0.33333333333);
+  EXPECT_EQ(ParseReal(ScientificText(12345.678901)).Value, 12345.678901);
+}
+
+TEST(ParseInteger, Table) {
+  const struct {
+    const char* Text;
+    std::int32_t Value;
+    int ErrorPosition;
+  } cases[] = {
+      {"  42", 42, 0},
+      {"+7", 7, 0},
+      {"-2147483648", -2147483647 - 1, 0},
+      {"2147483647", 2147483647, 0},
+      {"$1F", 31, 0},
+      {"$ff", 255, 0},
+      {"$FFFFFFFF", -1, 0},
+      {"-$FFFFFFFF", 1, 0},
+      {"$000000001", 1, 0},
+      {"007", 7, 0},
+      {"12.0", 0, 3},
+      {"4 2", 0, 2},
+      {"2147483648", 0, 11},
+      {"-2147483649", 0, 12},
+      {"99999999999999999999999", 0, 24},
+      {"$100000000", 0, 11},
+      {"$", 0, 2},
+      {"", 0, 1},
+      {"-", 0, 2},
+      {"42 ", 0, 3},
+      {"$1G", 0, 3},
+  };
+  for (const auto& c : cases) {
+    const Parsed<std::int32_t> parsed = ParseInteger(c.Text);
+    EXPECT_EQ(parsed.Value, c.Value) << c.Text;
+    EXPECT_EQ(parsed.ErrorPosition, c.ErrorPosition) << c.Text;
+  }
+}
+
+TEST(Rounding, RoundRealAndWholePart) {
+  const struct {
+    Real Value;
+    std::int32_t Rounded;
+    Real Whole;
+  } cases[] = {
+      {2.4999, 2, 2},  {2.5, 3, 2},   {-2.5, -3, -2},  {-0.5, -1, 0},          {0.5, 1, 0},
+      {3.99, 4, 3},    {-3.99, -4, -3}, {-0.7, -1, 0}, {0.7, 1, 0},            {1e12, 2147483647, 1e12},
+      {-1e12, -2147483647 - 1, -1e12},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundReal(c.Value), c.Rounded) << c.Value;
+    EXPECT_EQ(WholePart(c.Value), c.Whole) << c.Value;
+  }
+  EXPECT_EQ(WholePart(std::ldexp(1.0, 39) + 0.5), std::ldexp(1.0, 39));
+}
+
+TEST(Rounding, QuotientsCountAsDecimalReadersExpect) {
+  const struct {
+    Real Quotient;
+    Real Whole;
+    bool IsWhole;
+  } cases[] = {
+      {0.3 / 0.1, 3, true},  // 2.9999999999999996
+      {0.7 / 0.1, 7, true},  // 6.999999999999999
+      {2.5, 2, false},
+      {2.999999, 2, false},
+      {-0.3 / 0.1, -3, true},
+      {1e6 + 0.5, 1e6, false},
+      {(1e12 + 1e-4) / 1, 1e12, true},  // within the tolerance relative to its size
+      {0, 0, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QuotientWholePart(c.Quotient), c.Whole) << c.Quotient;
+    EXPECT_EQ(IsWholeQuotient(c.Quotient), c.IsWhole) << c.Quotient;
+  }
+}
+
+}  // namespace

@@ -33,12 +33,29 @@ struct Event {
   Command Cmd = 0;           // EventKind::Command and Broadcast
   const void* Info = nullptr;  // sender or payload of a command or broadcast
 
-  static Event KeyPress(KeyCode key) { return {.Kind = EventKind::Key, .Key = key}; }
+  static Event KeyPress(KeyCode key) {
+    Event event;
+    event.Kind = EventKind::Key;
+    event.Key = key;
+    return event;
+  }
   static Event CommandEvent(Command cmd, const void* info = nullptr) {
-    return {.Kind = EventKind::Command, .Cmd = cmd, .Info = info};
+    Event event;
+    event.Kind = EventKind::Command;
+    event.Cmd = cmd;
+    event.Info = info;
+    return event;
+  }
+  static Event BroadcastEvent(Command cmd, const void* info = nullptr) {
+    Event event = CommandEvent(cmd, info);
+    event.Kind = EventKind::Broadcast;
+    return event;
   }
   static Event MouseAt(MouseAction action, Point where, int button = 0) {
-    return {.Kind = EventKind::Mouse, .Mouse = {action, where, button}};
+    Event event;
+    event.Kind = EventKind::Mouse;
+    event.Mouse = {action, where, button};
+    return event;
   }
 
   void Clear() { *this = Event{}; }

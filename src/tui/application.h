@@ -1,0 +1,91 @@
+// The application: the root group over the whole screen, holding the menu
+// bar (top row), the desktop and the status line (bottom row). It reads
+// events from a Backend and runs the one event loop (RunModal) that serves
+// the application itself, modal dialogs and the open menu; before waiting
+// for each event it repaints the view tree into a screen buffer and sends
+// the back end only the cells that changed.
+//
+// A program derives from it and replaces HandleEvent (calling this one
+// first, then looking at what is left), BuildMenuBar and BuildStatusLine.
+// Construct, then Run() (Init() builds the bars; Run and ExecView call it
+// when it has not run yet).
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "tui/backend.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/group.h"
+#include "tui/menu_bar.h"
+#include "tui/screen_buffer.h"
+#include "tui/status_line.h"
+#include "tui/transfer_data.h"
+
+namespace tui {
+
+class Application : public Group {
+ public:
+  explicit Application(Backend& backend);
+  ~Application() override;
+
+  // The application being run (the one constructed last, while it lives).
+  static Application* Current();
+
+  void Init();
+  // Runs the application's own loop until command Quit.
+  void Run();
+
+  // Runs a dialog modally on the desktop and returns the command that ended
+  // it (Ok or Cancel). With a record: the dialog is filled from it first,
+  // and read back into it unless the result is Cancel. The focus returns to
+  // where it was, and the dialog and its controls are released.
+  Command ExecView(std::unique_ptr<Dialog> dialog, TransferData* record = nullptr);
+  // Opens the menu bar on a submenu and runs it modally; a chosen item's
+  // command is posted for the application's loop.
+  void ExecMenu(int submenu = 0);
+
+  // An event to handle before the next one from the back end.
+  void PostEvent(const Event& event);
+
+  Desktop& GetDesktop() { return *desktop_; }
+  MenuBar* GetMenuBar() { return menuBar_; }
+  StatusLine* GetStatusLine() { return statusLine_; }
+  Backend& GetBackend() { return backend_; }
+
+  // Hands the terminal to another program and takes it back; Resume repaints
+  // the whole screen.
+  void Suspend();
+  void Resume();
+
+  // Quit ends the run, Menu opens the menu bar; the rest passes on.
+  void HandleEvent(Event& event) override;
+
+ protected:
+  virtual std::unique_ptr<MenuBar> BuildMenuBar(Rect bounds);
+  virtual std::unique_ptr<StatusLine> BuildStatusLine(Rect bounds);
+
+ private:
+  Command RunModal(View& view);
+  Event NextEvent();
+  void Repaint();
+  void FollowTerminalSize();
+  static Rect MenuBarBounds(Point size);
+  static Rect StatusLineBounds(Point size);
+  static Rect DesktopBounds(Point size);
+
+  Backend& backend_;
+  Desktop* desktop_ = nullptr;
+  MenuBar* menuBar_ = nullptr;
+  StatusLine* statusLine_ = nullptr;
+  View* modalView_ = nullptr;
+  bool initialized_ = false;
+  bool fullRepaint_ = true;
+  std::deque<Event> posted_;
+  ScreenBuffer frame_;
+  ScreenBuffer shown_;
+  Application* previous_ = nullptr;
+};
+
+}  // namespace tui

@@ -1,0 +1,34 @@
+// A push button: a text with a "~" letter, a command, default or normal,
+// drawn with a shadow (so two rows high: the face and the shadow row).
+// Pressed by a click, Space while it has the focus, Alt with its letter, its
+// letter alone while the focused control does not take typing, and, for the
+// default button, Enter from any control. Pressing it turns the event into
+// its command.
+#pragma once
+
+#include <string>
+
+#include "tui/view.h"
+
+namespace tui {
+
+class Button : public View {
+ public:
+  Button(Rect bounds, std::string title, Command command, bool isDefault);
+
+  const std::string& Title() const { return title_; }
+  Command GetCommand() const { return command_; }
+  bool IsDefault() const { return isDefault_; }
+
+  void Draw(Canvas& canvas) override;
+  void HandleEvent(Event& event) override;
+
+ private:
+  void Press(Event& event);
+
+  std::string title_;
+  Command command_;
+  bool isDefault_;
+};
+
+}  // namespace tui

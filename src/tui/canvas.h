@@ -1,0 +1,39 @@
+// Where a view draws: the screen buffer seen through the view's own
+// coordinates (0, 0 its top-left cell) and clipped to the part of the screen
+// that the view and all its owners cover.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "tui/backend.h"
+#include "tui/geometry.h"
+#include "tui/row_buffer.h"
+#include "tui/screen_buffer.h"
+
+namespace tui {
+
+class Canvas {
+ public:
+  // `origin`: screen cell of the view's (0, 0); `clip`: screen rectangle.
+  Canvas(ScreenBuffer& screen, Point origin, Rect clip);
+
+  // The canvas of a child on `bounds` (in this canvas's coordinates).
+  Canvas Inner(Rect bounds) const;
+
+  Point Origin() const { return origin_; }
+  Rect Clip() const { return clip_; }
+
+  void WriteRow(int y, const RowBuffer& row, int x = 0);
+  void WriteCells(Point at, std::span<const Cell> cells);
+  void Fill(Rect area, Cell cell);
+  void WriteText(Point at, std::string_view text, Color attr);
+  void WriteMarkedText(Point at, std::string_view text, Color normal, Color highlight);
+
+ private:
+  ScreenBuffer* screen_;
+  Point origin_;
+  Rect clip_;
+};
+
+}  // namespace tui

@@ -1,0 +1,46 @@
+// The status line: one row of keys, each a text with "~" markers, a key code
+// and a command. The definition in force is the one whose help-context range
+// covers the focused view's help context. Its key, or a click on its text,
+// turns the event into the command; this happens only while the
+// application's own loop runs, not in a modal dialog.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tui/view.h"
+
+namespace tui {
+
+struct StatusKey {
+  std::string Text;
+  KeyCode Key = 0;
+  Command Cmd = 0;
+};
+
+struct StatusDef {
+  std::uint16_t MinContext = 0;
+  std::uint16_t MaxContext = 0xFFFF;
+  std::vector<StatusKey> Keys;
+};
+
+class StatusLine : public View {
+ public:
+  StatusLine(Rect bounds, std::vector<StatusDef> defs);
+
+  // The keys shown for a help context (none when no definition covers it).
+  const std::vector<StatusKey>& KeysFor(std::uint16_t helpContext) const;
+
+  void Draw(Canvas& canvas) override;
+  void HandleEvent(Event& event) override;
+
+ private:
+  const std::vector<StatusKey>& ShownKeys() const;
+  std::optional<Command> CommandAt(Point screen) const;
+
+  std::vector<StatusDef> defs_;
+};
+
+}  // namespace tui

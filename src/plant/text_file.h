@@ -18,6 +18,8 @@
 
 // Pending error codes, as the run time numbers them.
 inline constexpr int kIoFileNotFound = 2;
+inline constexpr int kIoPathNotFound = 3;
+inline constexpr int kIoAccessDenied = 5;
 inline constexpr int kIoWriteFault = 101;
 inline constexpr int kIoReadFault = 100;
 inline constexpr int kIoMalformedNumber = 106;

@@ -1,0 +1,236 @@
+#include "plant/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "plant/cp866.h"
+#include "temporary_folder.h"
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& path, std::size_t keep) {
+  TextFileReader file(path);
+  std::vector<std::string> lines;
+  while (!file.AtEnd()) lines.push_back(file.ReadLine(keep));
+  return lines;
+}
+
+TEST(TextFileReader, LineEndsAndTheEndOfTextMark) {
+  const struct {
+    std::string Bytes;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},                // CR alone ends a line
+      {"a\nb\r\nc", {"a\nb", "c"}},        // a lone LF is an ordinary character
+      {"a\r\r\nb", {"a", "", "b"}},        // only the LF right after a CR belongs to it
+      {"a\r\n\nb", {"a", "\nb"}},
+      {"ab\x1A" "cd\r\n", {"ab"}},         // byte 26 ends the text
+      {"\x1A", {}},
+      {"", {}},
+      {"abcdef\r\nxy", {"abc", "xy"}},     // the rest of a long line is passed over
+      {"\xA0\xAF\xE0\r\n", {"\xA0\xAF\xE0"}},
+  };
+  TemporaryFolder folder;
+  for (const auto& c : cases) {
+    WriteBytes(folder.File("lines"), c.Bytes);
+    EXPECT_EQ(LinesOf(folder.File("lines"), 3), c.Lines) << c.Bytes;
+  }
+}
+
+TEST(TextFileReader, LineEndAcrossTheReadBuffer) {
+  TemporaryFolder folder;
+  const std::string longLine(64 * 1024 - 1, 'a');
+  WriteBytes(folder.File("long"), longLine + "\r\nb\r" + longLine + "\r\n");
+  EXPECT_EQ(LinesOf(folder.File("long"), 1 << 20), (std::vector<std::string>{longLine, "b", longLine}));
+}
+
+TEST(TextFileReader, MissingFileReadsNothingUntilTheErrorIsTaken) {
+  TemporaryFolder folder;
+  TextFileReader file(folder.File("missing"));
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(ReadInteger(file), 0);
+  EXPECT_EQ(file.ReadLine(10), "");
+  EXPECT_EQ(file.TakeIoError(), kIoFileNotFound);
+  EXPECT_EQ(file.PendingIoError(), 0);
+}
+
+TEST(TextFileReader, ReadsFileNamesInCodePage866) {
+  TemporaryFolder folder;
+  WriteBytes(folder.File("план.dat"), "7\r\n");
+  TextFileReader file(Cp866(folder.File("план.dat")));
+  EXPECT_EQ(ReadInteger(file), 7);
+  EXPECT_EQ(file.PendingIoError(), 0);
+}
+
+TEST(ReadNumbers, PassOverBlanksTabsAndLineEnds) {
+  TemporaryFolder folder;
+  WriteBytes(folder.File("numbers"), "  3  2 24.00\r\n1.5E+01");
+  TextFileReader file(folder.File("numbers"));
+  EXPECT_EQ(ReadInteger(file), 3);
+  EXPECT_EQ(ReadInteger(file), 2);
+  EXPECT_EQ(ReadReal(file), 24);
+  EXPECT_EQ(ReadReal(file), 15);
+  EXPECT_EQ(ReadReal(file), 0);  // the end of the file is no error
+  EXPECT_EQ(file.PendingIoError(), 0);
+
+  WriteBytes(folder.File("separators"), "\t7\x01\x0B\n8\r\r\n  -2.5\x1A 9");
+  TextFileReader separated(folder.File("separators"));
+  EXPECT_EQ(ReadInteger(separated), 7);
+  EXPECT_EQ(ReadInteger(separated), 8);
+  EXPECT_EQ(ReadReal(separated), -2.5);
+  EXPECT_EQ(ReadInteger(separated), 0);  // byte 26 ended the text
+  EXPECT_EQ(separated.PendingIoError(), 0);
+}
+
+TEST(ReadNumbers, MalformedRunSetsTheErrorAndStopsLaterReads) {
+  TemporaryFolder folder;
+  WriteBytes(folder.File("bad"), "24.0x 5 6");
+  TextFileReader file(folder.File("bad"));
+  EXPECT_EQ(ReadReal(file), 0);
+  EXPECT_EQ(file.PendingIoError(), kIoMalformedNumber);
+  EXPECT_EQ(ReadInteger(file), 0);
+  EXPECT_EQ(ReadReal(file), 0);
+  EXPECT_EQ(file.TakeIoError(), kIoMalformedNumber);
+  EXPECT_EQ(ReadInteger(file), 5);  // the run was taken whole; reading goes on after it
+
+  const struct {
+    const char* Bytes;
+    bool Integer;
+  } malformed[] = {{"12\xA0", true}, {"1.5", true}, {"2,5", false}, {"1e64", false}, {"--1", false}};
+  for (const auto& c : malformed) {
+    WriteBytes(folder.File("bad"), c.Bytes);
+    TextFileReader one(folder.File("bad"));
+    EXPECT_EQ(c.Integer ? ReadInteger(one) : ReadReal(one), 0) << c.Bytes;
+    EXPECT_EQ(one.PendingIoError(), kIoMalformedNumber) << c.Bytes;
+  }
+}
+
+TEST(ReadNumbers, LongRunLeavesItsRestForTheNextRead) {
+  TemporaryFolder folder;
+  WriteBytes(folder.File("long"), std::string(32, '0') + "123 " + std::string(64, '0') + "4.5");
+  TextFileReader file(folder.File("long"));
+  EXPECT_EQ(ReadInteger(file), 0);
+  EXPECT_EQ(ReadInteger(file), 123);
+  EXPECT_EQ(ReadReal(file), 0);
+  EXPECT_EQ(ReadReal(file), 4.5);
+  EXPECT_EQ(file.PendingIoError(), 0);
+}
+
+TEST(TextFileWriter, WritesBytesWithCrLfLineEnds) {
+  TemporaryFolder folder;
+  std::string expected;
+  {
+    TextFileWriter file(Cp866(folder.File("отчет.rez")));
+    ASSERT_TRUE(file.IsOpen());
+    // More than the buffer holds, in small pieces and in one large piece.
+    for (int i = 0; i < 200000; ++i) {
+      file.Write("row ");
+      file.Write(static_cast<char>('0' + i % 10));
+      file.EndLine();
+      expected += "row " + std::string(1, static_cast<char>('0' + i % 10)) + "\r\n";
+    }
+    const std::string block(3 << 20, '\xA0');
+    file.Write(block);
+    expected += block;
+    EXPECT_TRUE(file.Close());
+  }
+  EXPECT_EQ(ReadBytes(folder.File("отчет.rez")), expected);
+}
+
+TEST(TextFileWriter, FailuresAreReportedOnClose) {
+  TemporaryFolder folder;
+  for (const auto mode : {TextFileWriter::Mode::Replace, TextFileWriter::Mode::ReplaceSafely}) {
+    TextFileWriter missingFolder(folder.File("missing/plan.dat"), mode);
+    EXPECT_FALSE(missingFolder.IsOpen());
+    missingFolder.Write("x");
+    EXPECT_FALSE(missingFolder.Close());
+    EXPECT_EQ(missingFolder.TakeIoError(), kIoPathNotFound);
+
+    TextFileWriter emptyName("", mode);
+    EXPECT_FALSE(emptyName.Close());
+  }
+  EXPECT_TRUE(folder.Entries().empty());
+
+  TextFileWriter fullDisk("/dev/full");
+  ASSERT_TRUE(fullDisk.IsOpen());
+  fullDisk.Write("text");
+  EXPECT_FALSE(fullDisk.Close());
+  EXPECT_EQ(fullDisk.PendingIoError(), kIoWriteFault);
+}
+
+// Limits the size of files this process writes, as a disk that fills up
+// while a file is written; writes beyond it fail.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(TextFileWriter, SafeReplacementKeepsTheOldFileOnAnyFailure) {
+  TemporaryFolder folder;
+  const std::string name = folder.File("plan.dat");
+  const std::string old = "  1  0  24.00 \r\n";
+  WriteBytes(name, old);
+  {
+    TextFileWriter file(name, TextFileWriter::Mode::ReplaceSafely);
+    FileSizeLimit limit(8);
+    file.Write(std::string(100, 'x'));
+    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(file.PendingIoError(), kIoWriteFault);
+  }
+  {
+    // The error was taken and writing went on: the text is still incomplete.
+    TextFileWriter file(name, TextFileWriter::Mode::ReplaceSafely);
+    {
+      FileSizeLimit limit(8);
+      file.Write(std::string(2 << 20, 'x'));
+    }
+    file.TakeIoError();
+    file.Write("rest");
+    EXPECT_FALSE(file.Close());
+  }
+  {
+    TextFileWriter unfinished(name, TextFileWriter::Mode::ReplaceSafely);
+    unfinished.Write("never closed");
+  }
+  EXPECT_EQ(ReadBytes(name), old);
+  EXPECT_EQ(folder.Entries(), std::set<std::string>{"plan.dat"});
+}
+
+TEST(TextFileWriter, SafeReplacementKeepsThePermissionBits) {
+  TemporaryFolder folder;
+  const std::string name = folder.File("plan.dat");
+  WriteBytes(name, "old");
+  chmod(name.c_str(), 0640);
+  TextFileWriter file(name, TextFileWriter::Mode::ReplaceSafely);
+  file.Write("new");
+  file.EndLine();
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(ReadBytes(name), "new\r\n");
+  struct stat status;
+  ASSERT_EQ(stat(name.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.Entries(), std::set<std::string>{"plan.dat"});
+}
+
+}  // namespace

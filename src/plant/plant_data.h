@@ -40,7 +40,7 @@ struct ApparatusRecord {
   Real ServiceInterval = 0;  // hours between maintenance services, 0 none
   Real RepairPeriod = 0;     // inter-repair period, hours
   Real RepairCycle = 0;      // inter-repair cycle, hours
-  OneBasedArray<Real, kWorkTimeSlots> WorkTime;  // hours per batch of product j
+  OneBasedArray<Real, kWorkTimeSlots> WorkTime{};  // hours per batch of product j
 
   static constexpr int kFieldCount = 8 + kWorkTimeSlots;
   // Field k (1..20) in record order: 1..8 the scalars, 8 + j WorkTime[j].

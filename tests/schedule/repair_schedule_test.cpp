@@ -1,0 +1,385 @@
+#include "schedule/repair_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../requests/scratch_folder.h"
+#include "plant/cp866.h"
+#include "plant/plant_data.h"
+#include "schedule/saved_run_hours.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> FileLines(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "a line without CR LF in " << path;
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+const std::string kSample = BATCHPLAN_FIXTURES "/schedule/worked_example.rez";
+
+// The five heading lines, as the sample report holds them.
+std::vector<std::string> Heading() {
+  const std::vector<std::string> sample = FileLines(kSample);
+  return {sample.begin(), sample.begin() + 5};
+}
+
+std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+const std::string kDashes(78, '-');
+
+void SetProduct(PlantData& plant, int i, std::string_view name, ProductRecord record) {
+  plant.ProductNames[i] = PadToWidth(name, kProductNameWidth);
+  plant.Products[i] = record;
+}
+
+void SetApparatus(PlantData& plant, int j, std::string_view name, ApparatusRecord record) {
+  plant.ApparatusNames[j] = PadToWidth(name, kApparatusNameWidth);
+  plant.Apparatus[j] = record;
+}
+
+PlantData WorkedExample() {
+  PlantData plant;
+  plant.ProductCount = 2;
+  plant.ApparatusCount = 3;
+  plant.DailyFund = 20;
+  SetProduct(plant, 1, "A",
+             {.CycleTime = 10, .FirstBatchEnd = 30, .WashTime = 5, .OutputVolume = 45, .BatchSize = 5});
+  SetProduct(plant, 2, "B",
+             {.CycleTime = 8, .FirstBatchEnd = 21, .WashTime = 4, .OutputVolume = 20, .BatchSize = 10});
+  SetApparatus(plant, 1, "R1",
+               {.RunHours = 90, .ServiceInterval = 50, .RepairPeriod = 150, .RepairCycle = 300});
+  const ApparatusRecord rotation = {.ParallelFlag = 1,
+                                    .ParallelMode = 1,
+                                    .StageUnits = 2,
+                                    .BatchNumber = 1,
+                                    .RepairPeriod = 40,
+                                    .RepairCycle = 120};
+  SetApparatus(plant, 2, "F1", rotation);
+  SetApparatus(plant, 3, "F2", rotation);
+  plant.Apparatus[3].BatchNumber = 2;
+  plant.Apparatus[3].RunHours = 30;
+  plant.Apparatus[1].WorkTime[1] = 20;
+  plant.Apparatus[1].WorkTime[2] = 15;
+  for (int j : {2, 3}) {
+    plant.Apparatus[j].WorkTime[1] = 12;
+    plant.Apparatus[j].WorkTime[2] = 9;
+  }
+  return plant;
+}
+
+std::vector<Real> RunHours(const PlantData& plant) {
+  std::vector<Real> hours;
+  for (int j = 1; j <= plant.ApparatusCount; ++j) hours.push_back(plant.Apparatus[j].RunHours);
+  return hours;
+}
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The event rows of a report as "product batch hours code", e.g. "P1 3 30.00 TO".
+std::vector<std::string> EventRows(const std::string& path) {
+  const std::vector<std::string> lines = FileLines(path);
+  std::vector<std::string> rows;
+  for (std::size_t i = Heading().size(); i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::vector<std::string> items;
+    for (std::size_t start = 0;;) {
+      const std::size_t bar = line.find(" | ", start);
+      items.push_back(Trimmed(std::string_view(line).substr(start, bar - start)));
+      if (bar == std::string::npos) break;
+      start = bar + 3;
+    }
+    if (items.size() == 7) rows.push_back(items[1] + " " + items[2] + " " + items[3] + " " + items[4]);
+  }
+  return rows;
+}
+
+class RepairScheduleTest : public testing::Test {
+ protected:
+  ScratchFolder folder_;
+  const std::string report_ = "plan.rez";
+  SavedRunHours saved_;
+};
+
+TEST_F(RepairScheduleTest, WorkedExampleGivesTheSampleReport) {
+  PlantData plant = WorkedExample();
+  EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
+  EXPECT_EQ(ReadFile(report_), ReadFile(kSample));
+  EXPECT_EQ(RunHours(plant), (std::vector<Real>{30, 78, 99}));
+  EXPECT_EQ(saved_[1], 90);
+  EXPECT_EQ(saved_[2], 0);
+  EXPECT_EQ(saved_[3], 30);
+
+  // The answer N after the capital repair of R1 puts back every apparatus's hours.
+  RestoreRunHours(plant, saved_);
+  EXPECT_EQ(RunHours(plant), (std::vector<Real>{90, 0, 30}));
+
+  // A second calculation replaces the report and saves the hours anew.
+  plant.Apparatus[1].RunHours = 0;
+  EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
+  EXPECT_NE(ReadFile(report_), ReadFile(kSample));
+  EXPECT_EQ(saved_[1], 0);
+}
+
+// One apparatus, products P1 (and P2) of `Batches` batches each, 10 h apart.
+TEST_F(RepairScheduleTest, EventsOfOneApparatus) {
+  const ApparatusRecord services = {.ServiceInterval = 10, .RepairPeriod = 1000, .RepairCycle = 2000};
+  const ApparatusRecord repairs = {.RepairPeriod = 10, .RepairCycle = 20};
+  const struct {
+    const char* What;
+    ApparatusRecord Apparatus;
+    Real WorkTime;
+    int Batches;
+    int Products;
+    std::vector<std::string> Rows;
+    Real FinalRunHours;
+  } cases[] = {
+      {"thresholds reached exactly", services, 10, 3, 1,
+       {"P1 1 10.00 TO", "P1 2 20.00 TO", "P1 3 30.00 TO"}, 30},
+      {"one event per batch, the thresholds left at a product's end dropped", services, 25, 2, 2,
+       {"P1 1 25.00 TO", "P1 2 50.00 TO", "P2 1 75.00 TO", "P2 2 100.00 TO"}, 100},
+      {"service, current repair, capital repair with its reset",
+       {.ServiceInterval = 10, .RepairPeriod = 20, .RepairCycle = 40}, 10, 5, 1,
+       {"P1 1 10.00 TO", "P1 2 20.00 TP", "P1 3 30.00 TO", "P1 4 40.00 KP", "P1 5 10.00 TO"}, 10},
+      {"without a service interval only repairs", {.RepairPeriod = 20, .RepairCycle = 60}, 10, 6, 1,
+       {"P1 2 20.00 TP", "P1 4 40.00 TP", "P1 6 60.00 KP"}, 0},
+      {"a capital repair left at the product's end does not happen", repairs, 25, 1, 2,
+       {"P1 1 25.00 TP", "P2 1 50.00 TP"}, 50},
+      {"whole-number tests allow for decimal fractions",
+       {.RepairPeriod = 0.1, .RepairCycle = 0.3}, 0.1, 3, 1,
+       {"P1 1 0.10 TP", "P1 2 0.20 TP", "P1 3 0.30 KP"}, 0},
+      {"synchronous units work on every batch",
+       {.ParallelFlag = 1, .ParallelMode = 2, .ServiceInterval = 10, .RepairPeriod = 1000,
+        .RepairCycle = 2000},
+       10, 2, 1, {"P1 1 10.00 TO", "P1 2 20.00 TO"}, 20},
+      {"a rotation unit takes every third batch",
+       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 3, .BatchNumber = 2, .RepairPeriod = 10,
+        .RepairCycle = 1000},
+       10, 6, 1, {"P1 2 10.00 TP", "P1 5 20.00 TP"}, 20},
+      {"a rotation unit is checked at the batches of the other units too",
+       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 2, .BatchNumber = 1, .RepairPeriod = 10,
+        .RepairCycle = 1000},
+       25, 3, 1, {"P1 1 25.00 TP", "P1 2 25.00 TP", "P1 3 50.00 TP"}, 50},
+      {"a rotation unit outside its stage never gets hours",
+       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 2, .BatchNumber = 3, .RepairPeriod = 10,
+        .RepairCycle = 20},
+       10, 4, 1, {}, 0},
+      {"a rotation unit numbered 0 never gets hours",
+       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 2, .RepairPeriod = 10, .RepairCycle = 20},
+       10, 4, 1, {}, 0},
+      {"flags of no known arrangement take no part",
+       {.ParallelFlag = 1, .RunHours = 5, .RepairPeriod = 10, .RepairCycle = 20}, 10, 4, 1, {}, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    PlantData plant;
+    plant.DailyFund = 24;
+    plant.ProductCount = static_cast<std::int16_t>(c.Products);
+    plant.ApparatusCount = 1;
+    for (int i = 1; i <= c.Products; ++i) {
+      SetProduct(plant, i, "P" + std::to_string(i),
+                 {.CycleTime = 10, .FirstBatchEnd = 10, .OutputVolume = Real(c.Batches - 1),
+                  .BatchSize = 1});
+    }
+    SetApparatus(plant, 1, "X", c.Apparatus);
+    for (int i = 1; i <= c.Products; ++i) plant.Apparatus[1].WorkTime[i] = c.WorkTime;
+    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
+    EXPECT_EQ(EventRows(report_), c.Rows);
+    EXPECT_DOUBLE_EQ(plant.Apparatus[1].RunHours, c.FinalRunHours);
+  }
+}
+
+// Two products of two batches; A1 gets a service at batch 1 of each product,
+// A2 (interval 5) at both batches; A3 is there to be given a fault.
+PlantData ThreeApparatus() {
+  PlantData plant;
+  plant.DailyFund = 20;
+  plant.ProductCount = 2;
+  plant.ApparatusCount = 3;
+  for (int i : {1, 2}) {
+    SetProduct(plant, i, "P" + std::to_string(i),
+               {.CycleTime = 10, .FirstBatchEnd = 10, .OutputVolume = 1, .BatchSize = 1});
+  }
+  for (int j : {1, 2, 3}) {
+    SetApparatus(plant, j, "A" + std::to_string(j),
+                 {.RunHours = 5, .ServiceInterval = 10, .RepairPeriod = 1000, .RepairCycle = 2000});
+    plant.Apparatus[j].WorkTime[1] = plant.Apparatus[j].WorkTime[2] = 5;
+  }
+  plant.Apparatus[2].ServiceInterval = 5;
+  return plant;
+}
+
+std::string ApparatusRow(const char* name, int batch, const char* hours, const char* time,
+                         const char* day) {
+  char row[100];
+  std::snprintf(row, sizeof row, "   %-10s | %-15s | %5d | %8s |  TO  | %8s | %6s", name, "P1", batch,
+                hours, time, day);
+  return row;
+}
+
+TEST_F(RepairScheduleTest, AFailingApparatusStopsAtTheFirstProduct) {
+  const struct {
+    const char* What;
+    ApparatusRecord Fault;
+    const char* Message;
+  } cases[] = {
+      {"no repair period", {.ServiceInterval = 10, .RepairCycle = 2000}, "Ошибка! Меж.рем. период=0"},
+      {"no repair cycle", {.ServiceInterval = 10, .RepairPeriod = 1000}, "Ошибка! Меж.рем. цикл=0"},
+      {"cycle not a whole multiple", {.RepairPeriod = 300, .RepairCycle = 1000},
+       "Ошибка! Рем.цикл не кратен периоду"},
+      {"rotation without units",
+       {.ParallelFlag = 1, .ParallelMode = 1, .BatchNumber = 1, .RepairPeriod = 10, .RepairCycle = 20},
+       "Ошибка! Число ап. на стадии=0"},
+  };
+  const std::vector<std::string> expected =
+      Concat(Heading(), {kDashes, ApparatusRow("A1", 1, "10.00", "10.00", "0.5"),
+                         ApparatusRow("A2", 1, "10.00", "10.00", "0.5"),
+                         ApparatusRow("A2", 2, "15.00", "20.00", "1.0")});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    PlantData plant = ThreeApparatus();
+    plant.Apparatus[3] = c.Fault;
+    plant.Apparatus[3].RunHours = 7;
+    plant.Apparatus[3].WorkTime[1] = 5;
+    const PlantData before = plant;
+    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_),
+              (ErrorTexts{Cp866(c.Message), Cp866("~\"Аппарат\"~A3        ")}));
+    EXPECT_EQ(FileLines(report_), expected);
+    EXPECT_EQ(RunHours(plant), (std::vector<Real>{15, 15, 7}));
+    RestoreRunHours(plant, saved_);
+    EXPECT_EQ(plant, before);
+  }
+}
+
+TEST_F(RepairScheduleTest, ProductAndFundFailures) {
+  const std::vector<std::string> firstProduct =
+      Concat(Heading(), {kDashes, ApparatusRow("A1", 1, "10.00", "10.00", "0.5"),
+                         ApparatusRow("A2", 1, "10.00", "10.00", "0.5"),
+                         ApparatusRow("A2", 2, "15.00", "20.00", "1.0"),
+                         ApparatusRow("A3", 1, "10.00", "10.00", "0.5")});
+  const struct {
+    const char* What;
+    void (*Change)(PlantData&);
+    ErrorTexts Failure;
+    std::vector<std::string> Lines;
+    std::vector<Real> Hours;
+  } cases[] = {
+      {"no batch size, refused before the product's dash line",
+       [](PlantData& p) { p.Products[1].BatchSize = 0; },
+       {Cp866("Ошибка! Размер партии=0"), Cp866("~\"Продукт\"~P1             ")},
+       Heading(), {5, 5, 5}},
+      {"more than 32767 batches at the second product",
+       [](PlantData& p) { p.Products[2].OutputVolume = 32767; },
+       {Cp866("Ошибка! Партий больше 32767"), Cp866("~\"Продукт\"~P2             ")},
+       firstProduct, {15, 15, 15}},
+      {"no daily fund, refused at the first event",
+       [](PlantData& p) { p.DailyFund = 0; },
+       {Cp866("Ошибка! Суточный фонд=0"), Cp866("~\"Суточный фонд\"~")},
+       Concat(Heading(), {kDashes}), {10, 5, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    PlantData plant = ThreeApparatus();
+    c.Change(plant);
+    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), c.Failure);
+    EXPECT_EQ(FileLines(report_), c.Lines);
+    EXPECT_EQ(RunHours(plant), c.Hours);
+  }
+}
+
+TEST_F(RepairScheduleTest, EmptyPlans) {
+  const std::vector<std::string> closingTitle = {
+      "", "", Cp866("    НАРАБОТКА АППАРАТОВ ПОСЛЕ ВЫПОЛНЕНИЯ ПЛАНА ВЫПУСКА ПРОДУКЦИИ"), "",
+      Cp866("   НАЗ. АПП.  | НАРАБОТКА"), std::string(25, '-')};
+
+  // No products: no apparatus is tested, its hours stay.
+  PlantData plant = ThreeApparatus();
+  plant.ProductCount = 0;
+  plant.Apparatus[3].RepairPeriod = 0;
+  EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
+  EXPECT_EQ(FileLines(report_),
+            Concat(Concat(Heading(), closingTitle),
+                   {"   A1         |     5.00", "   A2         |     5.00", "   A3         |     5.00"}));
+
+  // No apparatus: one dash line per product and a closing table without rows.
+  plant = ThreeApparatus();
+  plant.ApparatusCount = 0;
+  EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
+  EXPECT_EQ(FileLines(report_), Concat(Concat(Heading(), {kDashes, kDashes}), closingTitle));
+}
+
+TEST_F(RepairScheduleTest, ShortNamesAndLongTimesShiftTheirRows) {
+  PlantData plant;
+  plant.DailyFund = 24;
+  plant.ProductCount = 1;
+  plant.ApparatusCount = 1;
+  plant.ProductNames[1] = "P";
+  plant.Products[1] = {.CycleTime = 10, .FirstBatchEnd = 123456.5, .OutputVolume = 0, .BatchSize = 1};
+  plant.Apparatus[1] = {.ServiceInterval = 10, .RepairPeriod = 1000, .RepairCycle = 2000};
+  plant.Apparatus[1].WorkTime[1] = 10;
+  EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
+  const std::vector<std::string> lines = FileLines(report_);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[6], "    | P |     1 |    10.00 |  TO  | 123456.50 | 5144.0");
+  EXPECT_EQ(lines[13], "    |    10.00");
+}
+
+TEST_F(RepairScheduleTest, AReportThatCannotBeCreatedChangesNoHours) {
+  PlantData plant = WorkedExample();
+  const PlantData before = plant;
+  saved_[1] = 1234;  // left from an earlier calculation
+  const std::string name = "missing/plan.rez";
+  EXPECT_EQ(ComputeRepairSchedule(plant, name, saved_),
+            (ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + name + "\"~"}));
+  EXPECT_EQ(plant, before);
+  RestoreRunHours(plant, saved_);
+  EXPECT_EQ(plant, before);
+}
+
+TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndStopsTheCalculation) {
+  const ErrorTexts failure{Cp866("Ошибка записи файла"), "~\"/dev/full\"~"};
+
+  // A small report fails when it is closed, after the whole plan.
+  PlantData plant = WorkedExample();
+  EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
+  EXPECT_EQ(RunHours(plant), (std::vector<Real>{30, 78, 99}));
+
+  // A long one stops at the first write that fails: the rows of A1 alone
+  // (one at each of 30001 batches) are far more than a write buffer holds.
+  plant = ThreeApparatus();
+  plant.ProductCount = 1;
+  plant.Apparatus[1].ServiceInterval = 5;
+  plant.Products[1].OutputVolume = 30000;
+  EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
+  EXPECT_LT(plant.Apparatus[1].RunHours, 5 + 30001 * 5);
+  EXPECT_EQ(RunHours(plant)[1], 5);
+  EXPECT_EQ(RunHours(plant)[2], 5);
+}
+
+}  // namespace

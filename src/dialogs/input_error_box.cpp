@@ -1,0 +1,21 @@
+#include "dialogs/input_error_box.h"
+
+#include <memory>
+#include <string>
+
+#include "plant/cp866.h"
+#include "tui/button.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+
+void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2) {
+  auto box = std::make_unique<tui::Dialog>(tui::Rect{10, 3, 60, 12}, Cp866("ОШИБКА ВВОДА"));
+  box->Insert(std::make_unique<tui::Label>(tui::Rect{2, 2, 47, 3}, std::string(line1), nullptr));
+  box->Insert(std::make_unique<tui::Label>(tui::Rect{2, 3, 47, 4}, std::string(line2), nullptr));
+  box->Insert(std::make_unique<tui::Button>(tui::Rect{25, 6, 35, 8}, "~O~k", tui::Cmd::Ok, true));
+  app.ExecView(std::move(box));
+}
+
+void ShowFailure(tui::Application& app, const Failure& failure) {
+  if (failure) InputErrorBox(app, failure->Line1, failure->Line2);
+}

@@ -3,49 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../requests/scratch_folder.h"
 #include "plant/cp866.h"
 #include "plant/plant_data.h"
+#include "report_lines.h"
 #include "schedule/saved_run_hours.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> FileLines(const std::string& path) {
-  const std::string bytes = ReadFile(path);
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "a line without CR LF in " << path;
-      break;
-    }
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
 
 const std::string kSample = BATCHPLAN_FIXTURES "/schedule/worked_example.rez";
 
 // The five heading lines, as the sample report holds them.
 std::vector<std::string> Heading() {
-  const std::vector<std::string> sample = FileLines(kSample);
+  const std::vector<std::string> sample = ReportLines(kSample);
   return {sample.begin(), sample.begin() + 5};
-}
-
-std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& rest) {
-  first.insert(first.end(), rest.begin(), rest.end());
-  return first;
 }
 
 const std::string kDashes(78, '-');
@@ -104,7 +77,7 @@ std::string Trimmed(std::string_view text) {
 
 // The event rows of a report as "product batch hours code", e.g. "P1 3 30.00 TO".
 std::vector<std::string> EventRows(const std::string& path) {
-  const std::vector<std::string> lines = FileLines(path);
+  const std::vector<std::string> lines = ReportLines(path);
   std::vector<std::string> rows;
   for (std::size_t i = Heading().size(); i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -122,15 +95,15 @@ std::vector<std::string> EventRows(const std::string& path) {
 
 class RepairScheduleTest : public testing::Test {
  protected:
-  ScratchFolder folder_;
-  const std::string report_ = "plan.rez";
+  TemporaryFolder folder_;
+  const std::string report_ = folder_.File("plan.rez");
   SavedRunHours saved_;
 };
 
 TEST_F(RepairScheduleTest, WorkedExampleGivesTheSampleReport) {
   PlantData plant = WorkedExample();
   EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
-  EXPECT_EQ(ReadFile(report_), ReadFile(kSample));
+  EXPECT_EQ(ReadBytes(report_), ReadBytes(kSample));
   EXPECT_EQ(RunHours(plant), (std::vector<Real>{30, 78, 99}));
   EXPECT_EQ(saved_[1], 90);
   EXPECT_EQ(saved_[2], 0);
@@ -143,7 +116,7 @@ TEST_F(RepairScheduleTest, WorkedExampleGivesTheSampleReport) {
   // A second calculation replaces the report and saves the hours anew.
   plant.Apparatus[1].RunHours = 0;
   EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
-  EXPECT_NE(ReadFile(report_), ReadFile(kSample));
+  EXPECT_NE(ReadBytes(report_), ReadBytes(kSample));
   EXPECT_EQ(saved_[1], 0);
 }
 
@@ -270,7 +243,7 @@ TEST_F(RepairScheduleTest, AFailingApparatusStopsAtTheFirstProduct) {
     const PlantData before = plant;
     EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_),
               (ErrorTexts{Cp866(c.Message), Cp866("~\"Аппарат\"~A3        ")}));
-    EXPECT_EQ(FileLines(report_), expected);
+    EXPECT_EQ(ReportLines(report_), expected);
     EXPECT_EQ(RunHours(plant), (std::vector<Real>{15, 15, 7}));
     RestoreRunHours(plant, saved_);
     EXPECT_EQ(plant, before);
@@ -308,7 +281,7 @@ TEST_F(RepairScheduleTest, ProductAndFundFailures) {
     PlantData plant = ThreeApparatus();
     c.Change(plant);
     EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), c.Failure);
-    EXPECT_EQ(FileLines(report_), c.Lines);
+    EXPECT_EQ(ReportLines(report_), c.Lines);
     EXPECT_EQ(RunHours(plant), c.Hours);
   }
 }
@@ -323,7 +296,7 @@ TEST_F(RepairScheduleTest, EmptyPlans) {
   plant.ProductCount = 0;
   plant.Apparatus[3].RepairPeriod = 0;
   EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
-  EXPECT_EQ(FileLines(report_),
+  EXPECT_EQ(ReportLines(report_),
             Concat(Concat(Heading(), closingTitle),
                    {"   A1         |     5.00", "   A2         |     5.00", "   A3         |     5.00"}));
 
@@ -331,7 +304,7 @@ TEST_F(RepairScheduleTest, EmptyPlans) {
   plant = ThreeApparatus();
   plant.ApparatusCount = 0;
   EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
-  EXPECT_EQ(FileLines(report_), Concat(Concat(Heading(), {kDashes, kDashes}), closingTitle));
+  EXPECT_EQ(ReportLines(report_), Concat(Concat(Heading(), {kDashes, kDashes}), closingTitle));
 }
 
 TEST_F(RepairScheduleTest, ShortNamesAndLongTimesShiftTheirRows) {
@@ -344,7 +317,7 @@ TEST_F(RepairScheduleTest, ShortNamesAndLongTimesShiftTheirRows) {
   plant.Apparatus[1] = {.ServiceInterval = 10, .RepairPeriod = 1000, .RepairCycle = 2000};
   plant.Apparatus[1].WorkTime[1] = 10;
   EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
-  const std::vector<std::string> lines = FileLines(report_);
+  const std::vector<std::string> lines = ReportLines(report_);
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[6], "    | P |     1 |    10.00 |  TO  | 123456.50 | 5144.0");
   EXPECT_EQ(lines[13], "    |    10.00");
@@ -354,7 +327,7 @@ TEST_F(RepairScheduleTest, AReportThatCannotBeCreatedChangesNoHours) {
   PlantData plant = WorkedExample();
   const PlantData before = plant;
   saved_[1] = 1234;  // left from an earlier calculation
-  const std::string name = "missing/plan.rez";
+  const std::string name = folder_.File("missing/plan.rez");
   EXPECT_EQ(ComputeRepairSchedule(plant, name, saved_),
             (ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + name + "\"~"}));
   EXPECT_EQ(plant, before);

@@ -1,0 +1,248 @@
+#include "tui/ncurses_backend.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tui/screen_glyph.h"
+#include "tui/terminal_restore.h"
+#include "tui/terminal_style.h"
+
+namespace tui {
+
+namespace {
+
+// SGR mouse reports (1006) with button-event tracking (1002): presses,
+// releases, drags and the wheel, at any column.
+constexpr std::string_view kMouseOn = "\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l";
+
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno != EINTR) {
+      return;
+    }
+  }
+}
+
+Event ResizeEvent() {
+  Event event;
+  event.Kind = EventKind::Resize;
+  return event;
+}
+
+Millis Now() {
+  return std::chrono::duration_cast<Millis>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+std::string_view LocaleCodeset() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr ? codeset : "";
+}
+
+// Input bytes above 0x7F are UTF-8 unless the user's locale names another
+// code set; without any locale ("C") the terminal is taken to be UTF-8.
+InputDecoder::HighBytes HighBytesOf(std::string_view codeset) {
+  const bool utf8 = codeset == "UTF-8" || codeset == "ANSI_X3.4-1968" || codeset.empty();
+  return utf8 ? InputDecoder::HighBytes::Utf8 : InputDecoder::HighBytes::MetaBit;
+}
+
+// A terminfo string without its padding marks ("$<5>"), or "" when the
+// terminal has no such capability.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  std::string bytes;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    bytes += *p;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+NcursesBackend::NcursesBackend() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
+      tcgetattr(STDOUT_FILENO, &shellMode_) != 0) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
+  std::setlocale(LC_CTYPE, "");
+  decoder_ = InputDecoder(HighBytesOf(LocaleCodeset()));
+  // The screen is drawn in UTF-8 whatever the locale says.
+  if (LocaleCodeset() != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+  // Armed before ncurses starts, so that it installs no handlers of its own.
+  TerminalRestore::Arm(STDOUT_FILENO, shellMode_, kMouseOff);
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    TerminalRestore::Disarm();
+    throw std::runtime_error("unknown terminal type; set TERM");
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);
+  typeahead(-1);
+  if (has_colors() && start_color() == OK) colors_ = COLORS >= 16 ? 16 : 8;
+  ArmRestore();
+  WriteAll(kMouseOn);
+}
+
+NcursesBackend::~NcursesBackend() {
+  WriteAll(kMouseOff);
+  endwin();
+  TerminalRestore::Disarm();
+  delscreen(screen_);
+}
+
+void NcursesBackend::ArmRestore() {
+  const std::string reset = std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") +
+                            Capability("rmcup");
+  TerminalRestore::Arm(STDOUT_FILENO, shellMode_, reset);
+}
+
+Point NcursesBackend::Size() const { return {getmaxx(stdscr), getmaxy(stdscr)}; }
+
+short NcursesBackend::PairFor(int foreground, int background) {
+  short& pair = pairs_[static_cast<std::size_t>(foreground * 16 + background)];
+  if (pair == 0 && nextPair_ < COLOR_PAIRS &&
+      init_pair(nextPair_, static_cast<short>(foreground), static_cast<short>(background)) == OK) {
+    pair = nextPair_++;
+  }
+  return pair;
+}
+
+void NcursesBackend::WriteCells(Point at, std::span<const Cell> cells) {
+  const Point size = Size();
+  if (at.Y < 0 || at.Y >= size.Y) return;
+  std::size_t first = at.X < 0 ? static_cast<std::size_t>(-at.X) : 0;
+  if (first >= cells.size() || at.X + static_cast<int>(cells.size()) <= 0) return;
+  const int startX = at.X + static_cast<int>(first);
+  const std::size_t count = std::min(cells.size() - first, static_cast<std::size_t>(size.X - startX));
+  std::vector<cchar_t> row(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Cell& cell = cells[first + i];
+    const TerminalStyle style = StyleFor(cell.Attr, colors_);
+    attr_t attributes = A_NORMAL;
+    if (style.Bold) attributes |= A_BOLD;
+    if (style.Reverse) attributes |= A_REVERSE;
+    if (style.Underline) attributes |= A_UNDERLINE;
+    const short pair = colors_ > 0 ? PairFor(style.Foreground, style.Background) : 0;
+    const wchar_t glyph[2] = {static_cast<wchar_t>(ScreenGlyph(cell.Char)), L'\0'};
+    setcchar(&row[i], glyph, attributes, pair, nullptr);
+  }
+  mvadd_wchnstr(at.Y, startX, row.data(), static_cast<int>(count));
+}
+
+void NcursesBackend::Flush() {
+  const Point size = Size();
+  if (cursor_ && cursor_->X >= 0 && cursor_->Y >= 0 && cursor_->X < size.X &&
+      cursor_->Y < size.Y) {
+    move(cursor_->Y, cursor_->X);
+    curs_set(1);
+  } else {
+    curs_set(0);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+Event NcursesBackend::NextEvent() {
+  while (events_.empty()) WaitForInput();
+  const Event event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+void NcursesBackend::WaitForInput() {
+  int timeout = -1;
+  if (const auto deadline = decoder_.Deadline()) {
+    timeout = static_cast<int>(std::max<Millis::rep>(0, (*deadline - Now()).count()));
+  }
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeSignal_.Fd(), POLLIN, 0}};
+  const int ready = poll(fds, 2, timeout);
+  if (ready < 0) return;  // interrupted: look again
+  if ((fds[1].revents & POLLIN) != 0 && resizeSignal_.Take()) {
+    FollowTerminalSize();
+    events_.push_back(ResizeEvent());
+  }
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+    ReadInput();
+  } else if (ready == 0) {
+    Append(decoder_.Expire(Now()));
+  }
+}
+
+void NcursesBackend::ReadInput() {
+  char buffer[4096];
+  const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+  if (count > 0) {
+    Append(decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), Now()));
+    return;
+  }
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  // The terminal is gone: end as a hang-up would end the program.
+  TerminalRestore::RestoreNow();
+  raise(SIGHUP);
+  std::_Exit(128 + SIGHUP);
+}
+
+void NcursesBackend::Append(const std::vector<Event>& events) {
+  events_.insert(events_.end(), events.begin(), events.end());
+}
+
+bool NcursesBackend::FollowTerminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return false;
+  }
+  const bool changed = size.ws_row != LINES || size.ws_col != COLS;
+  if (changed) resizeterm(size.ws_row, size.ws_col);
+  // The terminal may have reflowed or cut what it showed.
+  clearok(curscr, TRUE);
+  return changed;
+}
+
+void NcursesBackend::Suspend() {
+  WriteAll(kMouseOff);
+  endwin();
+  TerminalRestore::Disarm();
+}
+
+void NcursesBackend::Resume() {
+  clearok(curscr, TRUE);
+  doupdate();  // back in the program's mode, the last screen drawn again
+  ArmRestore();
+  WriteAll(kMouseOn);
+  decoder_.Reset();
+  if (FollowTerminalSize()) events_.push_back(ResizeEvent());
+}
+
+}  // namespace tui

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct ErrorTexts {
   std::string Line1;
@@ -14,3 +15,7 @@ struct ErrorTexts {
 
 // Nothing when the operation succeeded.
 using Failure = std::optional<ErrorTexts>;
+
+// A file that could not be created, written or closed: "Ошибка записи файла"
+// and the full file name highlighted between quotes.
+ErrorTexts WriteFailureTexts(std::string_view fileName);

@@ -1,14 +1,13 @@
 #include "plant/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "plant/cp866.h"
+#include "file_size_limit.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -164,27 +163,6 @@ TEST(TextFileWriter, FailuresAreReportedOnClose) {
   EXPECT_FALSE(fullDisk.Close());
   EXPECT_EQ(fullDisk.PendingIoError(), kIoWriteFault);
 }
-
-// Limits the size of files this process writes, as a disk that fills up
-// while a file is written; writes beyond it fail.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(TextFileWriter, SafeReplacementKeepsTheOldFileOnAnyFailure) {
   TemporaryFolder folder;

@@ -1,0 +1,134 @@
+#include "plant/data_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "plant/cp866.h"
+#include "plant/number_text.h"
+#include "plant/text_file.h"
+
+namespace {
+
+constexpr int kApparatusCountWidth = 3;
+constexpr int kProductCountWidth = 2;
+constexpr int kDailyFundWidth = 6;
+constexpr int kValueWidth = 8;
+constexpr int kDecimals = 2;
+constexpr int kScalarApparatusFields = 8;  // the fields before WorkTime
+constexpr int kCarriageReturn = '\r';
+
+class DataFileWriter {
+ public:
+  explicit DataFileWriter(std::string_view fileName) : file_(fileName, TextFileWriter::Mode::ReplaceSafely) {}
+
+  // One item of a line and the blank after it.
+  void Item(std::string_view text) {
+    file_.Write(text);
+    file_.Write(' ');
+  }
+  void Value(Real value) { Item(FixedText(value, kValueWidth, kDecimals)); }
+  void EndLine() { file_.EndLine(); }
+  bool Close() { return file_.Close(); }
+
+ private:
+  TextFileWriter file_;
+};
+
+// Up to `width` characters from the current position, stopping before a
+// line end or the end of the text.
+std::string ReadNameField(TextFileReader& file, int width) {
+  std::string field;
+  while (static_cast<int>(field.size()) < width && file.Peek() >= 0 && file.Peek() != kCarriageReturn)
+    field += static_cast<char>(file.Get());
+  return field;
+}
+
+// Passes over the rest of the line and its line end.
+void SkipLine(TextFileReader& file) { file.ReadLine(0); }
+
+ErrorTexts ReadingFailure(std::string_view what) { return ErrorTexts{Cp866("Ошибка считывания"), std::string(what)}; }
+
+ErrorTexts HeadingFailure() { return ReadingFailure(Cp866("~\"Число апп, прод, сут.фонд\"~")); }
+
+// A count that fits its 16-bit member and the tables; a negative one means none.
+bool CountFits(std::int32_t count, int capacity) {
+  return count >= std::numeric_limits<std::int16_t>::min() && count <= capacity;
+}
+
+// The values of an apparatus line: fields 1 to 8, then the working time of
+// each product (none for a count of 0 or less).
+int ApparatusValues(const PlantData& plant) {
+  return kScalarApparatusFields + std::max<int>(plant.ProductCount, 0);
+}
+
+}  // namespace
+
+Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
+  DataFileWriter file(fileName);
+  file.Item(IntegerText(plant.ApparatusCount, kApparatusCountWidth));
+  file.Item(IntegerText(plant.ProductCount, kProductCountWidth));
+  file.Item(FixedText(plant.DailyFund, kDailyFundWidth, kDecimals));
+  for (int i = 1; i <= plant.ProductCount; ++i) file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
+  file.EndLine();
+
+  for (int i = 1; i <= plant.ProductCount; ++i) {
+    file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
+    for (int k = 1; k <= ProductRecord::kFieldCount; ++k) file.Value(plant.Products[i].Field(k));
+    file.EndLine();
+  }
+  for (int i = 1; i <= plant.ApparatusCount; ++i) {
+    file.Item(PadToWidth(plant.ApparatusNames[i], kApparatusNameWidth));
+    for (int k = 1; k <= ApparatusValues(plant); ++k) file.Value(plant.Apparatus[i].Field(k));
+    file.EndLine();
+  }
+  if (!file.Close()) return WriteFailureTexts(fileName);
+  return std::nullopt;
+}
+
+Failure ReadDataFile(PlantData& plant, std::string_view fileName) {
+  TextFileReader file(fileName);
+
+  // The heading: a count beyond the tables fails like a malformed one, it
+  // and the values after it becoming 0.
+  const std::int32_t apparatusCount = ReadInteger(file);
+  if (!CountFits(apparatusCount, kMaxApparatus)) {
+    plant.ApparatusCount = plant.ProductCount = 0;
+    plant.DailyFund = 0;
+    return HeadingFailure();
+  }
+  plant.ApparatusCount = static_cast<std::int16_t>(apparatusCount);
+  const std::int32_t productCount = ReadInteger(file);
+  if (!CountFits(productCount, kMaxProducts)) {
+    plant.ProductCount = 0;
+    plant.DailyFund = 0;
+    return HeadingFailure();
+  }
+  plant.ProductCount = static_cast<std::int16_t>(productCount);
+  plant.DailyFund = ReadReal(file);
+  if (file.TakeIoError() != 0) return HeadingFailure();
+
+  // The names of line 1 start with the blank after the daily fund; the
+  // product lines replace every one of them.
+  for (int i = 1; i <= plant.ProductCount; ++i) plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
+  SkipLine(file);
+
+  for (int i = 1; i <= plant.ProductCount; ++i) {
+    plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
+    for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
+      plant.Products[i].Field(k) = ReadReal(file);
+      if (file.TakeIoError() != 0) return ReadingFailure(Cp866("~\"Продукт\"~") + plant.ProductNames[i]);
+    }
+    SkipLine(file);
+  }
+  for (int i = 1; i <= plant.ApparatusCount; ++i) {
+    plant.ApparatusNames[i] = ReadNameField(file, kApparatusNameWidth);
+    for (int k = 1; k <= ApparatusValues(plant); ++k) {
+      plant.Apparatus[i].Field(k) = ReadReal(file);
+      if (file.TakeIoError() != 0) return ReadingFailure(Cp866("~\"Аппарат\"~") + plant.ApparatusNames[i]);
+    }
+    SkipLine(file);
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,21 @@
+// The data file: the whole plant description as a text file of
+// 1 + ProductCount + ApparatusCount lines, numbers in their fixed text
+// forms, names at their full width, every item followed by one blank.
+#pragma once
+
+#include <string_view>
+
+#include "plant/error_texts.h"
+#include "plant/plant_data.h"
+
+// Writes the plant under the full file name. The old file of that name is
+// replaced only once the whole new text is on the disk; a failure leaves it
+// as it was and gives the write failure texts. The plant is not changed.
+Failure WriteDataFile(const PlantData& plant, std::string_view fileName);
+
+// Reads the file into the plant, assigning every value as it is read. A
+// malformed number, an unreadable file or a count beyond the tables stops
+// the reading with the texts of the input error box; what was read before
+// stays. A file that ends early is no failure: what is missing reads as 0
+// or empty.
+Failure ReadDataFile(PlantData& plant, std::string_view fileName);

@@ -1,0 +1,36 @@
+#include "plant/plant_data.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlantData, PadToWidth) {
+  const struct {
+    const char* Text;
+    int Width;
+    const char* Padded;
+  } cases[] = {
+      {"", 10, "          "},
+      {"P-1", 10, "P-1       "},
+      {"exactly 10", 10, "exactly 10"},
+      {"longer than ten", 10, "longer tha"},
+      {" a ", 4, " a  "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PadToWidth(c.Text, c.Width), c.Padded) << c.Text;
+}
+
+TEST(PlantData, FieldsInRecordOrder) {
+  ProductRecord product;
+  for (int k = 1; k <= ProductRecord::kFieldCount; ++k) product.Field(k) = k;
+  EXPECT_EQ(product, (ProductRecord{1, 2, 3, 4, 5}));
+
+  ApparatusRecord apparatus;
+  for (int k = 1; k <= ApparatusRecord::kFieldCount; ++k) apparatus.Field(k) = k;
+  EXPECT_EQ(apparatus.ParallelFlag, 1);
+  EXPECT_EQ(apparatus.BatchNumber, 4);
+  EXPECT_EQ(apparatus.RunHours, 5);
+  EXPECT_EQ(apparatus.RepairCycle, 8);
+  for (int j = 1; j <= kWorkTimeSlots; ++j) EXPECT_EQ(apparatus.WorkTime[j], 8 + j);
+}
+
+}  // namespace

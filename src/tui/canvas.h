@@ -20,6 +20,8 @@ class Canvas {
 
   // The canvas of a child on `bounds` (in this canvas's coordinates).
   Canvas Inner(Rect bounds) const;
+  // The same canvas clipped further to an area (in this canvas's coordinates).
+  Canvas Restricted(Rect area) const;
 
   Point Origin() const { return origin_; }
   Rect Clip() const { return clip_; }

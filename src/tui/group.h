@@ -59,9 +59,11 @@ class Group : public View {
  protected:
   // Draws the children in Z-order; derived groups draw their own parts first.
   void DrawChildren(Canvas& canvas);
+  // Passes a change of the focus on to the current child (the application,
+  // the root, calls it once to take the focus).
+  void SetFocusedState(bool focused) override;
 
  private:
-  void SetFocusedState(bool focused) override;
   void RouteMouse(Event& event);
   void RouteFocused(Event& event);
 

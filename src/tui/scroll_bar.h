@@ -17,6 +17,9 @@ class ScrollBar : public View {
  public:
   ScrollBar(Rect bounds, Orientation orientation);
 
+  // How far one notch of the mouse wheel scrolls.
+  static constexpr int kWheelStep = 3;
+
   Orientation GetOrientation() const { return orientation_; }
   int Value() const { return value_; }
   int Min() const { return min_; }
@@ -42,6 +45,7 @@ class ScrollBar : public View {
 
   Orientation orientation_;
   int value_ = 0, min_ = 0, max_ = 0, pageStep_ = 1;
+  bool draggingThumb_ = false;
   std::function<void(int)> onChange_;
 };
 

@@ -1,0 +1,178 @@
+#include "tui/application.h"
+
+#include <algorithm>
+
+namespace tui {
+
+namespace {
+
+Application* gCurrent = nullptr;
+
+// Restores a value when a scope ends, also by an exception.
+template <class T>
+class Restore {
+ public:
+  Restore(T& place, T value) : place_(place), saved_(place) { place_ = value; }
+  ~Restore() { place_ = saved_; }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+
+ private:
+  T& place_;
+  T saved_;
+};
+
+}  // namespace
+
+Application::Application(Backend& backend)
+    : Group({0, 0, backend.Size().X, backend.Size().Y}), backend_(backend), previous_(gCurrent) {
+  gCurrent = this;
+  desktop_ = Insert(std::make_unique<Desktop>(DesktopBounds(backend.Size())));
+  SetFocusedState(true);
+}
+
+Application::~Application() { gCurrent = previous_; }
+
+Application* Application::Current() { return gCurrent; }
+
+Rect Application::MenuBarBounds(Point size) { return {0, 0, size.X, std::min(size.Y, 1)}; }
+
+Rect Application::StatusLineBounds(Point size) {
+  return {0, std::max(size.Y - 1, 0), size.X, size.Y};
+}
+
+Rect Application::DesktopBounds(Point size) {
+  const int top = std::min(size.Y, 1);
+  return {0, top, size.X, std::max(size.Y - 1, top)};
+}
+
+std::unique_ptr<MenuBar> Application::BuildMenuBar(Rect bounds) {
+  return std::make_unique<MenuBar>(bounds, std::vector<Submenu>{});
+}
+
+std::unique_ptr<StatusLine> Application::BuildStatusLine(Rect bounds) {
+  return std::make_unique<StatusLine>(bounds, std::vector<StatusDef>{});
+}
+
+void Application::Init() {
+  if (initialized_) return;
+  initialized_ = true;
+  const Point size = backend_.Size();
+  if (auto menuBar = BuildMenuBar(MenuBarBounds(size))) menuBar_ = Insert(std::move(menuBar));
+  if (auto statusLine = BuildStatusLine(StatusLineBounds(size))) {
+    statusLine_ = Insert(std::move(statusLine));
+  }
+}
+
+void Application::Run() {
+  Init();
+  RunModal(*this);
+}
+
+Command Application::RunModal(View& view) {
+  Restore<View*> modal(modalView_, &view);
+  while (true) {
+    if (auto result = view.TakeModalResult()) return *result;
+    Event event = NextEvent();
+    if (event.Kind == EventKind::Resize) {
+      FollowTerminalSize();
+    } else {
+      view.HandleEvent(event);
+    }
+  }
+}
+
+Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* record) {
+  Init();
+  View* previous = desktop_->Current();
+  if (record != nullptr) dialog->SetData(*record);
+  Dialog* running = desktop_->Insert(std::move(dialog));
+  // Takes the dialog out again however the run ends.
+  struct TakeOut {
+    Desktop& From;
+    Dialog* What;
+    std::unique_ptr<View> Taken;
+    ~TakeOut() {
+      if (!Taken) From.Remove(What);
+    }
+  } takeOut{*desktop_, running, nullptr};
+  const Command result = RunModal(*running);
+  takeOut.Taken = desktop_->Remove(running);
+  if (record != nullptr && result != Cmd::Cancel) *record = running->GetData();
+  takeOut.Taken.reset();
+  const auto& windows = desktop_->Children();
+  if (std::any_of(windows.begin(), windows.end(),
+                  [previous](const auto& window) { return window.get() == previous; })) {
+    desktop_->SetCurrent(previous);
+  }
+  return result;
+}
+
+void Application::ExecMenu(int submenu) {
+  Init();
+  if (menuBar_ == nullptr || menuBar_->Submenus().empty()) return;
+  menuBar_->Open(submenu);
+  const Command chosen = RunModal(*menuBar_);
+  menuBar_->Close();
+  if (chosen != 0) PostEvent(Event::CommandEvent(chosen));
+}
+
+void Application::PostEvent(const Event& event) { posted_.push_back(event); }
+
+void Application::HandleEvent(Event& event) {
+  Group::HandleEvent(event);
+  if (event.Kind != EventKind::Command) return;
+  if (event.Cmd == Cmd::Quit) {
+    EndModal(Cmd::Quit);
+    event.Clear();
+  } else if (event.Cmd == Cmd::Menu) {
+    const int submenu = menuBar_ != nullptr ? menuBar_->TakeRequestedSubmenu().value_or(0) : 0;
+    event.Clear();
+    ExecMenu(submenu);
+  }
+}
+
+void Application::Suspend() { backend_.Suspend(); }
+
+void Application::Resume() {
+  backend_.Resume();
+  fullRepaint_ = true;
+}
+
+Event Application::NextEvent() {
+  if (!posted_.empty()) {
+    Event event = posted_.front();
+    posted_.pop_front();
+    return event;
+  }
+  Repaint();
+  return backend_.NextEvent();
+}
+
+void Application::FollowTerminalSize() {
+  const Point size = backend_.Size();
+  SetBounds({0, 0, size.X, size.Y});
+  desktop_->SetBounds(DesktopBounds(size));
+  if (menuBar_ != nullptr) menuBar_->SetBounds(MenuBarBounds(size));
+  if (statusLine_ != nullptr) statusLine_->SetBounds(StatusLineBounds(size));
+}
+
+void Application::Repaint() {
+  const Point size = backend_.Size();
+  if (Bounds() != Rect{0, 0, size.X, size.Y}) FollowTerminalSize();
+  frame_.Reset(size);
+  Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
+  Draw(canvas);
+  if (fullRepaint_) shown_.Reset({0, 0});
+  fullRepaint_ = false;
+  frame_.SendChanges(shown_, backend_);
+
+  const View& focusRoot = modalView_ != nullptr ? *modalView_ : *this;
+  std::optional<Point> cursor = focusRoot.CursorPosition();
+  if (cursor) cursor = *cursor + focusRoot.ScreenOrigin();
+  if (cursor && !frame_.Contains(*cursor)) cursor.reset();
+  backend_.SetCursor(cursor);
+  backend_.Flush();
+}
+
+}  // namespace tui

@@ -1,0 +1,58 @@
+#include "tui/button.h"
+
+#include "tui/group.h"
+#include "tui/hotkey_text.h"
+#include "tui/palette.h"
+
+namespace tui {
+
+namespace {
+constexpr unsigned char kShadowRight = 0xDC, kShadowBelow = 0xDF;  // lower and upper half blocks
+}  // namespace
+
+Button::Button(Rect bounds, std::string title, Command command, bool isDefault)
+    : View(bounds), title_(std::move(title)), command_(command), isDefault_(isDefault) {
+  SetOption(Option::Selectable | Option::PreProcess | Option::PostProcess, true);
+}
+
+void Button::Press(Event& event) { event = Event::CommandEvent(command_, this); }
+
+void Button::HandleEvent(Event& event) {
+  if (event.Kind == EventKind::Mouse) {
+    if (event.Mouse.Action == MouseAction::Press) Press(event);
+    return;
+  }
+  if (event.Kind != EventKind::Key) return;
+  const KeyCode key = event.Key;
+  const Phase phase = Owner() != nullptr ? Owner()->CurrentPhase() : Phase::Focused;
+  const bool altLetter = IsAltHotkey(title_, key);
+  const bool plainLetter = IsPlainHotkey(title_, key);
+  const bool enter = key == Key::Enter && isDefault_;
+  switch (phase) {
+    case Phase::PreProcess:
+      if (altLetter) Press(event);
+      break;
+    case Phase::Focused:
+      if (altLetter || plainLetter || enter || key == CharKey(' ')) Press(event);
+      break;
+    case Phase::PostProcess:
+      if (plainLetter || enter) Press(event);
+      break;
+  }
+}
+
+void Button::Draw(Canvas& canvas) {
+  const Color face = IsFocused() ? Palette::ButtonFocused
+                     : isDefault_ ? Palette::ButtonDefault
+                                  : Palette::ButtonNormal;
+  const int faceWidth = Width() - 1;
+  RowBuffer row(Width(), {' ', face});
+  row.PutMarkedText((faceWidth - ShownLength(title_) + 1) / 2, title_, face, Palette::ButtonHotkey);
+  row.PutChar(faceWidth, kShadowRight, Palette::ButtonShadow);
+  canvas.WriteRow(0, row);
+  RowBuffer shadow(Width(), {kShadowBelow, Palette::ButtonShadow});
+  shadow[0] = {' ', Palette::ButtonShadow};
+  if (Height() > 1) canvas.WriteRow(1, shadow);
+}
+
+}  // namespace tui

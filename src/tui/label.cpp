@@ -1,0 +1,29 @@
+#include "tui/label.h"
+
+#include "tui/hotkey_text.h"
+#include "tui/palette.h"
+
+namespace tui {
+
+Label::Label(Rect bounds, std::string text, View* link)
+    : View(bounds), text_(std::move(text)), link_(link) {
+  SetOption(Option::PreProcess, true);
+}
+
+void Label::Draw(Canvas& canvas) {
+  const bool lit = link_ != nullptr && link_->IsFocused();
+  RowBuffer row(Width(), {' ', Palette::LabelNormal});
+  row.PutMarkedText(1, text_, lit ? Palette::LabelLit : Palette::LabelNormal,
+                    lit ? Palette::LabelLitHotkey : Palette::LabelHotkey);
+  canvas.WriteRow(0, row);
+}
+
+void Label::HandleEvent(Event& event) {
+  const bool clicked = event.Kind == EventKind::Mouse && event.Mouse.Action == MouseAction::Press;
+  const bool hotkey = event.Kind == EventKind::Key && IsAltHotkey(text_, event.Key);
+  if (!clicked && !hotkey) return;
+  if (link_ != nullptr) link_->Select();
+  event.Clear();
+}
+
+}  // namespace tui

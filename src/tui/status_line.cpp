@@ -1,0 +1,67 @@
+#include "tui/status_line.h"
+
+#include "tui/group.h"
+#include "tui/hotkey_text.h"
+#include "tui/palette.h"
+
+namespace tui {
+
+namespace {
+constexpr int kFirstColumn = 1, kGap = 2;
+}  // namespace
+
+StatusLine::StatusLine(Rect bounds, std::vector<StatusDef> defs)
+    : View(bounds), defs_(std::move(defs)) {
+  SetOption(Option::PreProcess, true);
+}
+
+const std::vector<StatusKey>& StatusLine::KeysFor(std::uint16_t helpContext) const {
+  static const std::vector<StatusKey> kNone;
+  for (const StatusDef& def : defs_) {
+    if (helpContext >= def.MinContext && helpContext <= def.MaxContext) return def.Keys;
+  }
+  return kNone;
+}
+
+const std::vector<StatusKey>& StatusLine::ShownKeys() const {
+  const View* root = this;
+  while (root->Owner() != nullptr) root = root->Owner();
+  const auto* group = dynamic_cast<const Group*>(root);
+  return KeysFor(group != nullptr ? group->FocusedLeaf()->HelpContext() : HelpContext());
+}
+
+std::optional<Command> StatusLine::CommandAt(Point screen) const {
+  const Point local = ToLocal(screen);
+  if (local.Y != 0) return std::nullopt;
+  int column = kFirstColumn;
+  for (const StatusKey& key : ShownKeys()) {
+    const int length = ShownLength(key.Text);
+    if (local.X >= column && local.X < column + length) return key.Cmd;
+    column += length + kGap;
+  }
+  return std::nullopt;
+}
+
+void StatusLine::Draw(Canvas& canvas) {
+  RowBuffer row(Width(), {' ', Palette::MenuNormal});
+  int column = kFirstColumn;
+  for (const StatusKey& key : ShownKeys()) {
+    column = row.PutMarkedText(column, key.Text, Palette::MenuNormal, Palette::MenuHotkey) + kGap;
+  }
+  canvas.WriteRow(0, row);
+}
+
+void StatusLine::HandleEvent(Event& event) {
+  if (event.Kind == EventKind::Key) {
+    for (const StatusKey& key : ShownKeys()) {
+      if (key.Key != 0 && key.Key == event.Key) {
+        event = Event::CommandEvent(key.Cmd, this);
+        return;
+      }
+    }
+  } else if (event.Kind == EventKind::Mouse && event.Mouse.Action == MouseAction::Press) {
+    if (auto command = CommandAt(event.Mouse.Where)) event = Event::CommandEvent(*command, this);
+  }
+}
+
+}  // namespace tui

@@ -1,0 +1,141 @@
+#include "tui/window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "tui/palette.h"
+
+namespace tui {
+
+namespace {
+
+struct FrameGlyphs {
+  unsigned char TopLeft, TopRight, BottomLeft, BottomRight, Horizontal, Vertical;
+};
+constexpr FrameGlyphs kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+constexpr FrameGlyphs kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+constexpr unsigned char kCloseMark = 0xFE;
+constexpr int kCloseX1 = 2, kCloseX2 = 5;  // "[■]" on the top row
+
+}  // namespace
+
+Window::Window(Rect bounds, std::string title, int number)
+    : Group(bounds), title_(std::move(title)), number_(number) {
+  SetOption(Option::Selectable | Option::TopSelect, true);
+}
+
+Window::FrameColors Window::Colors() const {
+  return {Palette::WindowFrame, Palette::WindowActiveFrame, Palette::WindowTitle,
+          Palette::WindowIcons, Palette::WindowInterior};
+}
+
+ScrollBar* Window::StandardScrollBar(Orientation orientation, bool handleKeyboard) {
+  const int w = Width(), h = Height();
+  const bool vertical = orientation == Orientation::Vertical;
+  auto bar = std::make_unique<ScrollBar>(
+      vertical ? Rect{w - 1, 1, w, h - 1} : Rect{2, h - 1, w - 2, h}, orientation);
+  bar->SetGrowMode(vertical ? Grow::LoX | Grow::HiX | Grow::HiY
+                            : Grow::LoY | Grow::HiY | Grow::HiX);
+  bar->SetKeyboardHandling(handleKeyboard);
+  return Insert(std::move(bar));
+}
+
+void Window::Draw(Canvas& canvas) {
+  const FrameColors colors = Colors();
+  const bool active = IsFocused();
+  const FrameGlyphs& glyph = active ? kDouble : kSingle;
+  const Color frame = active ? colors.Active : colors.Passive;
+  const int w = Width(), h = Height();
+  canvas.Fill(Extent(), {' ', colors.Interior});
+
+  RowBuffer top(w, {glyph.Horizontal, frame});
+  top.PutChar(0, glyph.TopLeft, frame);
+  top.PutChar(w - 1, glyph.TopRight, frame);
+  std::string numberText = number_ > 0 ? std::to_string(number_) : std::string();
+  const int titleRoom = std::max(w - 2 * (kCloseX2 + 1) - static_cast<int>(numberText.size()), 0);
+  const std::string shown = " " + title_.substr(0, std::max(titleRoom - 2, 0)) + " ";
+  if (titleRoom >= 3) {
+    top.PutText((w - static_cast<int>(shown.size())) / 2, shown, active ? colors.Title : frame);
+  }
+  if (!numberText.empty()) top.PutText(w - 3 - static_cast<int>(numberText.size()), numberText, frame);
+  if (active) {
+    top.PutText(kCloseX1, "[ ]", frame);
+    top.PutChar(kCloseX1 + 1, kCloseMark, colors.Icons);
+  }
+  canvas.WriteRow(0, top);
+
+  RowBuffer side(w, {' ', colors.Interior});
+  side.PutChar(0, glyph.Vertical, frame);
+  side.PutChar(w - 1, glyph.Vertical, frame);
+  for (int y = 1; y < h - 1; ++y) canvas.WriteRow(y, side);
+
+  RowBuffer bottom(w, {glyph.Horizontal, frame});
+  bottom.PutChar(0, glyph.BottomLeft, frame);
+  bottom.PutChar(w - 1, glyph.BottomRight, active && resizable_ ? colors.Icons : frame);
+  if (h > 1) canvas.WriteRow(h - 1, bottom);
+
+  DrawChildren(canvas);
+}
+
+void Window::HandleEvent(Event& event) {
+  Group::HandleEvent(event);
+  if (event.Kind == EventKind::Mouse) {
+    HandleFrameMouse(event);
+  } else if (event.Kind == EventKind::Key && (event.Key == Key::Tab || event.Key == Key::ShiftTab)) {
+    SelectNext(event.Key == Key::Tab);
+    event.Clear();
+  }
+}
+
+void Window::OnCloseControl(Event& event) { event = Event::CommandEvent(Cmd::Close, this); }
+
+Rect Window::DesktopArea() const { return Owner() != nullptr ? Owner()->Extent() : Bounds(); }
+
+void Window::HandleFrameMouse(Event& event) {
+  const MouseEvent mouse = event.Mouse;
+  const Point local = ToLocal(mouse.Where);
+  const Point inOwner = local + Bounds().TopLeft();
+  const Rect area = DesktopArea();
+  switch (mouse.Action) {
+    case MouseAction::Press:
+      if (!Extent().Contains(local)) return;
+      if (local.Y == 0 && local.X >= kCloseX1 && local.X < kCloseX2) {
+        OnCloseControl(event);
+        return;
+      }
+      if (resizable_ && local.Y == Height() - 1 && local.X >= Width() - 2) {
+        drag_ = Drag::Resize;
+        dragAnchor_ = Point{Width(), Height()} - local;
+      } else if (local.Y == 0) {
+        drag_ = Drag::Move;
+        dragAnchor_ = local;
+      } else {
+        return;
+      }
+      break;
+    case MouseAction::Drag:
+      if (drag_ == Drag::Move) {
+        const Point to = inOwner - dragAnchor_;
+        MoveTo({std::clamp(to.X, 0, std::max(area.Width() - Width(), 0)),
+                std::clamp(to.Y, 0, std::max(area.Height() - Height(), 0))});
+      } else if (drag_ == Drag::Resize) {
+        const Point corner = inOwner + dragAnchor_;
+        const Rect b = Bounds();
+        const int width = std::max(std::min(corner.X, area.X2) - b.X1, MinimumSize().X);
+        const int height = std::max(std::min(corner.Y, area.Y2) - b.Y1, MinimumSize().Y);
+        SetBounds({b.X1, b.Y1, b.X1 + width, b.Y1 + height});
+      } else {
+        return;
+      }
+      break;
+    case MouseAction::Release:
+      if (drag_ == Drag::None) return;
+      drag_ = Drag::None;
+      break;
+    default:
+      return;
+  }
+  event.Clear();
+}
+
+}  // namespace tui

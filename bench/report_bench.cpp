@@ -1,0 +1,154 @@
+// The two reports at the largest plant the tables hold: 10 products of 32767
+// batches and 53 apparatus. With an event at every batch of every apparatus
+// the repair schedule writes about 17 million rows; its speed is measured
+// beside block writes of the same number of bytes to the same place, a file
+// in a temporary folder and /dev/null. Without events the same plant measures
+// the calculation itself, in batch steps per second.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "calendar/calendar_plan.h"
+#include "plant/plant_data.h"
+#include "schedule/repair_schedule.h"
+
+namespace {
+
+constexpr int kBatches = 32767;
+constexpr std::size_t kBlockSize = 1024 * 1024;
+
+// Every apparatus works on every batch for 1 h. With `eventEveryBatch` a
+// maintenance service falls due at each batch (interval 1 h, no repair ever);
+// otherwise every threshold lies far beyond the hours the plan adds.
+PlantData LargestPlant(bool eventEveryBatch) {
+  PlantData plant;
+  plant.ProductCount = kMaxProducts;
+  plant.ApparatusCount = kMaxApparatus;
+  plant.DailyFund = 24;
+  for (int i = 1; i <= kMaxProducts; ++i) {
+    plant.ProductNames[i] = PadToWidth("Product " + std::to_string(i), kProductNameWidth);
+    plant.Products[i] = {.CycleTime = 1.5, .FirstBatchEnd = 2, .WashTime = 3,
+                         .OutputVolume = kBatches - 1, .BatchSize = 1};
+  }
+  for (int j = 1; j <= kMaxApparatus; ++j) {
+    plant.ApparatusNames[j] = PadToWidth("A-" + std::to_string(j), kApparatusNameWidth);
+    ApparatusRecord& apparatus = plant.Apparatus[j];
+    apparatus.ServiceInterval = eventEveryBatch ? 1 : 1e9;
+    apparatus.RepairPeriod = 1e10;
+    apparatus.RepairCycle = 2e10;
+    for (int i = 1; i <= kMaxProducts; ++i) apparatus.WorkTime[i] = 1;
+  }
+  return plant;
+}
+
+// A temporary folder for the report file, removed with it at the end.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~BenchFolder() { std::filesystem::remove_all(path_); }
+  std::string File(const char* name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const std::string& TemporaryReport() {
+  static const BenchFolder folder;
+  static const std::string name = folder.File("report.rez");
+  return name;
+}
+
+void WriteRepairReport(benchmark::State& state, const std::string& fileName) {
+  const PlantData plant = LargestPlant(true);
+  SavedRunHours saved;
+  for (auto _ : state) {
+    PlantData working = plant;
+    if (ComputeRepairSchedule(working, fileName, saved)) state.SkipWithError("report failed");
+  }
+}
+
+// The size of the full report, from writing it once.
+std::int64_t RepairReportBytes() {
+  static const std::int64_t bytes = [] {
+    PlantData plant = LargestPlant(true);
+    SavedRunHours saved;
+    if (ComputeRepairSchedule(plant, TemporaryReport(), saved)) std::abort();
+    return static_cast<std::int64_t>(std::filesystem::file_size(TemporaryReport()));
+  }();
+  return bytes;
+}
+
+void BM_RepairReportToFile(benchmark::State& state) {
+  WriteRepairReport(state, TemporaryReport());
+  state.SetBytesProcessed(state.iterations() * RepairReportBytes());
+}
+
+void BM_RepairReportToDevNull(benchmark::State& state) {
+  WriteRepairReport(state, "/dev/null");
+  state.SetBytesProcessed(state.iterations() * RepairReportBytes());
+}
+
+// Writes the report's number of bytes in blocks of 1 MiB, replacing the file.
+void WriteBlocks(benchmark::State& state, const std::string& fileName) {
+  const std::int64_t total = RepairReportBytes();
+  const auto block = std::make_unique<char[]>(kBlockSize);
+  std::fill_n(block.get(), kBlockSize, 'x');
+  for (auto _ : state) {
+    const int descriptor = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    for (std::int64_t left = total; left > 0;) {
+      const auto count = static_cast<std::size_t>(std::min<std::int64_t>(left, kBlockSize));
+      if (::write(descriptor, block.get(), count) != static_cast<ssize_t>(count)) {
+        state.SkipWithError("write failed");
+        break;
+      }
+      left -= static_cast<std::int64_t>(count);
+    }
+    ::close(descriptor);
+  }
+  state.SetBytesProcessed(state.iterations() * total);
+}
+
+void BM_BlockWritesToFile(benchmark::State& state) { WriteBlocks(state, TemporaryReport()); }
+void BM_BlockWritesToDevNull(benchmark::State& state) { WriteBlocks(state, "/dev/null"); }
+
+void BM_RepairCalculationWithoutEvents(benchmark::State& state) {
+  const PlantData plant = LargestPlant(false);
+  SavedRunHours saved;
+  for (auto _ : state) {
+    PlantData working = plant;
+    if (ComputeRepairSchedule(working, "/dev/null", saved)) state.SkipWithError("report failed");
+    benchmark::DoNotOptimize(working.Apparatus[1].RunHours);
+  }
+  // One item is one batch step: one batch on one apparatus.
+  state.SetItemsProcessed(state.iterations() * kMaxProducts * kMaxApparatus * kBatches);
+}
+
+void BM_CalendarPlanToDevNull(benchmark::State& state) {
+  const PlantData plant = LargestPlant(false);
+  for (auto _ : state) {
+    if (CalendarPlan(plant, "/dev/null")) state.SkipWithError("report failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kMaxProducts * kBatches);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RepairReportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlockWritesToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairReportToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlockWritesToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairCalculationWithoutEvents)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalendarPlanToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+// The chain of dialogs for one apparatus: the stage dialog (name and one or
+// several apparatus on the stage), then as the answers lead, the working
+// mode of the parallel apparatus, the stage's apparatus count and batch
+// number, the repair data, and the working time for each product. Every
+// dialog is titled "АППАРАТ " and the name as stored when it is built; what
+// a dialog stores stays stored whatever happens later in the chain, and a
+// Cancel ends the chain (in the working times: goes on to the next product).
+#pragma once
+
+#include <string>
+
+#include "plant/plant_data.h"
+#include "tui/application.h"
+
+// The whole chain for apparatus i, from its stage dialog.
+void EditApparatus(tui::Application& app, PlantData& plant, int i);
+// The repair data of apparatus i, then its working times for products
+// 1..ProductCount.
+void EditRepairData(tui::Application& app, PlantData& plant, int i);
+
+// The title of every dialog of the chain.
+std::string ApparatusTitle(const PlantData& plant, int i);

@@ -1,0 +1,162 @@
+// The dialog pattern through the headless screen: the input error box, and a
+// data dialog of three real fields run as a user would run it.
+#include "dialogs/data_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/input_error_box.h"
+#include "plant/cp866.h"
+#include "screen_text.h"
+#include "tui/headless_backend.h"
+
+using tui::Key::Enter, tui::Key::Esc, tui::Key::Tab;
+
+namespace {
+
+// The desktop starts below the menu bar: a dialog row y is screen row y + 1.
+constexpr int kDesktopTop = 1;
+
+class DialogPattern : public testing::Test {
+ protected:
+  tui::HeadlessBackend screen_{{80, 25}};
+  tui::Application app_{screen_};
+};
+
+TEST_F(DialogPattern, ErrorBoxShowsBothLinesAndAnyCloseReturns) {
+  const tui::Point box = {10, 3 + kDesktopTop};
+  const struct {
+    const char* how;
+    std::function<void(tui::HeadlessBackend&)> close;
+  } closes[] = {
+      {"Enter", [](tui::HeadlessBackend& s) { s.Press(Enter); }},
+      {"Esc", [](tui::HeadlessBackend& s) { s.Press(Esc); }},
+      {"click on Ok", [&](tui::HeadlessBackend& s) { s.Click({box.X + 28, box.Y + 6}); }},
+  };
+  for (const auto& c : closes) {
+    SCOPED_TRACE(c.how);
+    screen_.Then([&] {
+      EXPECT_NE(screen_.RowText(box.Y).find("ОШИБКА ВВОДА"), std::string::npos);
+      // A label shows its text after one blank.
+      EXPECT_EQ(ScreenText(screen_, {box.X + 2, box.Y + 2}, 24), " Ошибка ввода переменной");
+      // The tildes are not shown; the quoted name between them is highlighted.
+      EXPECT_EQ(ScreenText(screen_, {box.X + 2, box.Y + 3}, 18), " \"Файл не найден\" ");
+      EXPECT_NE(screen_.ColorAt({box.X + 3, box.Y + 3}), screen_.ColorAt({box.X + 3, box.Y + 2}));
+      EXPECT_NE(ScreenText(screen_, {box.X + 25, box.Y + 6}, 10).find("Ok"), std::string::npos);
+      // The box covers (10, 3, 60, 12) of the desktop and nothing beyond.
+      EXPECT_NE(screen_.CellAt({box.X + 49, box.Y + 4}), screen_.CellAt({box.X + 50, box.Y + 4}));
+    });
+    c.close(screen_);
+    // Returns; a box left open would wait for more of the script and throw.
+    InputErrorBox(app_, Cp866("Ошибка ввода переменной"), Cp866("~\"Файл не найден\"~"));
+  }
+}
+
+// Three real fields of a plant record, each converted and stored in turn.
+struct ThreeFields {
+  Real First = 1, Second = 2, Third = 3;
+};
+
+const DialogDescription& ThreeFieldDialog() {
+  static const DialogDescription description = {
+      .Bounds = {10, 3, 60, 20},
+      .Title = Cp866("ПРОБА"),
+      .Controls = {InputLineControl({3, 3, 47, 4}, 128), InputLineControl({3, 5, 47, 6}, 128),
+                   InputLineControl({3, 7, 47, 8}, 128),
+                   LabelControl({2, 2, 47, 3}, Cp866("Первое"), 0),
+                   LabelControl({2, 4, 47, 5}, Cp866("Второе"), 1),
+                   LabelControl({2, 6, 47, 7}, Cp866("Третье"), 2)},
+      .ButtonRow = 14};
+  return description;
+}
+
+std::vector<StoreStep> StepsFor(ThreeFields& fields) {
+  return {StoreReal(0, fields.First, Cp866("~\"Первое\"~")),
+          StoreReal(1, fields.Second, Cp866("~\"Второе\"~")),
+          StoreReal(2, fields.Third, Cp866("~\"Третье\"~"))};
+}
+
+// Screen cell of a dialog cell of ThreeFieldDialog.
+tui::Point At(int x, int y) { return {10 + x, 3 + kDesktopTop + y}; }
+
+TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeAndShowsTheTextsAgain) {
+  ThreeFields fields;
+  tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
+  screen_.Then([&] { EXPECT_EQ(ScreenText(screen_, At(4, 3), 1), "1"); })
+      .Type("10").Press(Tab).Type("x").Press(Tab).Type("30").Press(Enter)
+      .Then([&] {
+        EXPECT_EQ(fields.First, 10);
+        EXPECT_EQ(fields.Second, 0);
+        EXPECT_EQ(fields.Third, 3);  // not looked at after the failure
+        EXPECT_EQ(ScreenText(screen_, {13, 6}, 23), "Ошибка ввода переменной");
+        EXPECT_EQ(ScreenText(screen_, {13, 7}, 8), "\"Второе\"");
+      })
+      .Press(Enter)
+      .Then([&] {
+        EXPECT_EQ(ScreenText(screen_, At(4, 3), 3), "10 ");
+        EXPECT_EQ(ScreenText(screen_, At(4, 5), 2), "x ");
+        EXPECT_EQ(ScreenText(screen_, At(4, 7), 3), "30 ");
+      })
+      .Press(Esc);
+  EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)));
+  // Cancel undoes nothing that the failed Ok stored.
+  EXPECT_EQ(fields.First, 10);
+  EXPECT_EQ(fields.Second, 0);
+  EXPECT_EQ(fields.Third, 3);
+  EXPECT_EQ(record, (tui::TransferData{std::string("10"), std::string("x"), std::string("30")}));
+}
+
+TEST_F(DialogPattern, OkWithEveryFieldGoodStoresAllAndEnds) {
+  ThreeFields fields;
+  tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
+  screen_.Press(Tab).Type("-.5").Press(Tab).Type("1e3").Press(Enter);
+  EXPECT_TRUE(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)));
+  EXPECT_EQ(fields.First, 1);
+  EXPECT_EQ(fields.Second, -0.5);
+  EXPECT_EQ(fields.Third, 1000);
+}
+
+TEST_F(DialogPattern, CancelAtOnceChangesNothing) {
+  ThreeFields fields;
+  const tui::TransferData before = {std::string("1"), std::string("2"), std::string("3")};
+  tui::TransferData record = before;
+  screen_.Type("99").Press(Esc);
+  EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)));
+  EXPECT_EQ(record, before);
+  EXPECT_EQ(fields.First, 1);
+}
+
+TEST_F(DialogPattern, ButtonPairStandsOnItsRowAndEndsTheDialog) {
+  const struct {
+    tui::Point click;
+    bool accepted;
+  } buttons[] = {{At(18, 14), false}, {At(31, 14), true}};
+  for (const auto& b : buttons) {
+    ThreeFields fields;
+    tui::TransferData record = {std::string("4"), std::string("5"), std::string("6")};
+    screen_.Then([&] {
+      EXPECT_NE(ScreenText(screen_, At(15, 14), 10).find("Cancel"), std::string::npos);
+      EXPECT_NE(ScreenText(screen_, At(28, 14), 10).find("Ok"), std::string::npos);
+    });
+    screen_.Click(b.click);
+    EXPECT_EQ(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)), b.accepted);
+    EXPECT_EQ(fields.First, b.accepted ? 4 : 1);
+  }
+}
+
+TEST_F(DialogPattern, TabFollowsInsertionAndLabelsFocusTheirLines) {
+  ThreeFields fields;
+  tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
+  const auto cursorRow = [&] { return screen_.Cursor() ? screen_.Cursor()->Y : -1; };
+  screen_.Then([&] { EXPECT_EQ(cursorRow(), At(0, 3).Y); })
+      .Press(Tab).Then([&] { EXPECT_EQ(cursorRow(), At(0, 5).Y); })
+      .Click(At(3, 6)).Then([&] { EXPECT_EQ(cursorRow(), At(0, 7).Y); })
+      .Click(At(3, 2)).Then([&] { EXPECT_EQ(cursorRow(), At(0, 3).Y); })
+      .Press(Esc);
+  RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields));
+}
+
+}  // namespace

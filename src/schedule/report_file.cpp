@@ -1,7 +1,5 @@
 #include "schedule/report_file.h"
 
-#include "plant/cp866.h"
-
 ReportFile::ReportFile(std::string_view fileName)
     : fileName_(fileName), file_(fileName, TextFileWriter::Mode::Replace) {}
 
@@ -12,14 +10,10 @@ void ReportFile::Line(std::string_view text) {
 
 Failure ReportFile::WriteFailure() const {
   if (file_.IsOpen() && file_.PendingIoError() == 0) return std::nullopt;
-  return WriteFailureTexts();
+  return WriteFailureTexts(fileName_);
 }
 
 Failure ReportFile::Close() {
   if (file_.Close()) return std::nullopt;
-  return WriteFailureTexts();
-}
-
-ErrorTexts ReportFile::WriteFailureTexts() const {
-  return ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + fileName_ + "\"~"};
+  return WriteFailureTexts(fileName_);
 }

@@ -24,8 +24,6 @@ class ReportFile {
   Failure Close();
 
  private:
-  ErrorTexts WriteFailureTexts() const;
-
   std::string fileName_;
   TextFileWriter file_;
 };

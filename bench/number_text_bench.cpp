@@ -20,31 +20,27 @@ std::vector<Real> ReportValues() {
   return values;
 }
 
-void BM_FixedTextHours(benchmark::State& state) {
+// Calls `form` on the report values in turn.
+template <typename Form>
+void OverReportValues(benchmark::State& state, Form form) {
   const std::vector<Real> values = ReportValues();
   std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FixedText(values[i++ & 4095], 8, 2));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(form(values[i++ & 4095]));
+}
+
+void BM_FixedTextHours(benchmark::State& state) {
+  OverReportValues(state, [](Real hours) { return FixedText(hours, 8, 2); });
 }
 BENCHMARK(BM_FixedTextHours);
 
 void BM_FixedTextDays(benchmark::State& state) {
-  const std::vector<Real> values = ReportValues();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FixedText(values[i++ & 4095] / 24, 6, 1));
-  }
+  OverReportValues(state, [](Real hours) { return FixedText(hours / 24, 6, 1); });
 }
 BENCHMARK(BM_FixedTextDays);
 
 // The digit rule that FixedText falls back to near a rounding half.
 void BM_FixedTextByDigits(benchmark::State& state) {
-  const std::vector<Real> values = ReportValues();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FixedTextByDigits(values[i++ & 4095], 8, 2));
-  }
+  OverReportValues(state, [](Real hours) { return FixedTextByDigits(hours, 8, 2); });
 }
 BENCHMARK(BM_FixedTextByDigits);
 
@@ -56,13 +52,7 @@ void BM_IntegerText(benchmark::State& state) {
 }
 BENCHMARK(BM_IntegerText);
 
-void BM_ScientificText(benchmark::State& state) {
-  const std::vector<Real> values = ReportValues();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ScientificText(values[i++ & 4095]));
-  }
-}
+void BM_ScientificText(benchmark::State& state) { OverReportValues(state, ScientificText); }
 BENCHMARK(BM_ScientificText);
 
 }  // namespace

@@ -48,7 +48,9 @@ std::string ReadNameField(TextFileReader& file, int width) {
 // Passes over the rest of the line and its line end.
 void SkipLine(TextFileReader& file) { file.ReadLine(0); }
 
-ErrorTexts ReadingFailure(std::string_view what) { return ErrorTexts{Cp866("Ошибка считывания"), std::string(what)}; }
+ErrorTexts ReadingFailure(std::string_view what) {
+  return ErrorTexts{Cp866("Ошибка считывания"), std::string(what)};
+}
 
 ErrorTexts HeadingFailure() { return ReadingFailure(Cp866("~\"Число апп, прод, сут.фонд\"~")); }
 
@@ -70,7 +72,8 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
   file.Item(IntegerText(plant.ApparatusCount, kApparatusCountWidth));
   file.Item(IntegerText(plant.ProductCount, kProductCountWidth));
   file.Item(FixedText(plant.DailyFund, kDailyFundWidth, kDecimals));
-  for (int i = 1; i <= plant.ProductCount; ++i) file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
+  for (int i = 1; i <= plant.ProductCount; ++i)
+    file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
   file.EndLine();
 
   for (int i = 1; i <= plant.ProductCount; ++i) {
@@ -111,7 +114,8 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName) {
 
   // The names of line 1 start with the blank after the daily fund; the
   // product lines replace every one of them.
-  for (int i = 1; i <= plant.ProductCount; ++i) plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
+  for (int i = 1; i <= plant.ProductCount; ++i)
+    plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
   SkipLine(file);
 
   for (int i = 1; i <= plant.ProductCount; ++i) {

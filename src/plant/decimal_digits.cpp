@@ -18,8 +18,8 @@ DecimalDigits::DecimalDigits(Real x) {
   if (x == 0) return;
   // "d.dddddddddddddde+XX": 15 correctly rounded significant digits.
   char text[40];
-  const auto result = std::to_chars(text, text + sizeof text, std::fabs(x),
-                                    std::chars_format::scientific, kReliableDigits - 1);
+  const auto result = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific,
+                                    kReliableDigits - 1);
   assert(result.ec == std::errc());
   digits_[0] = static_cast<signed char>(text[0] - '0');
   for (int i = 1; i < kCount; ++i) digits_[i] = static_cast<signed char>(text[i + 1] - '0');
@@ -72,6 +72,7 @@ std::string FixedTextByDigits(Real x, int width, int decimals) {
     for (int place = 1; place <= decimals; ++place)
       text += static_cast<char>('0' + digits.Digit(exponent + 1 + place));
   }
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }

@@ -123,7 +123,8 @@ struct DigitRun {
 DigitRun ScanDigits(std::string_view text, std::size_t index, int base, unsigned long long limit) {
   DigitRun run{index, 0, 0};
   while (run.End < text.size()) {
-    const int digit = base == 16 ? HexValue(text[run.End]) : (IsDigit(text[run.End]) ? text[run.End] - '0' : -1);
+    const int digit =
+        base == 16 ? HexValue(text[run.End]) : (IsDigit(text[run.End]) ? text[run.End] - '0' : -1);
     if (digit < 0) break;
     if (run.Value != 0 || digit != 0) ++run.Significant;
     run.Value = std::min(run.Value * static_cast<unsigned>(base) + static_cast<unsigned>(digit), limit + 1);
@@ -172,8 +173,9 @@ std::string FixedText(Real x, int width, int decimals) {
 std::string IntegerText(std::int32_t n, int width) {
   char buffer[16];
   char* const end = buffer + sizeof buffer;
-  const unsigned long long magnitude =
-      n < 0 ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(n)) : static_cast<unsigned long long>(n);
+  const unsigned long long magnitude = n < 0
+                                           ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(n))
+                                           : static_cast<unsigned long long>(n);
   char* begin = DigitsBackwards(end, magnitude);
   if (n < 0) *--begin = '-';
   return RightAligned(begin, static_cast<std::size_t>(end - begin), width);
@@ -203,7 +205,8 @@ Parsed<Real> ParseReal(std::string_view text) {
   if (index < text.size() && (text[index] == 'E' || text[index] == 'e')) {
     ++index;
     bool negativeExponent = false;
-    if (index < text.size() && (text[index] == '+' || text[index] == '-')) negativeExponent = text[index++] == '-';
+    if (index < text.size() && (text[index] == '+' || text[index] == '-'))
+      negativeExponent = text[index++] == '-';
     int base = 10;
     if (index < text.size() && text[index] == '$') {
       base = 16;
@@ -246,7 +249,8 @@ Parsed<std::int32_t> ParseInteger(std::string_view text) {
 
   const bool hexadecimal = index < text.size() && text[index] == '$';
   if (hexadecimal) ++index;
-  const DigitRun run = ScanDigits(text, index, hexadecimal ? 16 : 10, hexadecimal ? 0xFFFFFFFFULL : kLargestMagnitude);
+  const DigitRun run =
+      ScanDigits(text, index, hexadecimal ? 16 : 10, hexadecimal ? 0xFFFFFFFFULL : kLargestMagnitude);
   if (run.End == index) return RefusedAt<std::int32_t>(index);
   if (run.End < text.size()) return RefusedAt<std::int32_t>(run.End);
 
@@ -255,7 +259,8 @@ Parsed<std::int32_t> ParseInteger(std::string_view text) {
     if (run.Significant > 8) return RefusedAt<std::int32_t>(text.size());
     pattern = static_cast<std::uint32_t>(run.Value);
   } else {
-    if (run.Value > (negative ? kLargestMagnitude : kLargestMagnitude - 1)) return RefusedAt<std::int32_t>(text.size());
+    if (run.Value > (negative ? kLargestMagnitude : kLargestMagnitude - 1))
+      return RefusedAt<std::int32_t>(text.size());
     pattern = static_cast<std::uint32_t>(run.Value);
   }
   if (negative) pattern = 0U - pattern;

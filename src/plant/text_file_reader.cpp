@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "plant/cp866.h"
+#include "plant/io_error_code.h"
 #include "plant/number_text.h"
 #include "plant/text_file.h"
-#include "plant/io_error_code.h"
 
 namespace {
 

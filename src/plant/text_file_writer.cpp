@@ -157,7 +157,8 @@ bool TextFileWriter::Close() {
   const bool safely = state.WriteMode == Mode::ReplaceSafely;
   if (safely && state.PendingError == 0) {
     state.KeepPermissions();
-    if (state.PendingError == 0 && ::fsync(state.Descriptor) != 0) state.Fail(IoErrorCode(errno, kIoWriteFault));
+    if (state.PendingError == 0 && ::fsync(state.Descriptor) != 0)
+      state.Fail(IoErrorCode(errno, kIoWriteFault));
   }
   if (::close(state.Descriptor) != 0) state.Fail(IoErrorCode(errno, kIoWriteFault));
   state.Descriptor = -1;

@@ -108,16 +108,15 @@ TEST(DataFile, RoundTrips) {
   third.ProductCount = 1;
   third.Products[1].CycleTime = 1.0 / 3;
   ASSERT_EQ(WriteDataFile(third, folder.File("plan.dat")), std::nullopt);
-  EXPECT_EQ(ReadBytes(folder.File("plan.dat")), "  0  1   0.00                 \r\n"
-                                                 "                    0.33     0.00     0.00     0.00     0.00 \r\n");
+  EXPECT_EQ(ReadBytes(folder.File("plan.dat")),
+            "  0  1   0.00                 \r\n"
+            "                    0.33     0.00     0.00     0.00     0.00 \r\n");
   PlantData read;
   ASSERT_EQ(ReadDataFile(read, folder.File("plan.dat")), std::nullopt);
   EXPECT_EQ(read.Products[1].CycleTime, 0.33);
 }
 
-ErrorTexts HeadingFailure() {
-  return {Cp866("Ошибка считывания"), Cp866("~\"Число апп, прод, сут.фонд\"~")};
-}
+ErrorTexts HeadingFailure() { return {Cp866("Ошибка считывания"), Cp866("~\"Число апп, прод, сут.фонд\"~")}; }
 
 void SetHeading(PlantData& plant, int apparatusCount, int productCount, Real dailyFund) {
   plant.ApparatusCount = static_cast<std::int16_t>(apparatusCount);
@@ -135,7 +134,8 @@ TEST(DataFile, ReadingFailuresKeepWhatWasReadBefore) {
     ErrorTexts Texts;
     std::function<void(PlantData&)> Change;  // from Marked() to the state after the failure
   } cases[] = {
-      {"malformed count", "x 2 24.00" + tail, "", HeadingFailure(), [](PlantData& p) { SetHeading(p, 0, 0, 0); }},
+      {"malformed count", "x 2 24.00" + tail, "", HeadingFailure(),
+       [](PlantData& p) { SetHeading(p, 0, 0, 0); }},
       {"malformed daily fund", "  3  2 2a.00" + tail, "", HeadingFailure(),
        [](PlantData& p) { SetHeading(p, 3, 2, 0); }},
       {"count out of range", "  3 99999999999 24.00" + tail, "", HeadingFailure(),
@@ -148,22 +148,29 @@ TEST(DataFile, ReadingFailuresKeepWhatWasReadBefore) {
        [](PlantData& p) { SetHeading(p, 0, 0, 0); }},
       {"missing file", "", folder.File("missing.dat"), HeadingFailure(),
        [](PlantData& p) { SetHeading(p, 0, 0, 0); }},
-      {"unreadable file", "", folder.File(""), HeadingFailure(), [](PlantData& p) { SetHeading(p, 0, 0, 0); }},
-      {"word in product 1", "", Fixture("product_1_malformed.dat"),
+      {"unreadable file", "", folder.File(""), HeadingFailure(),
+       [](PlantData& p) { SetHeading(p, 0, 0, 0); }},
+      {"word in product 1",
+       "",
+       Fixture("product_1_malformed.dat"),
        {Cp866("Ошибка считывания"), Cp866("~\"Продукт\"~Аспирин        ")},
        [](PlantData& p) {
          SetHeading(p, 3, 2, 24);
          SetProduct(p, 1, Cp866("Аспирин        "), {12.5, 30, 0});
          p.ProductNames[2] = "   inner  blank";  // from line 1, one column to the left
        }},
-      {"word in product 2", "", Fixture("product_2_malformed.dat"),
+      {"word in product 2",
+       "",
+       Fixture("product_2_malformed.dat"),
        {Cp866("Ошибка считывания"), Cp866("~\"Продукт\"~ inner  blank  ")},
        [](PlantData& p) {
          SetHeading(p, 3, 2, 24);
          SetProduct(p, 1, Cp866("Аспирин        "), {12.5, 30, 2, 1000, 0.33});
          SetProduct(p, 2, " inner  blank  ", {123456.78, 8, 0});
        }},
-      {"comma in the working time of apparatus 2", "", Fixture("apparatus_2_malformed.dat"),
+      {"comma in the working time of apparatus 2",
+       "",
+       Fixture("apparatus_2_malformed.dat"),
        {Cp866("Ошибка считывания"), Cp866("~\"Аппарат\"~ E 2      ")},
        [](PlantData& p) {
          SetTwoProducts(p);

@@ -24,7 +24,7 @@ TEST(ScientificText, Table) {
       {1234.5, " 1.2345000000E+03"},
       {123456789012, " 1.2345678901E+11"},
       {9.999999999996, " 1.0000000000E+01"},  // the carry raises the exponent
-      {1.15, " 1.1500000000E+00"},             // held as 1.1499999999999999...
+      {1.15, " 1.1500000000E+00"},            // held as 1.1499999999999999...
       {1.7e38, " 1.7000000000E+38"},
       {3e-39, " 3.0000000000E-39"},
       {0.1 + 0.2, " 3.0000000000E-01"},
@@ -59,7 +59,7 @@ TEST(FixedText, Table) {
       {-0.0, 8, 2, "    0.00"},
       {5, 0, 1, "5.0"},
       {1e20, 0, 2, "100000000000000000000.00"},
-      {2.5, 3, 0, "  3"},           // no decimals leave out the point
+      {2.5, 3, 0, "  3"},                     // no decimals leave out the point
       {0.123456789, 0, 15, "0.12345678900"},  // more than 11 decimals count as 11
   };
   for (const auto& c : cases) {
@@ -82,7 +82,7 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
     values.push_back(static_cast<Real>(cents(random)) / 100);
     values.push_back((static_cast<Real>(cents(random) / 10) + 0.5) / 100);   // halves of the 2nd decimal
     values.push_back((static_cast<Real>(cents(random) / 100) + 0.05) / 10);  // halves of the 1st decimal
-    values.push_back(static_cast<Real>(cents(random)) / 24);                // days from hours
+    values.push_back(static_cast<Real>(cents(random)) / 24);                 // days from hours
   }
   for (const Real value : values) {
     for (const int decimals : {1, 2}) {
@@ -104,8 +104,12 @@ TEST(IntegerText, Table) {
     int Width;
     const char* Text;
   } cases[] = {
-      {7, 0, "7"},        {-5, 5, "   -5"},     {123456, 5, "123456"},
-      {0, 3, "  0"},      {12, 2, "12"},        {-2147483647 - 1, 0, "-2147483648"},
+      {7, 0, "7"},
+      {-5, 5, "   -5"},
+      {123456, 5, "123456"},
+      {0, 3, "  0"},
+      {12, 2, "12"},
+      {-2147483647 - 1, 0, "-2147483648"},
       {2147483647, 12, "  2147483647"},
   };
   for (const auto& c : cases) EXPECT_EQ(IntegerText(c.Value, c.Width), c.Text) << c.Value;
@@ -148,10 +152,25 @@ TEST(ParseReal, Refused) {
     const char* Text;
     int ErrorPosition;
   } cases[] = {
-      {"2,5", 2},   {"24 ", 3},    {"", 1},       {"   ", 4},     {"e3", 1},
-      {"- 5", 2},   {"1e64", 5},   {"2e38", 5},   {"1e-64", 6},   {"1e", 3},
-      {"1e+", 4},   {"1e$", 4},    {"1e$g", 4},   {"\t1", 1},     {"1.2.3", 4},
-      {"+-1", 2},   {"1e$40", 6},  {"0.5e-74", 8}, {"1000000000000000000000000000000000000000", 41},
+      {"2,5", 2},
+      {"24 ", 3},
+      {"", 1},
+      {"   ", 4},
+      {"e3", 1},
+      {"- 5", 2},
+      {"1e64", 5},
+      {"2e38", 5},
+      {"1e-64", 6},
+      {"1e", 3},
+      {"1e+", 4},
+      {"1e$", 4},
+      {"1e$g", 4},
+      {"\t1", 1},
+      {"1.2.3", 4},
+      {"+-1", 2},
+      {"1e$40", 6},
+      {"0.5e-74", 8},
+      {"1000000000000000000000000000000000000000", 41},
       {"1e9999999999999999999999", 25},
   };
   for (const auto& c : cases) {
@@ -212,8 +231,16 @@ TEST(Rounding, RoundRealAndWholePart) {
     std::int32_t Rounded;
     Real Whole;
   } cases[] = {
-      {2.4999, 2, 2},  {2.5, 3, 2},   {-2.5, -3, -2},  {-0.5, -1, 0},          {0.5, 1, 0},
-      {3.99, 4, 3},    {-3.99, -4, -3}, {-0.7, -1, 0}, {0.7, 1, 0},            {1e12, 2147483647, 1e12},
+      {2.4999, 2, 2},
+      {2.5, 3, 2},
+      {-2.5, -3, -2},
+      {-0.5, -1, 0},
+      {0.5, 1, 0},
+      {3.99, 4, 3},
+      {-3.99, -4, -3},
+      {-0.7, -1, 0},
+      {0.7, 1, 0},
+      {1e12, 2147483647, 1e12},
       {-1e12, -2147483647 - 1, -1e12},
   };
   for (const auto& c : cases) {

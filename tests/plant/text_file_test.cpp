@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
 #include "file_size_limit.h"
+#include "plant/cp866.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -25,14 +26,16 @@ TEST(TextFileReader, LineEndsAndTheEndOfTextMark) {
     std::vector<std::string> Lines;
   } cases[] = {
       {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb", {"a", "b"}},                // CR alone ends a line
-      {"a\nb\r\nc", {"a\nb", "c"}},        // a lone LF is an ordinary character
-      {"a\r\r\nb", {"a", "", "b"}},        // only the LF right after a CR belongs to it
+      {"a\rb", {"a", "b"}},          // CR alone ends a line
+      {"a\nb\r\nc", {"a\nb", "c"}},  // a lone LF is an ordinary character
+      {"a\r\r\nb", {"a", "", "b"}},  // only the LF right after a CR belongs to it
       {"a\r\n\nb", {"a", "\nb"}},
-      {"ab\x1A" "cd\r\n", {"ab"}},         // byte 26 ends the text
+      {"ab\x1A"
+       "cd\r\n",
+       {"ab"}},  // byte 26 ends the text
       {"\x1A", {}},
       {"", {}},
-      {"abcdef\r\nxy", {"abc", "xy"}},     // the rest of a long line is passed over
+      {"abcdef\r\nxy", {"abc", "xy"}},  // the rest of a long line is passed over
       {"\xA0\xAF\xE0\r\n", {"\xA0\xAF\xE0"}},
   };
   TemporaryFolder folder;
@@ -68,57 +71,60 @@ TEST(TextFileReader, ReadsFileNamesInCodePage866) {
   EXPECT_EQ(file.PendingIoError(), 0);
 }
 
-TEST(ReadNumbers, PassOverBlanksTabsAndLineEnds) {
-  TemporaryFolder folder;
-  WriteBytes(folder.File("numbers"), "  3  2 24.00\r\n1.5E+01");
-  TextFileReader file(folder.File("numbers"));
-  EXPECT_EQ(ReadInteger(file), 3);
-  EXPECT_EQ(ReadInteger(file), 2);
-  EXPECT_EQ(ReadReal(file), 24);
-  EXPECT_EQ(ReadReal(file), 15);
-  EXPECT_EQ(ReadReal(file), 0);  // the end of the file is no error
-  EXPECT_EQ(file.PendingIoError(), 0);
+// One read of a number and the value it must give.
+struct NumberRead {
+  bool Integer;
+  Real Value;
+};
+constexpr NumberRead IntegerRead(std::int32_t value) { return {true, static_cast<Real>(value)}; }
+constexpr NumberRead RealRead(Real value) { return {false, value}; }
 
-  WriteBytes(folder.File("separators"), "\t7\x01\x0B\n8\r\r\n  -2.5\x1A 9");
-  TextFileReader separated(folder.File("separators"));
-  EXPECT_EQ(ReadInteger(separated), 7);
-  EXPECT_EQ(ReadInteger(separated), 8);
-  EXPECT_EQ(ReadReal(separated), -2.5);
-  EXPECT_EQ(ReadInteger(separated), 0);  // byte 26 ended the text
-  EXPECT_EQ(separated.PendingIoError(), 0);
-}
-
-TEST(ReadNumbers, MalformedRunSetsTheErrorAndStopsLaterReads) {
-  TemporaryFolder folder;
-  WriteBytes(folder.File("bad"), "24.0x 5 6");
-  TextFileReader file(folder.File("bad"));
-  EXPECT_EQ(ReadReal(file), 0);
-  EXPECT_EQ(file.PendingIoError(), kIoMalformedNumber);
-  EXPECT_EQ(ReadInteger(file), 0);
-  EXPECT_EQ(ReadReal(file), 0);
-  EXPECT_EQ(file.TakeIoError(), kIoMalformedNumber);
-  EXPECT_EQ(ReadInteger(file), 5);  // the run was taken whole; reading goes on after it
-
+TEST(ReadNumbers, Table) {
   const struct {
-    const char* Bytes;
-    bool Integer;
-  } malformed[] = {{"12\xA0", true}, {"1.5", true}, {"2,5", false}, {"1e64", false}, {"--1", false}};
-  for (const auto& c : malformed) {
-    WriteBytes(folder.File("bad"), c.Bytes);
-    TextFileReader one(folder.File("bad"));
-    EXPECT_EQ(c.Integer ? ReadInteger(one) : ReadReal(one), 0) << c.Bytes;
-    EXPECT_EQ(one.PendingIoError(), kIoMalformedNumber) << c.Bytes;
+    std::string Bytes;
+    std::vector<NumberRead> Reads;
+    int PendingError;  // after the reads
+  } cases[] = {
+      // The end of the file is no error.
+      {"  3  2 24.00\r\n1.5E+01",
+       {IntegerRead(3), IntegerRead(2), RealRead(24), RealRead(15), RealRead(0)},
+       0},
+      // Any control character separates; byte 26 ends the text.
+      {"\t7\x01\x0B\n8\r\r\n  -2.5\x1A 9",
+       {IntegerRead(7), IntegerRead(8), RealRead(-2.5), IntegerRead(0)},
+       0},
+      // A run longer than 32 or 64 characters leaves its rest for the next read.
+      {std::string(32, '0') + "123 " + std::string(64, '0') + "4.5",
+       {IntegerRead(0), IntegerRead(123), RealRead(0), RealRead(4.5)},
+       0},
+      // A malformed run gives 0, and every read after it too.
+      {"24.0x 5 6", {RealRead(0), IntegerRead(0), RealRead(0)}, kIoMalformedNumber},
+      {"12\xA0", {IntegerRead(0)}, kIoMalformedNumber},
+      {"1.5", {IntegerRead(0)}, kIoMalformedNumber},
+      {"2,5", {RealRead(0)}, kIoMalformedNumber},
+      {"1e64", {RealRead(0)}, kIoMalformedNumber},
+      {"--1", {RealRead(0)}, kIoMalformedNumber},
+  };
+  TemporaryFolder folder;
+  for (const auto& c : cases) {
+    WriteBytes(folder.File("numbers"), c.Bytes);
+    TextFileReader file(folder.File("numbers"));
+    for (const NumberRead& read : c.Reads) {
+      const Real value = read.Integer ? ReadInteger(file) : ReadReal(file);
+      EXPECT_EQ(value, read.Value) << c.Bytes;
+    }
+    EXPECT_EQ(file.PendingIoError(), c.PendingError) << c.Bytes;
   }
 }
 
-TEST(ReadNumbers, LongRunLeavesItsRestForTheNextRead) {
+TEST(ReadNumbers, ReadingGoesOnAfterTheErrorIsTaken) {
   TemporaryFolder folder;
-  WriteBytes(folder.File("long"), std::string(32, '0') + "123 " + std::string(64, '0') + "4.5");
-  TextFileReader file(folder.File("long"));
-  EXPECT_EQ(ReadInteger(file), 0);
-  EXPECT_EQ(ReadInteger(file), 123);
+  WriteBytes(folder.File("bad"), "24.0x 5");
+  TextFileReader file(folder.File("bad"));
   EXPECT_EQ(ReadReal(file), 0);
-  EXPECT_EQ(ReadReal(file), 4.5);
+  EXPECT_EQ(ReadInteger(file), 0);
+  EXPECT_EQ(file.TakeIoError(), kIoMalformedNumber);
+  EXPECT_EQ(ReadInteger(file), 5);  // the malformed run was taken whole
   EXPECT_EQ(file.PendingIoError(), 0);
 }
 

@@ -19,7 +19,18 @@ void Button::Press(Event& event) { event = Event::CommandEvent(command_, this); 
 
 void Button::HandleEvent(Event& event) {
   if (event.Kind == EventKind::Mouse) {
-    if (event.Mouse.Action == MouseAction::Press) Press(event);
+    const MouseAction action = event.Mouse.Action;
+    if (action == MouseAction::Press) {
+      held_ = true;
+      event.Clear();
+    } else if (action == MouseAction::Release && held_) {
+      held_ = false;
+      if (ContainsScreenPoint(event.Mouse.Where)) {
+        Press(event);
+      } else {
+        event.Clear();
+      }
+    }
     return;
   }
   if (event.Kind != EventKind::Key) return;

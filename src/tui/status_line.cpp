@@ -59,8 +59,19 @@ void StatusLine::HandleEvent(Event& event) {
         return;
       }
     }
-  } else if (event.Kind == EventKind::Mouse && event.Mouse.Action == MouseAction::Press) {
-    if (auto command = CommandAt(event.Mouse.Where)) event = Event::CommandEvent(*command, this);
+  } else if (event.Kind == EventKind::Mouse) {
+    if (event.Mouse.Action == MouseAction::Press) {
+      held_ = CommandAt(event.Mouse.Where);
+      event.Clear();
+    } else if (event.Mouse.Action == MouseAction::Release) {
+      const auto command = CommandAt(event.Mouse.Where);
+      if (command && command == held_) {
+        event = Event::CommandEvent(*command, this);
+      } else {
+        event.Clear();
+      }
+      held_.reset();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The status line: one row of keys, each a text with "~" markers, a key code
 // and a command. The definition in force is the one whose help-context range
-// covers the focused view's help context. Its key, or a click on its text,
+// covers the focused view's help context. Its key, or a click on its text
+// (press and release on it),
 // turns the event into the command; this happens only while the
 // application's own loop runs, not in a modal dialog.
 #pragma once
@@ -41,6 +42,7 @@ class StatusLine : public View {
   std::optional<Command> CommandAt(Point screen) const;
 
   std::vector<StatusDef> defs_;
+  std::optional<Command> held_;  // the key whose text the mouse went down on
 };
 
 }  // namespace tui

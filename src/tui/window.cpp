@@ -100,10 +100,8 @@ void Window::HandleFrameMouse(Event& event) {
     case MouseAction::Press:
       if (!Extent().Contains(local)) return;
       if (local.Y == 0 && local.X >= kCloseX1 && local.X < kCloseX2) {
-        OnCloseControl(event);
-        return;
-      }
-      if (resizable_ && local.Y == Height() - 1 && local.X >= Width() - 2) {
+        drag_ = Drag::Close;
+      } else if (resizable_ && local.Y == Height() - 1 && local.X >= Width() - 2) {
         drag_ = Drag::Resize;
         dragAnchor_ = Point{Width(), Height()} - local;
       } else if (local.Y == 0) {
@@ -130,6 +128,11 @@ void Window::HandleFrameMouse(Event& event) {
       break;
     case MouseAction::Release:
       if (drag_ == Drag::None) return;
+      if (drag_ == Drag::Close && local.Y == 0 && local.X >= kCloseX1 && local.X < kCloseX2) {
+        drag_ = Drag::None;
+        OnCloseControl(event);
+        return;
+      }
       drag_ = Drag::None;
       break;
     default:

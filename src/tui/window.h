@@ -1,5 +1,5 @@
 // A framed window on the desktop: title, number (0: none, not shown), a
-// close control, moved by dragging its title row and resized by dragging its
+// close control (a press and release on it), moved by dragging its title row and resized by dragging its
 // lower-right corner (within the desktop, not below MinimumSize()), its
 // standard scroll bars on the right and bottom frame edges. Tab moves the
 // focus among its controls. Clicking it brings it to the front.
@@ -38,7 +38,7 @@ class Window : public Group {
   virtual void OnCloseControl(Event& event);
 
  private:
-  enum class Drag { None, Move, Resize };
+  enum class Drag { None, Move, Resize, Close };
   void HandleFrameMouse(Event& event);
   Rect DesktopArea() const;
 

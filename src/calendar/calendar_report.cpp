@@ -5,20 +5,13 @@
 
 namespace {
 
-const std::string kDashes(64, '-');
 constexpr std::string_view kSeparator = " | ";
 
 }  // namespace
 
-CalendarReport::CalendarReport(std::string_view fileName) : ReportFile(fileName) {
-  Line("");
-  Line(Cp866("    КАЛЕНДАРНЫЙ ПЛАН ЗАГРУЗКИ И ВЫПУСКА ПАРТИЙ ПРОДУКЦИИ "));
-  Line("");
-  Line(Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ"));
-  Line(kDashes);
-}
-
-void CalendarReport::ProductSeparator() { Line(kDashes); }
+CalendarReport::CalendarReport(std::string_view fileName)
+    : ReportFile(fileName, Cp866("    КАЛЕНДАРНЫЙ ПЛАН ЗАГРУЗКИ И ВЫПУСКА ПАРТИЙ ПРОДУКЦИИ "),
+                 Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ"), 64) {}
 
 void CalendarReport::BatchRow(const std::string& productName, std::int16_t batch, Real loadTime,
                               Real loadDay, Real releaseTime, Real releaseDay) {

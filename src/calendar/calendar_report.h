@@ -15,7 +15,6 @@ class CalendarReport : public ReportFile {
   // Creates the file and writes the heading.
   explicit CalendarReport(std::string_view fileName);
 
-  void ProductSeparator();
   void BatchRow(const std::string& productName, std::int16_t batch, Real loadTime, Real loadDay,
                 Real releaseTime, Real releaseDay);
 

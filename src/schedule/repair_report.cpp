@@ -5,7 +5,6 @@
 
 namespace {
 
-const std::string kDashes(78, '-');
 constexpr std::string_view kSeparator = " | ";
 
 std::string_view EventCode(RepairEvent event) {
@@ -22,15 +21,10 @@ std::string_view EventCode(RepairEvent event) {
 
 }  // namespace
 
-RepairReport::RepairReport(std::string_view fileName) : ReportFile(fileName) {
-  Line("");
-  Line(Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"));
-  Line("");
-  Line(Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"));
-  Line(kDashes);
-}
-
-void RepairReport::ProductSeparator() { Line(kDashes); }
+RepairReport::RepairReport(std::string_view fileName)
+    : ReportFile(
+          fileName, Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
+          Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"), 78) {}
 
 void RepairReport::EventRow(const std::string& apparatusName, const std::string& productName,
                             std::int16_t batch, Real runHours, RepairEvent event,

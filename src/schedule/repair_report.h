@@ -23,7 +23,6 @@ class RepairReport : public ReportFile {
   // Creates the file and writes the heading.
   explicit RepairReport(std::string_view fileName);
 
-  void ProductSeparator();
   void EventRow(const std::string& apparatusName, const std::string& productName,
                 std::int16_t batch, Real runHours, RepairEvent event, Real releaseTime,
                 Real releaseDay);

@@ -1,7 +1,18 @@
 #include "schedule/report_file.h"
 
-ReportFile::ReportFile(std::string_view fileName)
-    : fileName_(fileName), file_(fileName, TextFileWriter::Mode::Replace) {}
+ReportFile::ReportFile(std::string_view fileName, std::string_view title,
+                       std::string_view columnTitles, int dashCount)
+    : fileName_(fileName),
+      file_(fileName, TextFileWriter::Mode::Replace),
+      dashes_(static_cast<std::size_t>(dashCount), '-') {
+  Line("");
+  Line(title);
+  Line("");
+  Line(columnTitles);
+  Line(dashes_);
+}
+
+void ReportFile::ProductSeparator() { Line(dashes_); }
 
 void ReportFile::Line(std::string_view text) {
   file_.Write(text);

@@ -1,6 +1,8 @@
 // A report being written: a text file created under its full name (replacing
 // a file of that name), written line by line with CR LF, and closed where it
-// stands. A file that cannot be created or written is reported with the
+// stands. Both reports begin alike: an empty line, the title, an empty line,
+// the column titles and a dash line; each product then begins with the same
+// dash line. A file that cannot be created or written is reported with the
 // texts "Ошибка записи файла" and the name, never passed over.
 #pragma once
 
@@ -12,8 +14,11 @@
 
 class ReportFile {
  public:
-  explicit ReportFile(std::string_view fileName);
+  // Creates the file and writes the heading.
+  ReportFile(std::string_view fileName, std::string_view title, std::string_view columnTitles,
+             int dashCount);
 
+  void ProductSeparator();
   void Line(std::string_view text);
 
   // The write failure texts once the file could not be created or a write
@@ -26,4 +31,5 @@ class ReportFile {
  private:
   std::string fileName_;
   TextFileWriter file_;
+  std::string dashes_;
 };

@@ -1,5 +1,9 @@
 #include <cstdio>
 #include <cstring>
+#include <exception>
+
+#include "app/plan_app.h"
+#include "tui/ncurses_backend.h"
 
 namespace {
 
@@ -23,6 +27,13 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  std::fputs("batchplan: the screen is not built yet\n", stderr);
+  try {
+    tui::NcursesBackend terminal;
+    PlanApp app(terminal);
+    app.Run();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "batchplan: %s\n", error.what());
+    return 1;
+  }
   return 0;
 }

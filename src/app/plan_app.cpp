@@ -1,0 +1,112 @@
+#include "app/plan_app.h"
+
+#include <string>
+#include <vector>
+
+#include "dialogs/data_entry.h"
+#include "plant/cp866.h"
+#include "requests/file_request.h"
+#include "requests/open_result_window.h"
+#include "requests/program_file.h"
+#include "tui/keys.h"
+#include "tui/menu_bar.h"
+#include "tui/status_line.h"
+
+using tui::Key::AltF5, tui::Key::AltF6, tui::Key::AltF7, tui::Key::AltF8, tui::Key::AltF9;
+using tui::Key::F1, tui::Key::F2, tui::Key::F3, tui::Key::F4, tui::Key::F5, tui::Key::F6,
+    tui::Key::F7, tui::Key::F8;
+
+PlanApp::PlanApp(tui::Backend& backend) : tui::Application(backend) {}
+
+std::unique_ptr<tui::MenuBar> PlanApp::BuildMenuBar(tui::Rect bounds) {
+  bounds.Y2 = bounds.Y1 + 1;
+  const auto item = [](const char* text, const char* keyLabel, tui::KeyCode key,
+                       tui::Command command) {
+    return tui::MenuItem{Cp866(text), keyLabel, key, command, 0};
+  };
+  std::vector<tui::Submenu> submenus = {
+      {Cp866("Файл"), 0,
+       {item("Открыть", "F3", F3, PlanCmd::OpenData),
+        item("Сохранить как...", "F2", F2, PlanCmd::SaveData),
+        item("Просмотр результатов", "F4", F4, PlanCmd::ViewResults),
+        item("Печать+редактирование", "F5", F5, PlanCmd::PrintEdit), tui::MenuItem::Separator(),
+        item("Выход", "Alt-X", tui::Key::AltX, tui::Cmd::Quit)}},
+      {Cp866("Ввод данных"), 0,
+       {item("Общие сведения", "F6", F6, PlanCmd::GeneralInfo),
+        item("Данные по продуктам", "F7", F7, PlanCmd::ProductData),
+        item("Данные по аппаратам", "F8", F8, PlanCmd::ApparatusData)}},
+      {Cp866("Правка"), 0,
+       {item("Общие сведения", "Alt-F6", AltF6, PlanCmd::GeneralInfo),
+        item("Данные по продуктам", "Alt-F7", AltF7, PlanCmd::ProductData),
+        item("Данные по аппаратам", "Alt-F8", AltF8, PlanCmd::CorrectApparatus)}},
+      {Cp866("Расчет"), 0,
+       {item("Расчет ППР", "Alt-F9", AltF9, PlanCmd::RepairSchedule),
+        item("Расчет календарного плана", "Alt-F5", AltF5, PlanCmd::CalendarPlan)}},
+      {Cp866("Помощь"), 0, {item("Помощь", "F1", F1, PlanCmd::Help)}},
+  };
+  return std::make_unique<tui::MenuBar>(bounds, std::move(submenus));
+}
+
+std::unique_ptr<tui::StatusLine> PlanApp::BuildStatusLine(tui::Rect bounds) {
+  bounds.Y1 = bounds.Y2 - 1;
+  std::vector<tui::StatusDef> definitions = {
+      {0, 0xFFFF,
+       {{Cp866("~Alt-X~ Выход"), tui::Key::AltX, tui::Cmd::Quit},
+        {Cp866("~F10~ Меню"), tui::Key::F10, tui::Cmd::Menu},
+        {Cp866("~Alt-F3~ Закрыть"), tui::Key::AltF3, tui::Cmd::Close}}}};
+  return std::make_unique<tui::StatusLine>(bounds, std::move(definitions));
+}
+
+void PlanApp::HandleEvent(tui::Event& event) {
+  tui::Application::HandleEvent(event);
+  if (event.Kind != tui::EventKind::Command) return;
+  if (Dispatch(event.Cmd)) event.Clear();
+}
+
+bool PlanApp::Dispatch(tui::Command command) {
+  PlanState& s = state_;
+  switch (command) {
+    case PlanCmd::Help:
+      OpenResultWindow(*this, s.LineStore, s.WindowCount,
+                       ProgramFile("read.me", InstalledFilesFolder()));
+      return true;
+    case PlanCmd::ViewResults:
+      FileRequest(*this, s, RequestKind::ViewResults,
+                  Cp866("Введите имя файла результатов без расшир."));
+      return true;
+    case PlanCmd::OpenData:
+      FileRequest(*this, s, RequestKind::OpenData,
+                  Cp866("Введите имя существующего файла данных без расшир."));
+      return true;
+    case PlanCmd::GeneralInfo:
+      EditGeneralInfo(*this, s.Plant);
+      return true;
+    case PlanCmd::SaveData:
+      FileRequest(*this, s, RequestKind::SaveData,
+                  Cp866("Введите имя файла данных для записи без расшир."));
+      return true;
+    case PlanCmd::PrintEdit:
+      FileRequest(*this, s, RequestKind::PrintEdit,
+                  Cp866("Введите имя файла печати или коррекции без расшир."));
+      return true;
+    case PlanCmd::RepairSchedule:
+      FileRequest(*this, s, RequestKind::RepairSchedule,
+                  Cp866("Введите имя файла для результата расчета ППР без расшир."));
+      return true;
+    case PlanCmd::ProductData:
+      EditAllProducts(*this, s.Plant, s.Plant.ProductCount);
+      return true;
+    case PlanCmd::ApparatusData:
+      EditAllApparatus(*this, s.Plant, s.Plant.ApparatusCount);
+      return true;
+    case PlanCmd::CorrectApparatus:
+      CorrectApparatus(*this, s.Plant, s.CorrectionName);
+      return true;
+    case PlanCmd::CalendarPlan:
+      FileRequest(*this, s, RequestKind::CalendarPlan,
+                  Cp866("Введите имя файла для результата расчета КП без расшир."));
+      return true;
+    default:
+      return false;
+  }
+}

@@ -96,6 +96,8 @@ class RepairCalculation {
       if (mode == WorkMode::EveryBatch) {
         apparatus.RunHours += workTime;
       } else {
+        // Refused before the batch's hours are added: the failing apparatus
+        // keeps its hours, as with the interval checks.
         if (apparatus.StageUnits == 0) {
           return ApparatusFailure("Ошибка! Число ап. на стадии=0", plant_.ApparatusNames[j]);
         }
@@ -134,9 +136,9 @@ class RepairCalculation {
   // The row shows the running hours reached, before a capital repair resets them.
   Failure ReportEvent(int i, int j, int k, RepairEvent event) {
     if (Failure failure = timeLine_.CheckDailyFund()) return failure;
+    const Real releaseDay = timeLine_.InDays(values_.ReleaseTime);
     report_.EventRow(plant_.ApparatusNames[j], plant_.ProductNames[i], static_cast<std::int16_t>(k),
-                     plant_.Apparatus[j].RunHours, event, values_.ReleaseTime,
-                     timeLine_.InDays(values_.ReleaseTime));
+                     plant_.Apparatus[j].RunHours, event, values_.ReleaseTime, releaseDay);
     return report_.WriteFailure();
   }
 

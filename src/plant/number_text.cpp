@@ -21,7 +21,8 @@ constexpr int kMaxPower = 38;
 // Decimals that the fast way of FixedText handles.
 constexpr int kFastDecimals = 4;
 constexpr double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
-// Scaled magnitudes below this keep every kept digit inside the 12 held.
+// Below this scaled magnitude the kept digits are at most 10 of the 12 held,
+// so the digit rule is plain rounding of the 15-digit value.
 constexpr double kFastScaledLimit = 1e10;
 // Relative distance from a rounding half within which the 15-digit rounding
 // of DecimalDigits or the error of the scaling could decide; generous.
@@ -70,8 +71,9 @@ bool FastFixedText(Real x, int width, int decimals, std::string& text) {
   if (decimals < 0 || decimals > kFastDecimals) return false;
   const double scaled = std::fabs(x) * kPowersOfTen[decimals];
   if (!(scaled < kFastScaledLimit)) return false;
-  auto units = static_cast<unsigned long long>(static_cast<long long>(scaled));
-  const double fraction = scaled - static_cast<double>(static_cast<long long>(units));
+  const long long whole = static_cast<long long>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
+  auto units = static_cast<unsigned long long>(whole);
   if (std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return false;
   if (fraction > 0.5) ++units;
 

@@ -70,14 +70,15 @@ TEST(FixedText, Table) {
 
 // The fast way of FixedText must give exactly the characters of the rule:
 // values of every magnitude, values with few decimals (the data file's),
-// values right at rounding halves, in both report forms.
+// values right at rounding halves, with every number of decimals the fast
+// way takes.
 TEST(FixedText, MatchesTheDigitRuleEverywhere) {
   std::mt19937_64 random(20240601);
   std::vector<Real> values;
   std::uniform_real_distribution<double> unit(0, 1);
   std::uniform_int_distribution<int> magnitude(-6, 13);
   std::uniform_int_distribution<long long> cents(-100000000, 100000000);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     values.push_back((unit(random) - 0.5) * std::pow(10.0, magnitude(random)));
     values.push_back(static_cast<Real>(cents(random)) / 100);
     values.push_back((static_cast<Real>(cents(random) / 10) + 0.5) / 100);   // halves of the 2nd decimal
@@ -85,7 +86,7 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
     values.push_back(static_cast<Real>(cents(random)) / 24);                 // days from hours
   }
   for (const Real value : values) {
-    for (const int decimals : {1, 2}) {
+    for (const int decimals : {0, 1, 2, 3, 4}) {
       const std::string text = FixedTextByDigits(value, 8, decimals);
       ASSERT_EQ(FixedText(value, 8, decimals), text) << std::hexfloat << value << " decimals " << decimals;
     }

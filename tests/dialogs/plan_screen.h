@@ -1,0 +1,94 @@
+// The whole program on the headless screen, for the tests of the data entry
+// dialogs: a script of keys and checks on `Screen`, then Run() plays it
+// through the application's own loop and quits. One instance per run, so
+// that a table of cases builds a fresh program for each. Every data entry
+// dialog and the input error box stand at (10, 3) of the desktop, so cells
+// are given relative to that corner.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/plan_app.h"
+#include "plant/cp866.h"
+#include "screen_text.h"
+#include "tui/headless_backend.h"
+
+struct PlanScreen {
+  // The screen cell of a cell of the dialog at the desktop's (10, 3); the
+  // desktop starts below the menu bar.
+  static tui::Point At(int x, int y) { return {10 + x, 3 + 1 + y}; }
+
+  // What the screen shows at a cell of the dialog, as UTF-8.
+  std::string TextAt(int x, int y, int length) const {
+    return ScreenText(Screen, At(x, y), length);
+  }
+  // A label's text as drawn from its rectangle's left cell (one blank before it).
+  std::string LabelAt(int x, int y, int length) const { return TextAt(x + 1, y, length); }
+
+  // The title of the dialog on the screen exactly, without the blank that
+  // the frame shows on each side of it.
+  std::string Title() const {
+    std::string top;
+    for (int x = At(0, 0).X; x < Screen.Size().X; ++x) {
+      const unsigned char c = Screen.CellAt({x, At(0, 0).Y}).Char;
+      top += static_cast<char>(c);
+      if (c == kTopRight) break;
+    }
+    const std::size_t first = top.find(std::string{static_cast<char>(kFrame), ' '});
+    const std::size_t last = top.rfind(std::string{' ', static_cast<char>(kFrame)});
+    if (first == std::string::npos || last == std::string::npos || last <= first + 1) return "";
+    return Cp866ToUtf8(top.substr(first + 2, last - first - 2));
+  }
+
+  // The text of a dialog row from column 3 on, without blanks around it.
+  std::string RowAt(int y) const {
+    std::string text = TextAt(3, y, 44);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+  }
+
+  // Notes which dialog the screen shows: its title and its first label (the
+  // error box with both its lines), or "desktop" when none is open, into
+  // `Seen`.
+  tui::HeadlessBackend& Note() {
+    return Screen.Then([this] {
+      if (Screen.CellAt(At(0, 0)).Char != kTopLeft) {
+        Seen.push_back("desktop");
+        return;
+      }
+      std::string note = Title() + " | " + (RowAt(2).empty() ? RowAt(3) : RowAt(2));
+      if (Title() == "ОШИБКА ВВОДА") note += " | " + RowAt(3);
+      Seen.push_back(note);
+    });
+  }
+
+  // Types the texts into the dialog's lines from the first on, Tab between
+  // them (an empty text leaves its line as it is), and presses Enter (Ok).
+  tui::HeadlessBackend& Ok(const std::vector<std::string>& texts) {
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      if (k > 0) Screen.Press(tui::Key::Tab);
+      if (!texts[k].empty()) Screen.Type(texts[k]);
+    }
+    return Screen.Press(tui::Key::Enter);
+  }
+  tui::HeadlessBackend& Cancel() { return Screen.Press(tui::Key::Esc); }
+
+  // Plays the script, then quits the program; the script must be used up.
+  void Run() {
+    Screen.Press(tui::Key::AltX);
+    App.Run();
+    EXPECT_TRUE(Screen.ScriptDone());
+  }
+
+  // The active frame's glyphs.
+  static constexpr unsigned char kTopLeft = 0xC9, kFrame = 0xCD, kTopRight = 0xBB;
+
+  tui::HeadlessBackend Screen{{80, 25}};
+  PlanApp App{Screen};
+  PlantData& Plant = App.State().Plant;
+  std::vector<std::string> Seen;
+};

@@ -1,0 +1,174 @@
+// The shell: the menu and status tables, every key reaching its operation,
+// the dispatch clearing exactly the program's commands, and the way out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plan_app_fixture.h"
+#include "plant/cp866.h"
+
+using tui::Key::Esc;
+
+namespace {
+
+struct ItemRow {
+  std::string Text, KeyLabel;
+  tui::KeyCode Key;
+  tui::Command Cmd;
+};
+
+TEST_F(PlanAppTest, MenuAndStatusTables) {
+  const std::vector<std::pair<std::string, std::vector<ItemRow>>> menu = {
+      {"Файл",
+       {{"Открыть", "F3", 0x3D00, 103},
+        {"Сохранить как...", "F2", 0x3C00, 106},
+        {"Просмотр результатов", "F4", 0x3E00, 102},
+        {"Печать+редактирование", "F5", 0x3F00, 107},
+        {"", "", 0, 0},
+        {"Выход", "Alt-X", 0x2D00, 1}}},
+      {"Ввод данных",
+       {{"Общие сведения", "F6", 0x4000, 104},
+        {"Данные по продуктам", "F7", 0x4100, 109},
+        {"Данные по аппаратам", "F8", 0x4200, 110}}},
+      {"Правка",
+       {{"Общие сведения", "Alt-F6", 0x6D00, 104},
+        {"Данные по продуктам", "Alt-F7", 0x6E00, 109},
+        {"Данные по аппаратам", "Alt-F8", 0x6F00, 112}}},
+      {"Расчет",
+       {{"Расчет ППР", "Alt-F9", 0x7000, 108},
+        {"Расчет календарного плана", "Alt-F5", 0x6C00, 113}}},
+      {"Помощь", {{"Помощь", "F1", 0x3B00, 101}}},
+  };
+  app_.Init();
+  const auto& submenus = app_.GetMenuBar()->Submenus();
+  ASSERT_EQ(submenus.size(), menu.size());
+  for (std::size_t s = 0; s < menu.size(); ++s) {
+    EXPECT_EQ(Cp866ToUtf8(submenus[s].Text), menu[s].first);
+    EXPECT_EQ(submenus[s].HelpContext, 0);
+    ASSERT_EQ(submenus[s].Items.size(), menu[s].second.size()) << menu[s].first;
+    for (std::size_t i = 0; i < menu[s].second.size(); ++i) {
+      const tui::MenuItem& item = submenus[s].Items[i];
+      const ItemRow& want = menu[s].second[i];
+      SCOPED_TRACE(menu[s].first + " / " + want.Text);
+      EXPECT_EQ(Cp866ToUtf8(item.Text), want.Text);
+      EXPECT_EQ(item.KeyLabel, want.KeyLabel);
+      EXPECT_EQ(item.Key, want.Key);
+      EXPECT_EQ(item.Cmd, want.Cmd);
+      EXPECT_EQ(item.HelpContext, 0);
+    }
+  }
+  EXPECT_EQ(app_.GetMenuBar()->Bounds(), (tui::Rect{0, 0, 80, 1}));
+
+  const auto& keys = app_.GetStatusLine()->KeysFor(0xFFFF);
+  const std::vector<ItemRow> status = {{"~Alt-X~ Выход", "", 0x2D00, 1},
+                                       {"~F10~ Меню", "", 0x4400, 3},
+                                       {"~Alt-F3~ Закрыть", "", 0x6A00, 4}};
+  ASSERT_EQ(keys.size(), status.size());
+  for (std::size_t k = 0; k < status.size(); ++k) {
+    EXPECT_EQ(Cp866ToUtf8(keys[k].Text), status[k].Text);
+    EXPECT_EQ(keys[k].Key, status[k].Key);
+    EXPECT_EQ(keys[k].Cmd, status[k].Cmd);
+  }
+  EXPECT_EQ(app_.GetStatusLine()->Bounds(), (tui::Rect{0, 24, 80, 25}));
+  EXPECT_EQ(&app_.GetStatusLine()->KeysFor(0), &keys);
+}
+
+TEST_F(PlanAppTest, EveryKeyReachesItsOperation) {
+  PlantData& plant = app_.State().Plant;
+  plant.ProductCount = 1;
+  plant.ApparatusCount = 1;
+  const struct {
+    tui::KeyCode key;
+    std::string title;   // of the dialog that the key opens
+    std::string prompt;  // of a file request
+  } keys[] = {
+      {tui::Key::F3, "ЗАПРОС ФАЙЛА", "Введите имя существующего файла данных без расшир."},
+      {tui::Key::F2, "ЗАПРОС ФАЙЛА", "Введите имя файла данных для записи без расшир."},
+      {tui::Key::F4, "ЗАПРОС ФАЙЛА", "Введите имя файла результатов без расшир."},
+      {tui::Key::F5, "ЗАПРОС ФАЙЛА", "Введите имя файла печати или коррекции без расшир."},
+      {tui::Key::AltF9, "ЗАПРОС ФАЙЛА",
+       "Введите имя файла для результата расчета ППР без расшир."},
+      {tui::Key::AltF5, "ЗАПРОС ФАЙЛА", "Введите имя файла для результата расчета КП без расшир."},
+      {tui::Key::F6, "ОБЩИЕ СВЕДЕНИЯ", ""},
+      {tui::Key::AltF6, "ОБЩИЕ СВЕДЕНИЯ", ""},
+      {tui::Key::F7, "ДАННЫЕ ПО ПРОДУКТУ N 1", ""},
+      {tui::Key::AltF7, "ДАННЫЕ ПО ПРОДУКТУ N 1", ""},
+      {tui::Key::F8, "АППАРАТ", ""},
+      {tui::Key::AltF8, "ПРАВКА ПО АППАРАТУ", ""},
+  };
+  for (const auto& k : keys) {
+    screen_.Press(k.key).Then([&] {
+      SCOPED_TRACE(k.title + " " + k.prompt);
+      EXPECT_TRUE(TitleIs(k.title)) << screen_.RowText(kDialogTitleRow);
+      EXPECT_EQ(ScreenText(screen_, {13, kPromptRow}, 56).find(k.prompt), 0u);
+    });
+    screen_.Press(Esc);
+  }
+  RunToQuit();
+}
+
+TEST_F(PlanAppTest, HelpMenuAndCloseKeys) {
+  WriteFile("read.me", "Help text\r\n");
+  screen_.Press(tui::Key::F1)
+      .Then([&] { EXPECT_EQ(ScreenText(screen_, {1, 2}, 9), "Help text"); })
+      .Press(tui::Key::F10)
+      .Then([&] { EXPECT_TRUE(Shows("Открыть")); })
+      .Press(Esc)
+      .Press(tui::Key::AltF3)
+      .Then([&] {
+        EXPECT_FALSE(Shows("Help text"));
+        EXPECT_TRUE(app_.GetDesktop().Children().empty());
+      });
+  RunToQuit();
+}
+
+TEST_F(PlanAppTest, QuitFromTheMenuAndFromTheStatusLine) {
+  // "Выход" chosen in the open "Файл" menu: the last item, above it the separator.
+  screen_.Press(tui::Key::F10).Press(tui::Key::Up).Press(tui::Key::Enter);
+  app_.Run();
+  EXPECT_TRUE(screen_.ScriptDone());
+
+  PlanApp second(screen_);
+  screen_.Click({2, 24});  // "Alt-X Выход" at the start of the status line
+  second.Run();
+  EXPECT_TRUE(screen_.ScriptDone());
+}
+
+// Records what each command posted to the application has become once the
+// handler is done with it.
+class RecordingApp : public PlanApp {
+ public:
+  using PlanApp::PlanApp;
+  void HandleEvent(tui::Event& event) override {
+    const bool posted = event.Kind == tui::EventKind::Command && event.Info == this;
+    PlanApp::HandleEvent(event);
+    if (posted) Left.push_back(event);
+  }
+  std::vector<tui::Event> Left;
+};
+
+TEST(PlanAppDispatch, ClearsTheElevenCommandsAndLeavesOthers) {
+  ScratchFolder folder;
+  tui::HeadlessBackend screen({80, 25});
+  RecordingApp app(screen);
+  const tui::Command programCommands[] = {101, 102, 103, 104, 106, 107,
+                                          108, 109, 110, 112, 113};
+  const tui::Command otherCommands[] = {105, 111, 200};
+  for (tui::Command command : programCommands) {
+    // Whatever the operation shows (a dialog, an error box) is closed with
+    // Esc; an Esc left over goes to the desktop.
+    screen.Send(tui::Event::CommandEvent(command, &app)).Press(Esc).Press(Esc);
+  }
+  for (tui::Command command : otherCommands) screen.Send(tui::Event::CommandEvent(command, &app));
+  screen.Press(tui::Key::AltX);
+  app.Run();
+  ASSERT_EQ(app.Left.size(), 14u);
+  for (int i = 0; i < 11; ++i) EXPECT_TRUE(app.Left[i].IsHandled()) << programCommands[i];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(app.Left[11 + i].Kind, tui::EventKind::Command);
+    EXPECT_EQ(app.Left[11 + i].Cmd, otherCommands[i]);
+  }
+}
+
+}  // namespace

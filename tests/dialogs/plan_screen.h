@@ -43,9 +43,15 @@ struct PlanScreen {
     return Cp866ToUtf8(top.substr(first + 2, last - first - 2));
   }
 
-  // The text of a dialog row from column 3 on, without blanks around it.
+  // The text of a dialog row from column 3 to the frame, without blanks
+  // around it.
   std::string RowAt(int y) const {
-    std::string text = TextAt(3, y, 44);
+    int length = 0;
+    while (3 + length < Screen.Size().X - At(0, 0).X &&
+           Screen.CellAt(At(3 + length, y)).Char != kSide) {
+      ++length;
+    }
+    std::string text = TextAt(3, y, length);
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' '));
     return text;
@@ -85,7 +91,8 @@ struct PlanScreen {
   }
 
   // The active frame's glyphs.
-  static constexpr unsigned char kTopLeft = 0xC9, kFrame = 0xCD, kTopRight = 0xBB;
+  static constexpr unsigned char kTopLeft = 0xC9, kFrame = 0xCD, kTopRight = 0xBB,
+                                  kSide = 0xBA;
 
   tui::HeadlessBackend Screen{{80, 25}};
   PlanApp App{Screen};

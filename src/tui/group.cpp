@@ -124,6 +124,8 @@ void Group::HandleEvent(Event& event) {
   switch (event.Kind) {
     case EventKind::Mouse:
       RouteMouse(event);
+      // A click that a child turned into a command travels on as one.
+      if (event.Kind == EventKind::Command) RouteFocused(event);
       break;
     case EventKind::Key:
     case EventKind::Command:

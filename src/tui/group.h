@@ -4,7 +4,8 @@
 // order. One child is current (it has the focus when the group has it).
 //
 // Routing: a mouse event goes to the topmost visible child under its cell;
-// a drag and the release go where their press went. A key or command goes
+// a drag and the release go where their press went; a click that a child
+// turned into a command then travels on as a command. A key or command goes
 // in three phases: to the children with Option::PreProcess, to the current
 // child, then to the children with Option::PostProcess, until one handles
 // it. A broadcast goes to every child.

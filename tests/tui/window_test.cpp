@@ -1,0 +1,193 @@
+// Windows on the desktop: scroll limits and offsets, closing, moving,
+// resizing, bringing to the front, and a scroller that draws its own rows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "test_app.h"
+#include "tui/palette.h"
+
+namespace tui_test {
+namespace {
+
+// Draws "line N" shifted by the offsets, as a result view does.
+class NumberedLines : public Scroller {
+ public:
+  using Scroller::Scroller;
+  void Draw(Canvas& canvas) override {
+    for (int y = 0; y < Height(); ++y) {
+      RowBuffer row(Width(), {' ', NormalColor()});
+      const std::string text = "line " + std::to_string(Delta().Y + y);
+      if (Delta().X < static_cast<int>(text.size())) row.PutText(0, text.substr(Delta().X), NormalColor());
+      canvas.WriteRow(y, row);
+    }
+  }
+};
+
+struct ScrollCase {
+  const char* Name;
+  std::function<void(HeadlessBackend&)> Script;
+  Point Delta;
+};
+
+// A 75 x 19 window at the desktop's corner: the interior is 73 x 17, the
+// vertical bar in screen column 74 (rows 2..18), the horizontal bar in screen
+// row 19 (columns 2..72).
+TEST(WindowScrolling, OffsetsFollowKeysWheelAndScrollBarsWithinTheLimits) {
+  const ScrollCase cases[] = {
+      {"untouched", [](auto&) {}, {0, 0}},
+      {"End", [](auto& s) { s.Press(Key::End); }, {55, 0}},
+      {"Right stops at the limit", [](auto& s) { s.Press(Key::End).Press(Key::Right); }, {55, 0}},
+      {"Home", [](auto& s) { s.Press(Key::End).Press(Key::Home); }, {0, 0}},
+      {"Right, Right, Left", [](auto& s) { s.Press(Key::Right).Press(Key::Right).Press(Key::Left); }, {1, 0}},
+      {"Left stops at 0", [](auto& s) { s.Press(Key::Left); }, {0, 0}},
+      {"Down", [](auto& s) { s.Press(Key::Down); }, {0, 1}},
+      {"Up stops at 0", [](auto& s) { s.Press(Key::Up); }, {0, 0}},
+      {"PgDn", [](auto& s) { s.Press(Key::PgDn); }, {0, 16}},
+      {"PgDn twice stops at the limit", [](auto& s) { s.Press(Key::PgDn).Press(Key::PgDn); }, {0, 23}},
+      {"Ctrl-PgDn then PgUp", [](auto& s) { s.Press(Key::CtrlPgDn).Press(Key::PgUp); }, {0, 7}},
+      {"Ctrl-PgDn then Ctrl-PgUp", [](auto& s) { s.Press(Key::CtrlPgDn).Press(Key::CtrlPgUp); }, {0, 0}},
+      {"wheel down, down, up", [](auto& s) { s.WheelDown({30, 8}).WheelDown({30, 8}).WheelUp({30, 8}); },
+       {0, ScrollBar::kWheelStep}},
+      {"down arrow of the bar", [](auto& s) { s.Click({74, 18}); }, {0, 1}},
+      {"up arrow of the bar", [](auto& s) { s.Click({74, 18}).Click({74, 18}).Click({74, 2}); }, {0, 1}},
+      {"track below the thumb", [](auto& s) { s.Click({74, 10}); }, {0, 16}},
+      {"thumb dragged to the end", [](auto& s) { s.MouseDown({74, 3}).DragTo({74, 17}).MouseUp({74, 17}); },
+       {0, 23}},
+      {"right arrow of the horizontal bar", [](auto& s) { s.Click({72, 19}); }, {1, 0}},
+  };
+  for (const ScrollCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness h;
+    auto shown = OpenScrollingWindow(h.app, {0, 0, 75, 19}, {128, 40});
+    ASSERT_EQ(shown.scroller->Width(), 73);
+    ASSERT_EQ(shown.scroller->Height(), 17);
+    EXPECT_EQ(shown.horizontal->Max(), 55);
+    EXPECT_EQ(shown.vertical->Max(), 23);
+    c.Script(h.screen);
+    h.screen.Press(Key::AltX);
+    h.app.Run();
+    EXPECT_EQ(shown.scroller->Delta(), c.Delta);
+    EXPECT_EQ(shown.horizontal->Value(), c.Delta.X);
+    EXPECT_EQ(shown.vertical->Value(), c.Delta.Y);
+  }
+}
+
+TEST(WindowScrolling, FewerRowsThanTheViewDoNotScroll) {
+  Harness h;
+  auto shown = OpenScrollingWindow(h.app, {0, 0, 75, 19}, {128, 10});
+  h.screen.Press(Key::Down).Press(Key::CtrlPgDn).WheelDown({30, 8}).Press(Key::AltX);
+  h.app.Run();
+  EXPECT_EQ(shown.scroller->Delta(), (Point{0, 0}));
+}
+
+TEST(WindowScrolling, ADerivedScrollerDrawsItsRowsFromTheOffsetsInsideTheFrame) {
+  Harness h;
+  auto window = std::make_unique<Window>(Rect{0, 0, 20, 6}, "T", 0);
+  ScrollBar* vertical = window->StandardScrollBar(Orientation::Vertical, true);
+  ScrollBar* horizontal = window->StandardScrollBar(Orientation::Horizontal, true);
+  auto lines = std::make_unique<NumberedLines>(Rect{1, 1, 19, 5}, horizontal, vertical);
+  lines->SetOption(Option::Framed, true);
+  lines->SetLimit(30, 100);
+  window->Insert(std::move(lines));
+  h.app.GetDesktop().Insert(std::move(window));
+  h.screen.Then([&] { EXPECT_EQ(h.screen.Text({1, 2, 8, 6}), "line 0 \nline 1 \nline 2 \nline 3 "); });
+  h.screen.Press(Key::Down).Press(Key::Right).Then([&] {
+    EXPECT_EQ(h.screen.Text({0, 2, 8, 4}), "║ine 1  \n║ine 2  ");
+    EXPECT_EQ(h.screen.ColorAt({1, 2}), Palette::WindowInterior);
+    EXPECT_EQ(h.screen.Text({19, 2, 20, 6}), "▲\n■\n▒\n▼");
+  });
+  h.screen.Press(Key::AltX);
+  h.app.Run();
+}
+
+TEST(Windows, CloseByStatusKeyCommandAndCloseControlActivatesTheNextOne) {
+  const std::pair<const char*, std::function<void(HeadlessBackend&)>> ways[] = {
+      {"status key", [](auto& s) { s.Press(Key::AltF3); }},
+      {"command", [](auto& s) { s.Send(Event::CommandEvent(Cmd::Close)); }},
+      {"close control", [](auto& s) { s.Click({23, 6}); }},
+      {"status key text", [](auto& s) { s.Click({29, 24}); }},
+  };
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    Harness h;
+    auto lower = OpenScrollingWindow(h.app, {0, 0, 40, 10}, {10, 10});
+    OpenScrollingWindow(h.app, {20, 5, 60, 15}, {10, 10});
+    way(h.screen);
+    h.screen.Then([&] {
+      EXPECT_EQ(h.app.GetDesktop().Children().size(), 1u);
+      EXPECT_TRUE(lower.window->IsFocused());
+      EXPECT_EQ(h.screen.Text({0, 1, 1, 2}), "╔");
+      EXPECT_EQ(h.screen.Text({45, 10, 48, 11}), "▒▒▒");  // uncovered
+    });
+    h.screen.Press(Key::AltX);
+    h.app.Run();
+    EXPECT_TRUE(h.app.Commands.empty());
+  }
+}
+
+TEST(Windows, ClickBringsAWindowToTheFront) {
+  Harness h;
+  auto lower = OpenScrollingWindow(h.app, {0, 0, 40, 10}, {10, 10});
+  auto upper = OpenScrollingWindow(h.app, {20, 5, 60, 15}, {10, 10});
+  h.screen.Then([&] {
+    EXPECT_EQ(h.screen.Text({20, 6, 21, 7}), "╔");
+    EXPECT_EQ(h.screen.Text({0, 1, 1, 2}), "┌");
+  });
+  h.screen.Click({5, 3}).Then([&] {
+    EXPECT_TRUE(lower.window->IsFocused());
+    EXPECT_FALSE(upper.window->IsFocused());
+    EXPECT_EQ(h.app.GetDesktop().Children().back().get(), lower.window);
+    EXPECT_EQ(h.screen.Text({20, 6, 21, 7}), " ");
+    EXPECT_EQ(h.screen.Text({0, 1, 1, 2}), "╔");
+  });
+  h.screen.Press(Key::AltX);
+  h.app.Run();
+}
+
+struct DragCase {
+  const char* Name;
+  Point From, To;
+  Rect Bounds;
+};
+
+// A 40 x 10 window at the desktop's corner: title row on screen row 1, its
+// lower-right corner the screen cell (39, 10). The desktop is 80 x 23.
+TEST(Windows, MoveByTheTitleAndResizeByTheCornerWithinTheDesktop) {
+  const DragCase cases[] = {
+      {"move", {20, 1}, {30, 5}, {10, 4, 50, 14}},
+      {"move stops at the desktop's edges", {20, 1}, {79, 24}, {40, 13, 80, 23}},
+      {"move stops at the top-left", {20, 1}, {0, 0}, {0, 0, 40, 10}},
+      {"resize", {39, 10}, {59, 15}, {0, 0, 60, 15}},
+      {"resize stops at the desktop", {39, 10}, {100, 30}, {0, 0, 80, 23}},
+      {"resize stops at the minimum", {39, 10}, {1, 2}, {0, 0, 16, 6}},
+      {"a drag in the interior does nothing", {20, 5}, {30, 8}, {0, 0, 40, 10}},
+  };
+  for (const DragCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness h;
+    auto shown = OpenScrollingWindow(h.app, {0, 0, 40, 10}, {128, 40});
+    h.screen.MouseDown(c.From).DragTo(c.To).MouseUp(c.To).Press(Key::AltX);
+    h.app.Run();
+    EXPECT_EQ(shown.window->Bounds(), c.Bounds);
+    // The interior and the bars follow the window's size.
+    EXPECT_EQ(shown.scroller->Bounds(), (Rect{1, 1, c.Bounds.Width() - 1, c.Bounds.Height() - 1}));
+    EXPECT_EQ(shown.vertical->Bounds(), (Rect{c.Bounds.Width() - 1, 1, c.Bounds.Width(), c.Bounds.Height() - 1}));
+    EXPECT_EQ(shown.horizontal->Max(), 128 - (c.Bounds.Width() - 2));
+  }
+}
+
+TEST(Windows, WhatAMovedWindowUncoveredIsRedrawn) {
+  Harness h;
+  OpenScrollingWindow(h.app, {0, 0, 40, 10}, {10, 10});
+  h.screen.MouseDown({20, 1}).DragTo({30, 5}).MouseUp({30, 5}).Then([&] {
+    EXPECT_EQ(h.screen.Text({0, 1, 10, 2}), Repeat("▒", 10));
+    EXPECT_EQ(h.screen.Text({10, 5, 11, 6}), "╔");
+  });
+  h.screen.Press(Key::AltX);
+  h.app.Run();
+}
+
+}  // namespace
+}  // namespace tui_test

@@ -110,7 +110,10 @@ NcursesBackend::NcursesBackend() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);
   typeahead(-1);
-  if (has_colors() && start_color() == OK) colors_ = COLORS >= 16 ? 16 : 8;
+  if (has_colors() && start_color() == OK) {
+    use_default_colors();
+    colors_ = COLORS >= 16 ? 16 : 8;
+  }
   ArmRestore();
   WriteAll(kMouseOn);
 }

@@ -7,6 +7,7 @@
 
 #include "plan_app_fixture.h"
 #include "plant/cp866.h"
+#include "requests/program_file.h"
 
 using tui::Key::Esc;
 
@@ -111,7 +112,10 @@ TEST_F(PlanAppTest, EveryKeyReachesItsOperation) {
 TEST_F(PlanAppTest, HelpMenuAndCloseKeys) {
   WriteFile("read.me", "Help text\r\n");
   screen_.Press(tui::Key::F1)
-      .Then([&] { EXPECT_EQ(ScreenText(screen_, {1, 2}, 9), "Help text"); })
+      .Then([&] {
+        EXPECT_EQ(ScreenText(screen_, {1, 2}, 9), "Help text");
+        EXPECT_NE(screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  1 "), std::string::npos);
+      })
       .Press(tui::Key::F10)
       .Then([&] { EXPECT_TRUE(Shows("Открыть")); })
       .Press(Esc)
@@ -119,8 +123,29 @@ TEST_F(PlanAppTest, HelpMenuAndCloseKeys) {
       .Then([&] {
         EXPECT_FALSE(Shows("Help text"));
         EXPECT_TRUE(app_.GetDesktop().Children().empty());
+        app_.State().WindowCount = 999;
+      })
+      .Press(tui::Key::F1)
+      .Then([&] {
+        EXPECT_NE(screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  100 "), std::string::npos);
       });
   RunToQuit();
+  EXPECT_EQ(app_.State().WindowCount, 1000);
+}
+
+TEST_F(PlanAppTest, MissingHelpIsReportedAndTheProgramGoesOn) {
+  if (!InstalledFilesFolder().empty()) GTEST_SKIP() << "an installed read.me stands in";
+  app_.State().Plant.DailyFund = 20;
+  screen_.Press(tui::Key::F1)
+      .Then([&] {
+        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(Shows("read.me"));
+      })
+      .Press(Esc);
+  RunToQuit();
+  EXPECT_TRUE(app_.GetDesktop().Children().empty());
+  EXPECT_EQ(app_.State().WindowCount, 0);
+  EXPECT_EQ(app_.State().Plant.DailyFund, 20);
 }
 
 TEST_F(PlanAppTest, QuitFromTheMenuAndFromTheStatusLine) {

@@ -32,16 +32,6 @@ std::array<Real, 4> StageFields(const PlantData& plant, int i) {
   return {a.ParallelFlag, a.ParallelMode, a.StageUnits, a.BatchNumber};
 }
 
-// The stage dialog: the name typed over the stored one (nothing typed when
-// empty), a radio row clicked (none when negative), Ok.
-void Stage(PlanScreen& s, const std::string& name, int row) {
-  if (!name.empty()) s.Screen.Type(name);
-  if (row >= 0) s.Screen.Click(PlanScreen::At(4, 7 + row));
-  s.Screen.Press(Enter);
-}
-
-void Mode(PlanScreen& s, int row) { s.Screen.Click(PlanScreen::At(4, 5 + row)).Press(Enter); }
-
 // Which radio row of a cluster at dialog row y shows the mark, -1 for none.
 int MarkedRow(const PlanScreen& s, int y) {
   for (int row = 0; row < 2; ++row) {
@@ -111,10 +101,10 @@ TEST(ApparatusChain, ThreeStageArrangements) {
     SetPlant(s.Plant);
     s.Screen.Press(F8);
     s.Note();
-    Stage(s, "R1", c.stageRow);
+    s.Stage("R1", c.stageRow);
     if (c.modeRow >= 0) {
       s.Note();
-      Mode(s, c.modeRow);
+      s.Mode(c.modeRow);
     }
     if (c.batch) {
       s.Note();
@@ -164,7 +154,7 @@ TEST(ApparatusChain, EachDialogShowsItsTextsFilledFromThePlant) {
     EXPECT_NE(s.TextAt(15, 14, 10).find("Cancel"), std::string::npos);
     EXPECT_NE(s.TextAt(28, 14, 10).find("Ok"), std::string::npos);
   });
-  Stage(s, "", -1);
+  s.Stage("", -1);
   s.Screen.Then([&] {
     EXPECT_EQ(s.Screen.CellAt(PlanScreen::At(59, 0)).Char, PlanScreen::kTopRight);
     EXPECT_EQ(s.TextAt(7, 5, 28), "Аппараты работают со сдвигом");
@@ -235,7 +225,7 @@ TEST(ApparatusChain, RadioButtonsFromStoredFlags) {
       s.Run();
       continue;
     }
-    Stage(s, "R1", -1);
+    s.Stage("R1", -1);
     s.Note();
     s.Run();
     EXPECT_EQ(s.Seen, std::vector<std::string>{"desktop"});
@@ -253,7 +243,7 @@ TEST(ApparatusChain, RadioButtonsFromStoredFlags) {
     SetPlant(s.Plant);
     s.Plant.Apparatus[1].ParallelMode = m.mode;
     s.Screen.Press(F8);
-    Stage(s, "", 1);
+    s.Stage("", 1);
     s.Screen.Then([&] { EXPECT_EQ(MarkedRow(s, 5), m.marked); });
     s.Cancel();
     s.Run();
@@ -281,8 +271,8 @@ TEST(ApparatusChain, BatchNumberMustLieWithinTheStage) {
     SetPlant(s.Plant);
     s.Plant.Apparatus[1].ParallelMode = 1;
     s.Screen.Press(F8);
-    Stage(s, "", 1);
-    Mode(s, 0);
+    s.Stage("", 1);
+    s.Mode(0);
     s.Ok({c.units, c.number});
     s.Note();
     if (!c.message.empty()) {
@@ -337,9 +327,9 @@ TEST(ApparatusChain, CancelEndsTheChainOfThisApparatusOnlyAndUndoesNothing) {
         if (at == 0) s.Screen.Type("R1").Click(PlanScreen::At(4, 8));
         s.Cancel();
       } else if (at == 0) {
-        Stage(s, "R1", 1);
+        s.Stage("R1", 1);
       } else if (at == 1) {
-        Mode(s, 0);
+        s.Mode(0);
       } else {
         s.Ok({"2", "1"});
       }
@@ -361,7 +351,7 @@ TEST(ApparatusChain, RepairDataFailingLineKeepsWhatCameBefore) {
   ApparatusRecord& a = s.Plant.Apparatus[1];
   a.RepairCycle = a.RunHours = 9;
   s.Screen.Press(F8);
-  Stage(s, "", 0);
+  s.Stage("", 0);
   s.Ok({"50", "150", "3OO", "90"});
   s.Note();
   s.Screen.Press(Enter).Then([&] {
@@ -387,7 +377,7 @@ TEST(ApparatusChain, WorkTimeCancelGoesOnAndAFailureAsksAgain) {
   ApparatusRecord& a = s.Plant.Apparatus[1];
   a.WorkTime[1] = a.WorkTime[2] = a.WorkTime[3] = 4;
   s.Screen.Press(F8);
-  Stage(s, "", 0);
+  s.Stage("", 0);
   s.Ok({"", "", "", ""});
   s.Note();
   s.Screen.Type("99");
@@ -417,7 +407,7 @@ TEST(ApparatusChain, NoWorkTimeWithoutProductsAndNoDialogWithoutApparatus) {
   SetPlant(s.Plant);
   s.Plant.ProductCount = 0;
   s.Screen.Press(F8);
-  Stage(s, "", 0);
+  s.Stage("", 0);
   s.Ok({"1", "2", "3", "4"});
   s.Note();
   s.Screen.Then([&] { s.Plant.ApparatusCount = 0; }).Press(F8);

@@ -83,6 +83,16 @@ struct PlanScreen {
   }
   tui::HeadlessBackend& Cancel() { return Screen.Press(tui::Key::Esc); }
 
+  // Ok in the apparatus chain's stage dialog: the name typed over the stored
+  // one (nothing typed when empty), a radio row clicked (none when negative).
+  tui::HeadlessBackend& Stage(const std::string& name, int row) {
+    if (!name.empty()) Screen.Type(name);
+    if (row >= 0) Screen.Click(At(4, 7 + row));
+    return Screen.Press(tui::Key::Enter);
+  }
+  // Ok in the chain's working mode dialog with a radio row clicked.
+  tui::HeadlessBackend& Mode(int row) { return Screen.Click(At(4, 5 + row)).Press(tui::Key::Enter); }
+
   // Plays the script, then quits the program; the script must be used up.
   void Run() {
     Screen.Press(tui::Key::AltX);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "plant/cp866.h"
 #include "tui/button.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace tui;
 
-constexpr Command kCmNewWindow = 201, kCmDialog = 202;
+constexpr Command kCmNewWindow = 201, kCmDialog = 202, kCmExternal = 203;
 
 std::string KeyLine(KeyCode key) {
   if (auto character = CharOfKey(key)) return Cp866("Символ ") + static_cast<char>(*character);
@@ -42,6 +43,7 @@ std::unique_ptr<MenuBar> DemoApp::BuildMenuBar(Rect bounds) {
                    0,
                    {{Cp866("Новое окно"), "F3", Key::F3, kCmNewWindow},
                     {Cp866("Диалог..."), "F2", Key::F2, kCmDialog},
+                    {Cp866("Внешняя программа"), "F4", Key::F4, kCmExternal},
                     MenuItem::Separator(),
                     {Cp866("Выход"), "Alt-X", Key::AltX, Cmd::Quit}}},
                   {Cp866("Окно"), 0, {{Cp866("Закрыть"), "Alt-F3", Key::AltF3, Cmd::Close}}},
@@ -71,6 +73,9 @@ void DemoApp::HandleEvent(Event& event) {
   } else if (event.Kind == EventKind::Command && event.Cmd == kCmDialog) {
     RunDialog();
     event.Clear();
+  } else if (event.Kind == EventKind::Command && event.Cmd == kCmExternal) {
+    RunExternalProgram();
+    event.Clear();
   }
 }
 
@@ -92,6 +97,15 @@ void DemoApp::RunDialog() {
   if (ExecView(std::move(dialog), &record) == Cmd::Ok) {
     LogLine(Cp866("Введено: ") + std::get<std::string>(record[0]));
   }
+}
+
+// Hands the terminal to a program that waits for Enter, as the planning
+// program hands it to the editor.
+void DemoApp::RunExternalProgram() {
+  Suspend();
+  const int status = std::system("echo 'external program, Enter ends it'; read line");
+  Resume();
+  LogLine(Cp866("Программа: ") + std::to_string(status));
 }
 
 EventLog* DemoApp::Log() {

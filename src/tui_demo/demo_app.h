@@ -1,7 +1,8 @@
 // The demo application: a menu bar with a submenu of items with keys, the
 // status line of the planning program (Alt-X, F10, Alt-F3), a log window
 // that shows every key and mouse press the application receives, more
-// windows on request and a small dialog with an input line.
+// windows on request, a small dialog with an input line, and an external
+// program that gets the terminal for a while.
 #pragma once
 
 #include "tui/application.h"
@@ -20,6 +21,7 @@ class DemoApp : public tui::Application {
  private:
   void OpenWindow();
   void RunDialog();
+  void RunExternalProgram();
   // The log, or nothing once its window was closed.
   EventLog* Log();
   void LogLine(const std::string& line);

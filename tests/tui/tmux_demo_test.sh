@@ -5,7 +5,7 @@
 #
 #   tmux_demo_test.sh DEMO SCENARIO
 #
-# SCENARIO is one of: keys, mouse, close, resize, signals. A private tmux
+# SCENARIO is one of: keys, mouse, close, resize, external, signals. A private tmux
 # server (-L) with its own configuration: a user's tmux is never touched.
 # Every wait polls the screen with a time limit.
 set -eu
@@ -187,6 +187,25 @@ resize)
   keys Enter
   wait_gone "Ввод"
   wait_for "Введено: abc"
+  keys M-x
+  expect_end 0
+  ;;
+external)
+  # The terminal is handed over in its normal mode and taken back.
+  keys F4
+  wait_for "external program, Enter ends it"
+  flags=$(tm display -p -t demo 'alternate=#{alternate_on} mouse=#{mouse_any_flag}#{mouse_sgr_flag}')
+  [ "$flags" = "alternate=0 mouse=00" ] || fail "terminal not handed over: $flags"
+  [ "$(stty -F "$(tm display -p -t demo '#{pane_tty}')" -g)" = "$(cat "$work/before")" ] ||
+    fail "terminal not in its normal mode for the external program"
+  keys Enter
+  wait_for "Программа: 0"
+  wait_row 25 "Alt-X Выход"
+  wait_gone "external program"
+  flags=$(tm display -p -t demo 'alternate=#{alternate_on} mouse=#{mouse_any_flag}#{mouse_sgr_flag}')
+  [ "$flags" = "alternate=1 mouse=11" ] || fail "terminal not taken back: $flags"
+  keys F3
+  wait_for "Окно 2"
   keys M-x
   expect_end 0
   ;;

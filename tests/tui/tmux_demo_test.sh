@@ -214,9 +214,13 @@ signals)
     case $signal in INT) number=2 ;; TERM) number=15 ;; HUP) number=1 ;; esac
     kill "-$signal" "$(demo_pid)"
     expect_end $((128 + number))
+    [ "$signal" != HUP ] || break
+    # A fresh server for the next signal (a new socket: the old server may
+    # still be shutting down).
     tm kill-server
+    socket="$socket-$signal"
     rm -f "$work/before" "$work/after"
-    [ "$signal" = HUP ] || start
+    start
   done
   ;;
 *)

@@ -1,0 +1,123 @@
+// The program in a real terminal, as a new user meets it: the README's run
+// command, then help, loading the sample, the repair calculation, its
+// report in a window, closing it and quitting; and the installed program
+// finding its help when the working folder has none.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <string>
+
+#include "../requests/scratch_folder.h"
+#include "terminal_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSourceDir = BATCHPLAN_SOURCE_DIR;
+const std::string kBinaryDir = BATCHPLAN_BINARY_DIR;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Waits for the file that the shell writes once the program has ended.
+bool WaitForFile(const fs::path& path) {
+  for (int i = 0; i < 400 && !fs::exists(path); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return fs::exists(path);
+}
+
+// The shell around the program: the terminal's settings before and after,
+// and the exit status, as files in `folder`.
+std::string Wrapped(const std::string& command, const fs::path& folder) {
+  const std::string at = TerminalSession::Quoted(folder.string()) + "/";
+  return "stty -g > " + at + "stty.before; " + command + "; echo $? > " + at + "status; stty -g > " +
+         at + "stty.after; sleep 600";
+}
+
+TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  const fs::path work = folder.Path() / "plant";
+  TerminalSession terminal(
+      Wrapped("BATCHPLAN_BUILD_DIR=" + TerminalSession::Quoted(kBinaryDir) +
+              " BATCHPLAN_WORK_DIR=" + TerminalSession::Quoted(work.string()) + " " +
+              TerminalSession::Quoted(kSourceDir + "/tools/run"),
+          folder.Path()),
+      folder.Path());
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход", std::chrono::seconds(240))) << terminal.Screen();
+  EXPECT_TRUE(fs::exists(work / "read.me") && fs::exists(work / "edit.com"));
+
+  terminal.Keys("F1");
+  ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  1"));
+
+  terminal.Keys("F3");
+  ASSERT_TRUE(terminal.WaitFor("Введите имя существующего файла данных")) << terminal.Screen();
+  terminal.Text("sample");
+  terminal.Keys("Enter");
+  terminal.Keys("M-F9");
+  ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
+  terminal.Keys("Enter");  // the name typed last, "sample"
+  ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
+  terminal.Text("Y");
+  terminal.Keys("Enter");
+
+  terminal.Keys("F4");
+  ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
+  terminal.Keys("Down");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("R1         | B               |     1 |   305.00 |  KP"))
+      << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2"));
+
+  // The help window comes to the front again, showing the lines loaded last.
+  terminal.Keys("M-F3");
+  ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  1")) << terminal.Screen();
+  EXPECT_EQ(terminal.Screen().find("ОБЩИЕ  СВЕДЕНИЯ  2"), std::string::npos);
+  terminal.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
+
+  EXPECT_EQ(ReadFile(folder.Path() / "status"), "0\n");
+  EXPECT_EQ(ReadFile(folder.Path() / "stty.after"), ReadFile(folder.Path() / "stty.before"));
+  EXPECT_EQ(terminal.Format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n");
+  EXPECT_EQ(ReadFile(work / "sample.rez"),
+            ReadFile(std::string(BATCHPLAN_FIXTURES) + "/schedule/worked_example.rez"));
+  // The copy in the working folder is the user's: the repository's stays.
+  EXPECT_EQ(ReadFile(work / "sample.dat"), ReadFile(kSourceDir + "/examples/plant/sample.dat"));
+}
+
+TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  const fs::path prefix = folder.Path() / "prefix";
+  ASSERT_EQ(std::system(("cmake --install " + TerminalSession::Quoted(kBinaryDir) + " --prefix " +
+                         TerminalSession::Quoted(prefix.string()) + " >/dev/null")
+                            .c_str()),
+            0);
+  for (const char* file : {"read.me", "edit.com", "sample.dat"}) {
+    EXPECT_TRUE(fs::exists(prefix / "share/batchplan" / file)) << file;
+  }
+  EXPECT_NE(fs::status(prefix / "share/batchplan/edit.com").permissions() & fs::perms::owner_exec,
+            fs::perms::none);
+  fs::create_directory(folder.Path() / "empty");
+  TerminalSession terminal(
+      Wrapped(TerminalSession::Quoted((prefix / "bin/batchplan").string()), folder.Path()),
+      folder.Path() / "empty");
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  terminal.Keys("F1");
+  EXPECT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+  terminal.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(folder.Path() / "stty.after"));
+  EXPECT_EQ(ReadFile(folder.Path() / "status"), "0\n");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A real terminal for end-to-end tests: a tmux server on a private socket
+// with one 80 x 25 window running a shell command, keys sent to it by their
+// tmux names, and its screen read back as text.
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+class TerminalSession {
+ public:
+  static bool Available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
+
+  // Starts `command` (run by sh) in the folder `folder`.
+  TerminalSession(const std::string& command, const std::filesystem::path& folder)
+      : socket_("batchplan-test-" + std::to_string(getpid())) {
+    Tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + Quoted(folder.string()) + " " +
+         Quoted(command));
+  }
+  ~TerminalSession() { Tmux("kill-server"); }
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // Keys by tmux's names ("F1", "M-F9", "Enter") or literal text with -l.
+  void Keys(const std::string& keys) { Tmux("send-keys -t 0 " + keys); }
+  void Text(const std::string& text) { Tmux("send-keys -t 0 -l " + Quoted(text)); }
+
+  std::string Screen() const { return Output("capture-pane -p -t 0"); }
+  // A tmux format of the pane, such as "#{alternate_on}".
+  std::string Format(const std::string& format) const {
+    return Output("display-message -p -t 0 " + Quoted(format));
+  }
+
+  // Waits until the screen shows `text`; false after the timeout.
+  bool WaitFor(const std::string& text, std::chrono::seconds timeout = std::chrono::seconds(20)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  static std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+  }
+
+ private:
+  int Tmux(const std::string& arguments) const {
+    return std::system(("tmux -L " + socket_ + " " + arguments + " >/dev/null 2>&1").c_str());
+  }
+  std::string Output(const std::string& arguments) const {
+    std::string text;
+    const std::string command = "tmux -L " + socket_ + " " + arguments + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return text;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+    return text;
+  }
+
+  std::string socket_;
+};

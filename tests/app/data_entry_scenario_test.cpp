@@ -1,7 +1,7 @@
 // A planner describes the two-product plant of the sample from nothing,
 // through the dialogs alone, saves it, and computes its repair schedule: the
 // data file is the sample's and the report the calculations' fixture, byte
-// for byte.
+// for byte. Once on the headless screen, once in a real terminal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "../dialogs/plan_screen.h"
 #include "../requests/scratch_folder.h"
+#include "terminal_session.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ void EnterApparatus(PlanScreen& s, const std::string& name, int batch,
   s.Ok({timeB});
 }
 
+void ExpectSampleAndReport(const std::filesystem::path& folder) {
+  EXPECT_EQ(FileBytes(folder / "plant.dat"),
+            FileBytes(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat"));
+  EXPECT_EQ(FileBytes(folder / "plant.rez"),
+            FileBytes(std::string(BATCHPLAN_FIXTURES) + "/schedule/worked_example.rez"));
+}
+
 TEST(DataEntryScenario, WorkedExampleEnteredSavedAndComputed) {
   ScratchFolder folder;
   PlanScreen s;
@@ -59,11 +67,71 @@ TEST(DataEntryScenario, WorkedExampleEnteredSavedAndComputed) {
   s.Run();
 
   EXPECT_EQ(s.Seen, (std::vector<std::string>{"desktop", "desktop", "desktop"}));
-  EXPECT_EQ(FileBytes("plant.dat"),
-            FileBytes(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat"));
-  EXPECT_EQ(FileBytes("plant.rez"),
-            FileBytes(std::string(BATCHPLAN_FIXTURES) + "/schedule/worked_example.rez"));
+  ExpectSampleAndReport(folder.Path());
   EXPECT_EQ(s.Plant.Apparatus[1].RunHours, 90);
+}
+
+// The same in the program itself under tmux, with the keyboard alone: the
+// radio buttons are chosen with Tab and Down, and each dialog is waited for
+// before typing into it.
+class TerminalScenario {
+ public:
+  explicit TerminalScenario(TerminalSession& terminal) : terminal_(terminal) {}
+
+  // Waits for `shown`, then types the texts with Tab between them and Enter.
+  void Ok(const std::string& shown, const std::vector<std::string>& texts) {
+    ASSERT_TRUE(terminal_.WaitFor(shown)) << shown << "\n" << terminal_.Screen();
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      if (k > 0) terminal_.Keys("Tab");
+      terminal_.Text(texts[k]);
+    }
+    terminal_.Keys("Enter");
+  }
+  // One apparatus as EnterApparatus enters it.
+  void Apparatus(const std::string& name, int batch, const std::vector<std::string>& repairData,
+                 const std::string& timeA, const std::string& timeB) {
+    ASSERT_TRUE(terminal_.WaitFor("Номер аппарата по схеме")) << terminal_.Screen();
+    terminal_.Text(name);
+    if (batch != 0) terminal_.Keys("Tab Down");
+    terminal_.Keys("Enter");
+    if (batch != 0) {
+      Ok("Режим работы параллельных аппаратов", {});
+      Ok("Число аппаратов на стадии", {"2", std::to_string(batch)});
+    }
+    Ok("Межремонтный период", repairData);
+    Ok("пр.-A", {timeA});
+    Ok("пр.-B", {timeB});
+  }
+
+ private:
+  TerminalSession& terminal_;
+};
+
+TEST(DataEntryScenario, WorkedExampleInARealTerminal) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
+  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
+                           folder.Path());
+  TerminalScenario user(terminal);
+  ASSERT_TRUE(terminal.WaitFor("Выход")) << terminal.Screen();
+  terminal.Keys("F6");
+  user.Ok("ОБЩИЕ СВЕДЕНИЯ", {"3", "2", "20"});
+  terminal.Keys("F7");
+  user.Ok("ДАННЫЕ ПО ПРОДУКТУ N 1", {"A", "10", "30", "5", "45", "5"});
+  user.Ok("ДАННЫЕ ПО ПРОДУКТУ N 2", {"B", "8", "21", "4", "20", "10"});
+  terminal.Keys("F8");
+  user.Apparatus("R1", 0, {"50", "150", "300", "90"}, "20", "15");
+  user.Apparatus("F1", 1, {"0", "40", "120", "0"}, "12", "9");
+  user.Apparatus("F2", 2, {"0", "40", "120", "30"}, "12", "9");
+  terminal.Keys("F2");
+  user.Ok("ЗАПРОС ФАЙЛА", {"plant"});
+  terminal.Keys("M-F9");
+  user.Ok("ППР", {"plant"});
+  user.Ok("НАРАБОТКА АППАРАТОВ", {"N"});
+  terminal.Keys("M-x");
+  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  ExpectSampleAndReport(folder.Path());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The program in a real terminal, as a new user meets it: the README's run
 // command, then help, loading the sample, the repair calculation, its
 // report in a window, closing it and quitting; and the installed program
-// finding its help when the working folder has none.
+// finding its help when the working folder has none; the command line.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,33 @@ TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
   terminal.Keys("M-x");
   ASSERT_TRUE(WaitForFile(folder.Path() / "stty.after"));
   EXPECT_EQ(ReadFile(folder.Path() / "status"), "0\n");
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
+  ScratchFolder folder;
+  const struct {
+    const char* arguments;
+    int status;
+    const char* out;  // the start of standard output
+    const char* err;  // the start of standard error
+  } cases[] = {
+      {"--help", 0, "usage: batchplan [--help | --version]", ""},
+      {"--version", 0, "batchplan 1.", ""},
+      {"-x", 2, "", "usage: batchplan"},
+      {"--help --version", 2, "", "usage: batchplan"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const int status = std::system((TerminalSession::Quoted(kBinaryDir + "/src/batchplan") + " " +
+                                    c.arguments + " >out 2>err </dev/null")
+                                       .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    EXPECT_EQ(ReadFile("out").rfind(c.out, 0), 0u) << ReadFile("out");
+    EXPECT_EQ(ReadFile("err").rfind(c.err, 0), 0u) << ReadFile("err");
+    if (c.status == 0) {
+      EXPECT_EQ(ReadFile("err"), "");
+    }
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class TerminalSession {
   explicit TerminalSession(const std::vector<std::string>& command) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
     const std::string slaveName = ptsname(master_);
     started_ = Clock::now();
     pid_ = fork();

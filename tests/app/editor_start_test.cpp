@@ -30,14 +30,14 @@ TEST_F(EditorStartTest, TheFullNameIsTheOneArgumentAndTheScreenIsDrawnAgain) {
     int type;  // radio button of the file type dialog
     const char* argument;
   } cases[] = {{"report", 1, "report.rez"}, {"my plan; $(x)", 0, "my plan; $(x).dat"}};
+  long cellsBefore = 0;  // cells sent before the editor starts
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.argument);
-    long cellsBefore = 0;
     screen_.Press(tui::Key::F5).Type(c.typed).Press(Enter);
     for (int i = 0; i < c.type; ++i) screen_.Press(Down);
     screen_.Then([&] { cellsBefore = screen_.CellsWritten(); })
         .Press(Enter)
         .Then([&] {
+          SCOPED_TRACE(c.argument);
           EXPECT_EQ(ReadFile("arguments"), "1\n" + std::string(c.argument) + "\n");
           EXPECT_FALSE(screen_.IsSuspended());
           // Taken back and drawn whole again, not only what changed.

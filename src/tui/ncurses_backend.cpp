@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -145,13 +146,13 @@ short NcursesBackend::PairFor(int foreground, int background) {
 void NcursesBackend::WriteCells(Point at, std::span<const Cell> cells) {
   const Point size = Size();
   if (at.Y < 0 || at.Y >= size.Y) return;
-  std::size_t first = at.X < 0 ? static_cast<std::size_t>(-at.X) : 0;
-  if (first >= cells.size() || at.X + static_cast<int>(cells.size()) <= 0) return;
-  const int startX = at.X + static_cast<int>(first);
-  const std::size_t count = std::min(cells.size() - first, static_cast<std::size_t>(size.X - startX));
-  std::vector<cchar_t> row(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const Cell& cell = cells[first + i];
+  const int first = std::max(0, -at.X);
+  const int startX = at.X + first;
+  const int count = std::min(static_cast<int>(cells.size()) - first, size.X - startX);
+  if (count <= 0) return;
+  std::vector<cchar_t> row(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const Cell& cell = cells[static_cast<std::size_t>(first + i)];
     const TerminalStyle style = StyleFor(cell.Attr, colors_);
     attr_t attributes = A_NORMAL;
     if (style.Bold) attributes |= A_BOLD;
@@ -159,9 +160,9 @@ void NcursesBackend::WriteCells(Point at, std::span<const Cell> cells) {
     if (style.Underline) attributes |= A_UNDERLINE;
     const short pair = colors_ > 0 ? PairFor(style.Foreground, style.Background) : 0;
     const wchar_t glyph[2] = {static_cast<wchar_t>(ScreenGlyph(cell.Char)), L'\0'};
-    setcchar(&row[i], glyph, attributes, pair, nullptr);
+    setcchar(&row[static_cast<std::size_t>(i)], glyph, attributes, pair, nullptr);
   }
-  mvadd_wchnstr(at.Y, startX, row.data(), static_cast<int>(count));
+  mvadd_wchnstr(at.Y, startX, row.data(), count);
 }
 
 void NcursesBackend::Flush() {

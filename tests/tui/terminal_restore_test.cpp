@@ -74,6 +74,8 @@ const WayOut kWaysOut[] = {
     {"fault", [] {}, FaultOnAPage, SIGSEGV, 0, true},
     // An ignored hang-up (nohup) stays ignored: the program goes on.
     {"ignored SIGHUP", [] { signal(SIGHUP, SIG_IGN); }, [] { raise(SIGHUP); }, 0, 99, false},
+    // Once the program has given the terminal back there is nothing to do.
+    {"disarmed", [] {}, [] { TerminalRestore::Disarm(); raise(SIGTERM); }, SIGTERM, 0, false},
 };
 
 bool SanitizerHandlesFaults() {
@@ -124,25 +126,6 @@ TEST(TerminalRestoreTest, EveryWayOutRestoresTheTerminalOnce) {
       EXPECT_EQ(after.c_lflag & ICANON, 0u);
     }
   }
-}
-
-TEST(TerminalRestoreTest, DisarmedRestoresNothing) {
-  PseudoTerminal terminal;
-  ASSERT_TRUE(terminal.IsOpen());
-  termios shellMode;
-  ASSERT_EQ(tcgetattr(terminal.Slave(), &shellMode), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    TerminalRestore::Arm(terminal.Slave(), shellMode, kReset);
-    TerminalRestore::Disarm();
-    raise(SIGTERM);
-    _exit(99);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-  EXPECT_EQ(terminal.Output(), "");
 }
 
 }  // namespace

@@ -42,32 +42,23 @@ fail() {
 screen() { tm capture-pane -p -t demo; }
 row() { screen | sed -n "$1p"; }
 
-# Polls for up to 10 s until the screen shows (or no longer shows) a text,
-# or until a screen row shows one.
-wait_for() {
+# Polls for up to 10 s until a check holds.
+eventually() {
+  what=$1
+  shift
   tries=0
-  until screen | grep -qF -- "$1"; do
+  until "$@"; do
     tries=$((tries + 1))
-    [ "$tries" -le 200 ] || fail "no \"$1\" on the screen"
+    [ "$tries" -le 200 ] || fail "$what"
     sleep 0.05
   done
 }
-wait_gone() {
-  tries=0
-  while screen | grep -qF -- "$1"; do
-    tries=$((tries + 1))
-    [ "$tries" -le 200 ] || fail "\"$1\" stays on the screen"
-    sleep 0.05
-  done
-}
-wait_row() {
-  tries=0
-  until row "$1" | grep -qF -- "$2"; do
-    tries=$((tries + 1))
-    [ "$tries" -le 200 ] || fail "no \"$2\" on row $1"
-    sleep 0.05
-  done
-}
+shows() { screen | grep -qF -- "$1"; }
+hides() { ! shows "$1"; }
+row_shows() { row "$1" | grep -qF -- "$2"; }
+wait_for() { eventually "no \"$1\" on the screen" shows "$1"; }
+wait_gone() { eventually "\"$1\" stays on the screen" hides "$1"; }
+wait_row() { eventually "no \"$2\" on row $1" row_shows "$1" "$2"; }
 
 keys() { tm send-keys -t demo "$@"; }
 bytes() { tm send-keys -t demo -l "$1"; }
@@ -76,7 +67,7 @@ bytes() { tm send-keys -t demo -l "$1"; }
 click() {
   bytes "$(printf '\033[<0;%d;%dM\033[<0;%d;%dm' $(($1 + 1)) $(($2 + 1)) $(($1 + 1)) $(($2 + 1)))"
 }
-# The 0-based column and row where a text starts on the screen.
+# Where a text first shows: its 0-based column, and its screen line (from 1).
 column_of() { row "$(row_of "$1")" | sed "s/$1.*//" | tr -d '\n' | wc -m; }
 row_of() { screen | grep -n -m1 -F -- "$1" | cut -d: -f1; }
 
@@ -101,12 +92,7 @@ expect_end() {
   flags=$(tm display -p -t demo \
     'alternate=#{alternate_on} cursor=#{cursor_flag} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}')
   [ "$flags" = "alternate=0 cursor=1 mouse=000" ] || fail "terminal not restored: $flags"
-  tries=0
-  until [ -s "$work/after" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 200 ] || fail "the shell did not go on after the program"
-    sleep 0.05
-  done
+  eventually "the shell did not go on after the program" test -s "$work/after"
   cmp -s "$work/before" "$work/after" ||
     fail "terminal mode not restored: $(cat "$work/before") became $(cat "$work/after")"
 }

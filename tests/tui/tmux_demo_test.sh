@@ -180,8 +180,8 @@ external)
   # The terminal is handed over in its normal mode and taken back.
   keys F4
   wait_for "external program, Enter ends it"
-  flags=$(tm display -p -t demo 'alternate=#{alternate_on} mouse=#{mouse_any_flag}#{mouse_sgr_flag}')
-  [ "$flags" = "alternate=0 mouse=00" ] || fail "terminal not handed over: $flags"
+  flags=$(tm display -p -t demo 'alternate=#{alternate_on} cursor=#{cursor_flag} mouse=#{mouse_any_flag}#{mouse_sgr_flag}')
+  [ "$flags" = "alternate=0 cursor=1 mouse=00" ] || fail "terminal not handed over: $flags"
   [ "$(stty -F "$(tm display -p -t demo '#{pane_tty}')" -g)" = "$(cat "$work/before")" ] ||
     fail "terminal not in its normal mode for the external program"
   keys Enter

@@ -63,35 +63,45 @@ void PlanApp::HandleEvent(tui::Event& event) {
   if (Dispatch(event.Cmd)) event.Clear();
 }
 
+namespace {
+
+// The commands that go through the file request, with its kind and prompt.
+struct FileCommand {
+  tui::Command Cmd;
+  RequestKind Kind;
+  const char* Prompt;
+};
+
+constexpr FileCommand kFileCommands[] = {
+    {PlanCmd::ViewResults, RequestKind::ViewResults, "Введите имя файла результатов без расшир."},
+    {PlanCmd::OpenData, RequestKind::OpenData,
+     "Введите имя существующего файла данных без расшир."},
+    {PlanCmd::SaveData, RequestKind::SaveData, "Введите имя файла данных для записи без расшир."},
+    {PlanCmd::PrintEdit, RequestKind::PrintEdit,
+     "Введите имя файла печати или коррекции без расшир."},
+    {PlanCmd::RepairSchedule, RequestKind::RepairSchedule,
+     "Введите имя файла для результата расчета ППР без расшир."},
+    {PlanCmd::CalendarPlan, RequestKind::CalendarPlan,
+     "Введите имя файла для результата расчета КП без расшир."},
+};
+
+}  // namespace
+
 bool PlanApp::Dispatch(tui::Command command) {
   PlanState& s = state_;
+  for (const FileCommand& file : kFileCommands) {
+    if (file.Cmd == command) {
+      FileRequest(*this, s, file.Kind, Cp866(file.Prompt));
+      return true;
+    }
+  }
   switch (command) {
     case PlanCmd::Help:
       OpenResultWindow(*this, s.LineStore, s.WindowCount,
                        ProgramFile("read.me", InstalledFilesFolder()));
       return true;
-    case PlanCmd::ViewResults:
-      FileRequest(*this, s, RequestKind::ViewResults,
-                  Cp866("Введите имя файла результатов без расшир."));
-      return true;
-    case PlanCmd::OpenData:
-      FileRequest(*this, s, RequestKind::OpenData,
-                  Cp866("Введите имя существующего файла данных без расшир."));
-      return true;
     case PlanCmd::GeneralInfo:
       EditGeneralInfo(*this, s.Plant);
-      return true;
-    case PlanCmd::SaveData:
-      FileRequest(*this, s, RequestKind::SaveData,
-                  Cp866("Введите имя файла данных для записи без расшир."));
-      return true;
-    case PlanCmd::PrintEdit:
-      FileRequest(*this, s, RequestKind::PrintEdit,
-                  Cp866("Введите имя файла печати или коррекции без расшир."));
-      return true;
-    case PlanCmd::RepairSchedule:
-      FileRequest(*this, s, RequestKind::RepairSchedule,
-                  Cp866("Введите имя файла для результата расчета ППР без расшир."));
       return true;
     case PlanCmd::ProductData:
       EditAllProducts(*this, s.Plant, s.Plant.ProductCount);
@@ -101,10 +111,6 @@ bool PlanApp::Dispatch(tui::Command command) {
       return true;
     case PlanCmd::CorrectApparatus:
       CorrectApparatus(*this, s.Plant, s.CorrectionName);
-      return true;
-    case PlanCmd::CalendarPlan:
-      FileRequest(*this, s, RequestKind::CalendarPlan,
-                  Cp866("Введите имя файла для результата расчета КП без расшир."));
       return true;
     default:
       return false;

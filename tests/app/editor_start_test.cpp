@@ -16,15 +16,15 @@ namespace {
 class EditorStartTest : public PlanAppTest {
  protected:
   static void WriteRecordingEditor() {
-    WriteFile("edit.com", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > arguments\n");
+    WriteBytes("edit.com", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > arguments\n");
     fs::permissions("edit.com", fs::perms::owner_all);
   }
 };
 
 TEST_F(EditorStartTest, TheFullNameIsTheOneArgumentAndTheScreenIsDrawnAgain) {
   WriteRecordingEditor();
-  WriteFile("report.rez", "");
-  WriteFile("my plan; $(x).dat", "");
+  WriteBytes("report.rez", "");
+  WriteBytes("my plan; $(x).dat", "");
   const struct {
     const char* typed;
     int type;  // radio button of the file type dialog
@@ -38,7 +38,7 @@ TEST_F(EditorStartTest, TheFullNameIsTheOneArgumentAndTheScreenIsDrawnAgain) {
         .Press(Enter)
         .Then([&] {
           SCOPED_TRACE(c.argument);
-          EXPECT_EQ(ReadFile("arguments"), "1\n" + std::string(c.argument) + "\n");
+          EXPECT_EQ(ReadBytes("arguments"), "1\n" + std::string(c.argument) + "\n");
           EXPECT_FALSE(screen_.IsSuspended());
           // Taken back and drawn whole again, not only what changed.
           EXPECT_GE(screen_.CellsWritten() - cellsBefore, 80 * 25);
@@ -51,8 +51,8 @@ TEST_F(EditorStartTest, TheFullNameIsTheOneArgumentAndTheScreenIsDrawnAgain) {
 }
 
 TEST_F(EditorStartTest, AFailedStartIsSilent) {
-  WriteFile("edit.com", "not a program");  // present, but cannot be started
-  WriteFile("x.dat", "");
+  WriteBytes("edit.com", "not a program");  // present, but cannot be started
+  WriteBytes("x.dat", "");
   screen_.Press(tui::Key::F5).Type("x").Press(Enter).Press(Enter)
       .Then([&] { EXPECT_TRUE(app_.GetDesktop().Children().empty()); });
   RunToQuit();

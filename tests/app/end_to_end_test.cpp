@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <string>
 
@@ -19,11 +18,6 @@ namespace {
 
 const std::string kSourceDir = BATCHPLAN_SOURCE_DIR;
 const std::string kBinaryDir = BATCHPLAN_BINARY_DIR;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Waits for the file that the shell writes once the program has ended.
 bool WaitForFile(const fs::path& path) {
@@ -87,13 +81,13 @@ TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
   terminal.Keys("M-x");
   ASSERT_TRUE(WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
 
-  EXPECT_EQ(ReadFile(folder.Path() / "status"), "0\n");
-  EXPECT_EQ(ReadFile(folder.Path() / "stty.after"), ReadFile(folder.Path() / "stty.before"));
+  EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
+  EXPECT_EQ(ReadBytes(folder.Path() / "stty.after"), ReadBytes(folder.Path() / "stty.before"));
   EXPECT_EQ(terminal.Format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n");
-  EXPECT_EQ(ReadFile(work / "sample.rez"),
-            ReadFile(std::string(BATCHPLAN_FIXTURES) + "/schedule/worked_example.rez"));
+  EXPECT_EQ(ReadBytes(work / "sample.rez"),
+            ReadBytes(std::string(BATCHPLAN_FIXTURES) + "/schedule/worked_example.rez"));
   // The copy in the working folder is the user's: the repository's stays.
-  EXPECT_EQ(ReadFile(work / "sample.dat"), ReadFile(kSourceDir + "/examples/plant/sample.dat"));
+  EXPECT_EQ(ReadBytes(work / "sample.dat"), ReadBytes(kSourceDir + "/examples/plant/sample.dat"));
 }
 
 TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
@@ -118,7 +112,7 @@ TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
   EXPECT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
   terminal.Keys("M-x");
   ASSERT_TRUE(WaitForFile(folder.Path() / "stty.after"));
-  EXPECT_EQ(ReadFile(folder.Path() / "status"), "0\n");
+  EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
@@ -140,10 +134,10 @@ TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
                                     c.arguments + " >out 2>err </dev/null")
                                        .c_str());
     EXPECT_EQ(WEXITSTATUS(status), c.status);
-    EXPECT_EQ(ReadFile("out").rfind(c.out, 0), 0u) << ReadFile("out");
-    EXPECT_EQ(ReadFile("err").rfind(c.err, 0), 0u) << ReadFile("err");
+    EXPECT_EQ(ReadBytes("out").rfind(c.out, 0), 0u) << ReadBytes("out");
+    EXPECT_EQ(ReadBytes("err").rfind(c.err, 0), 0u) << ReadBytes("err");
     if (c.status == 0) {
-      EXPECT_EQ(ReadFile("err"), "");
+      EXPECT_EQ(ReadBytes("err"), "");
     }
   }
 }

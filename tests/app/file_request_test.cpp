@@ -147,8 +147,8 @@ TEST_F(FileRequestTest, AFolderPassesTheExistsTestAndTheViewerErrorKeepsTheProgr
 
 TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
   CopyIn(kSamplePlant, "sample.dat");
-  WriteFile("copy.dat", "old contents");
-  const std::string sample = ReadFile("sample.dat");
+  WriteBytes("copy.dat", "old contents");
+  const std::string sample = ReadBytes("sample.dat");
   screen_.Press(tui::Key::F3).Type("sample").Press(Enter)
       .Press(tui::Key::F2).Then([&] { ExpectName("sample"); })  // the name typed last
       .Type("copy").Press(Enter)
@@ -161,7 +161,7 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
       .Press(Enter);
   RunToQuit();
   // Replaced without a question, byte for byte the layout it was read from.
-  EXPECT_EQ(ReadFile("copy.dat"), sample);
+  EXPECT_EQ(ReadBytes("copy.dat"), sample);
   EXPECT_EQ(app_.State().Plant.ApparatusCount, 3);
   EXPECT_FALSE(fs::exists("no"));
 }
@@ -177,8 +177,8 @@ TEST_F(FileRequestTest, SamplePlantGivesBothReportsByteForByte) {
       .Press(tui::Key::AltF5).Type("plan").Press(Enter);
   RunToQuit();
   const std::string fixtures = BATCHPLAN_FIXTURES;
-  EXPECT_EQ(ReadFile("sample.rez"), ReadFile(fixtures + "/schedule/worked_example.rez"));
-  EXPECT_EQ(ReadFile("plan.re"), ReadFile(fixtures + "/calendar/sample.re"));
+  EXPECT_EQ(ReadBytes("sample.rez"), ReadBytes(fixtures + "/schedule/worked_example.rez"));
+  EXPECT_EQ(ReadBytes("plan.re"), ReadBytes(fixtures + "/calendar/sample.re"));
 }
 
 TEST_F(FileRequestTest, ACalculationErrorIsShownAndTheQuestionStillFollows) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "../dialogs/screen_text.h"
@@ -44,13 +43,6 @@ class PlanAppTest : public testing::Test {
   static void CopyIn(const std::string& sourcePath, const std::string& name) {
     std::filesystem::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/" + sourcePath, name,
                                std::filesystem::copy_options::overwrite_existing);
-  }
-  static std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
   }
 
   ScratchFolder folder_;

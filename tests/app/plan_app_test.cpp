@@ -110,7 +110,7 @@ TEST_F(PlanAppTest, EveryKeyReachesItsOperation) {
 }
 
 TEST_F(PlanAppTest, HelpMenuAndCloseKeys) {
-  WriteFile("read.me", "Help text\r\n");
+  WriteBytes("read.me", "Help text\r\n");
   screen_.Press(tui::Key::F1)
       .Then([&] {
         EXPECT_EQ(ScreenText(screen_, {1, 2}, 9), "Help text");

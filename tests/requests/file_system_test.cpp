@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteScript(const fs::path& path, const std::string& body) {
-  WriteFile(path, "#!/bin/sh\n" + body);
+  WriteBytes(path, "#!/bin/sh\n" + body);
   fs::permissions(path, fs::perms::owner_all);
 }
 
 TEST(FileExists, AnyEntryCountsAndAnyFailureIsNotFound) {
   ScratchFolder folder;
-  WriteFile("x.dat", "");
+  WriteBytes("x.dat", "");
   fs::create_directory("folder.rez");
-  WriteFile(Cp866ToUtf8(Cp866("отчет.re")), "");
+  WriteBytes(Cp866ToUtf8(Cp866("отчет.re")), "");
   fs::create_symlink("nowhere", "dangling.dat");
 
   const struct {
@@ -61,13 +51,13 @@ TEST(ProgramFile, CurrentFolderFirstThenInstalledCopy) {
   ScratchFolder folder;
   fs::create_directory("installed");
   const std::string installed = (folder.Path() / "installed").string();
-  WriteFile("installed/read.me", "installed help");
+  WriteBytes("installed/read.me", "installed help");
 
   EXPECT_EQ(ProgramFile("read.me", installed), Cp866(installed + "/read.me"));
   EXPECT_EQ(ProgramFile("edit.com", installed), "edit.com");  // nowhere: reported missing
   EXPECT_EQ(ProgramFile("read.me", ""), "read.me");
 
-  WriteFile("read.me", "local help");
+  WriteBytes("read.me", "local help");
   EXPECT_EQ(ProgramFile("read.me", installed), "read.me");
 }
 
@@ -79,7 +69,7 @@ TEST(StartAndWait, PassesTheArgumentIntactAndWaits) {
       "report.rez", "my report.rez", "a;b $(touch pwned) `x` 'q\" *.rez"};
   for (const std::string& argument : arguments) {
     ASSERT_TRUE(StartAndWait("edit.com", argument));
-    EXPECT_EQ(ReadFile("args"), argument + "\n");
+    EXPECT_EQ(ReadBytes("args"), argument + "\n");
   }
   EXPECT_FALSE(fs::exists("pwned"));
 }
@@ -88,7 +78,7 @@ TEST(StartAndWait, FailsQuietlyWhenNothingCanBeStarted) {
   ScratchFolder folder;
   EXPECT_FALSE(StartAndWait("edit.com", "x"));  // none in the current folder
   EXPECT_FALSE(StartAndWait("true", "x"));      // not looked up on the search path
-  WriteFile("edit.com", "not a program");
+  WriteBytes("edit.com", "not a program");
   fs::permissions("edit.com", fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(StartAndWait("edit.com", "x"));
 }

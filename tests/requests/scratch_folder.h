@@ -1,31 +1,26 @@
 // A fresh empty folder that is the current folder for the life of the
-// object; the previous current folder comes back and the folder is removed
-// at its end.
+// object, as the program's working folder is: the previous current folder
+// comes back and the folder is removed at its end.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <string>
+
+#include "../plant/temporary_folder.h"
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "batchplan.XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
+  ScratchFolder() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(Path());
   }
-  ~ScratchFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
+  ~ScratchFolder() { std::filesystem::current_path(previous_); }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path Path() const {
+    return std::filesystem::path(folder_.File("")).parent_path();
+  }
 
  private:
-  std::filesystem::path path_;
+  TemporaryFolder folder_;
   std::filesystem::path previous_;
 };

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,7 +24,7 @@ constexpr tui::Point kInterior = {1, 2};
 class ResultWindowTest : public testing::Test {
  protected:
   void Load(const std::string& text) {
-    std::ofstream("shown.txt", std::ios::binary) << text;
+    WriteBytes("shown.txt", text);
     ASSERT_FALSE(LoadLines(lines_, "shown.txt"));
   }
   ResultWindow* Open(int number) {

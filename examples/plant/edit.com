@@ -11,6 +11,10 @@ if [ $# -ne 1 ]; then
   exit 2
 fi
 file=$1
+# A name that begins with "-" is not taken for an option by the tools below.
+case $file in
+  -*) file=./$file ;;
+esac
 
 # Waits for Enter, so that the message stays readable before the program
 # takes the screen back.

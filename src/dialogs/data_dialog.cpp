@@ -48,16 +48,6 @@ StoreStep StoreReal(int field, Real& target, std::string message) {
   };
 }
 
-StoreStep StoreInteger(int field, std::int16_t& target, std::string message) {
-  return [field, &target, message = std::move(message)](
-             const tui::TransferData& record) -> std::optional<std::string> {
-    const Parsed<std::int32_t> parsed = ParseInteger(FieldText(record, field));
-    target = static_cast<std::int16_t>(parsed.Value);
-    if (parsed.Ok()) return std::nullopt;
-    return message;
-  };
-}
-
 const std::string& FieldText(const tui::TransferData& record, int field) {
   return std::get<std::string>(record.at(static_cast<std::size_t>(field)));
 }

@@ -27,12 +27,12 @@
 //   const DialogDescription kGeneralInfo = {
 //       .Bounds = {10, 3, 60, 20},
 //       .Title = Cp866("ОБЩИЕ СВЕДЕНИЯ"),
-//       .Controls = {InputLineControl({3, 3, 47, 4}, 128),
-//                    LabelControl({2, 2, 47, 3}, Cp866("Число аппаратов"), 0)},
+//       .Controls = {InputLineControl({3, 7, 47, 8}, 128),
+//                    LabelControl({2, 6, 47, 7}, Cp866("Суточный фонд"), 0)},
 //       .ButtonRow = 14};
-//   tui::TransferData record = {IntegerText(plant.ApparatusCount, 0)};
+//   tui::TransferData record = {ScientificText(plant.DailyFund)};
 //   const StoreStep steps[] = {
-//       StoreInteger(0, plant.ApparatusCount, Cp866("~\"Число аппаратов\"~"))};
+//       StoreReal(0, plant.DailyFund, Cp866("~\"Суточный фонд\"~"))};
 //   RunDataDialog(app, kGeneralInfo, record, steps);
 //
 // A step that needs more than a conversion (a test between fields, a
@@ -77,10 +77,9 @@ struct DialogDescription {
 // when it fails, nothing when it passed.
 using StoreStep = std::function<std::optional<std::string>(const tui::TransferData& record)>;
 
-// Steps for the common fields: the text of field `field` as a real
-// (ParseReal) or as a 16-bit count (ParseInteger), stored into `target`.
+// The step of the common field: the text of field `field` as a real
+// (ParseReal), stored into `target`.
 StoreStep StoreReal(int field, Real& target, std::string message);
-StoreStep StoreInteger(int field, std::int16_t& target, std::string message);
 
 // The text or the choice of one field of a record.
 const std::string& FieldText(const tui::TransferData& record, int field);

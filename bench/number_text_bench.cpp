@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "plant/decimal_digits.h"
@@ -33,10 +34,26 @@ void BM_FixedTextHours(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedTextHours);
 
-void BM_FixedTextDays(benchmark::State& state) {
-  OverReportValues(state, [](Real hours) { return FixedText(hours / 24, 6, 1); });
+// The forms that report rows use: appended to a reused row text.
+void BM_AppendFixedTextHours(benchmark::State& state) {
+  std::string row;
+  OverReportValues(state, [&row](Real hours) {
+    row.clear();
+    AppendFixedText(row, hours, 8, 2);
+    return row.size();
+  });
 }
-BENCHMARK(BM_FixedTextDays);
+BENCHMARK(BM_AppendFixedTextHours);
+
+void BM_AppendFixedTextDays(benchmark::State& state) {
+  std::string row;
+  OverReportValues(state, [&row](Real hours) {
+    row.clear();
+    AppendFixedText(row, hours / 24, 6, 1);
+    return row.size();
+  });
+}
+BENCHMARK(BM_AppendFixedTextDays);
 
 // The digit rule that FixedText falls back to near a rounding half.
 void BM_FixedTextByDigits(benchmark::State& state) {
@@ -51,6 +68,17 @@ void BM_IntegerText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IntegerText);
+
+void BM_AppendIntegerText(benchmark::State& state) {
+  std::string row;
+  std::int32_t batch = 0;
+  for (auto _ : state) {
+    row.clear();
+    AppendIntegerText(row, batch++ & 0xFFFF, 5);
+    benchmark::DoNotOptimize(row.data());
+  }
+}
+BENCHMARK(BM_AppendIntegerText);
 
 void BM_ScientificText(benchmark::State& state) { OverReportValues(state, ScientificText); }
 BENCHMARK(BM_ScientificText);

@@ -22,35 +22,51 @@ constexpr int kMaxPower = 38;
 constexpr int kFastDecimals = 4;
 constexpr double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
 // Below this scaled magnitude the kept digits are at most 10 of the 12 held,
-// so the digit rule is plain rounding of the 15-digit value.
-constexpr double kFastScaledLimit = 1e10;
+// so the digit rule is plain rounding of the 15-digit value; and the rounded
+// units fit in 32 bits.
+constexpr double kFastScaledLimit = 4e9;
 // Relative distance from a rounding half within which the 15-digit rounding
 // of DecimalDigits or the error of the scaling could decide; generous.
 constexpr double kFastHalfMargin = 1e-13;
 
-// A text right-aligned in at least `width` characters.
-std::string RightAligned(const char* text, std::size_t length, int width) {
-  const std::size_t size = std::max(length, static_cast<std::size_t>(std::max(width, 0)));
-  std::string aligned(size, ' ');
-  std::memcpy(aligned.data() + (size - length), text, length);
-  return aligned;
+// A number's text is written backwards into the end of a local buffer: at
+// most 16 characters ("-", ten digits, ".", four decimals), and before them
+// room for a run of blanks that is stored whole.
+constexpr std::ptrdiff_t kBlankRun = 16;
+constexpr std::size_t kNumberBufferSize = 48;
+constexpr char kBlanks[kBlankRun + 1] = "                ";
+
+// Appends the text [begin, end), written in the local `buffer`, right-aligned
+// in at least `width` characters. Up to a run of blanks goes before the text
+// in the buffer, so that `out` usually grows by one append.
+void AppendRightAligned(std::string& out, char* buffer, char* begin, char* end, int width) {
+  const std::ptrdiff_t blanks = width - (end - begin);
+  if (blanks > 0) {
+    if (blanks <= kBlankRun && begin - buffer >= kBlankRun) {
+      std::memcpy(begin - kBlankRun, kBlanks, kBlankRun);
+      begin -= blanks;
+    } else {
+      out.append(static_cast<std::size_t>(blanks), ' ');
+    }
+  }
+  out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 // Writes the decimal digits of `value` backwards ending before `end`, two
 // at a time.
-char* DigitsBackwards(char* end, unsigned long long value) {
+char* DigitsBackwards(char* end, std::uint32_t value) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   while (value >= 100) {
-    const unsigned pair = static_cast<unsigned>(value % 100) * 2;
+    const std::uint32_t pair = value % 100 * 2;
     value /= 100;
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
   }
   if (value >= 10) {
-    const unsigned pair = static_cast<unsigned>(value) * 2;
+    const std::uint32_t pair = value * 2;
     *--end = kPairs[pair + 1];
     *--end = kPairs[pair];
   } else {
@@ -60,39 +76,40 @@ char* DigitsBackwards(char* end, unsigned long long value) {
 }
 
 // Values a double can hold but a Real cannot: shown as words, never read.
-std::string NonFiniteText(Real x, int width) {
-  const char* text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
-  return RightAligned(text, std::strlen(text), width);
+void AppendNonFiniteText(std::string& out, Real x, int width) {
+  const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+  char buffer[kNumberBufferSize];
+  char* const end = buffer + sizeof buffer;
+  char* const begin = end - text.size();
+  std::memcpy(begin, text.data(), text.size());
+  AppendRightAligned(out, buffer, begin, end, width);
 }
 
 // FixedText for the common case: a magnitude whose scaled value lies away
-// from a rounding half. Gives nothing where the digit rule must decide.
-bool FastFixedText(Real x, int width, int decimals, std::string& text) {
+// from a rounding half. Appends nothing and gives false where the digit rule
+// must decide.
+bool AppendFastFixedText(std::string& out, Real x, int width, int decimals) {
   if (decimals < 0 || decimals > kFastDecimals) return false;
   const double scaled = std::fabs(x) * kPowersOfTen[decimals];
   if (!(scaled < kFastScaledLimit)) return false;
-  const long long whole = static_cast<long long>(scaled);
-  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
-  auto units = static_cast<unsigned long long>(whole);
+  auto units = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - units;  // exact below 2^52
   if (std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return false;
   if (fraction > 0.5) ++units;
 
-  char buffer[32];
+  char buffer[kNumberBufferSize];
   char* const end = buffer + sizeof buffer;
   char* begin = end;
   if (decimals > 0) {
-    const auto scale = static_cast<unsigned long long>(kPowersOfTen[decimals]);
-    unsigned long long decimalPart = units % scale;
-    units /= scale;
     for (int place = 0; place < decimals; ++place) {
-      *--begin = static_cast<char>('0' + decimalPart % 10);
-      decimalPart /= 10;
+      *--begin = static_cast<char>('0' + units % 10);
+      units /= 10;
     }
     *--begin = '.';
   }
   begin = DigitsBackwards(begin, units);
   if (x < 0) *--begin = '-';
-  text = RightAligned(begin, static_cast<std::size_t>(end - begin), width);
+  AppendRightAligned(out, buffer, begin, end, width);
   return true;
 }
 
@@ -145,12 +162,15 @@ std::size_t SkipBlanks(std::string_view text) {
 
 std::string ScientificText(Real x) {
   constexpr int kWidth = 17;
-  if (!std::isfinite(x)) return NonFiniteText(x, kWidth);
+  std::string text;
+  if (!std::isfinite(x)) {
+    AppendNonFiniteText(text, x, kWidth);
+    return text;
+  }
   DecimalDigits digits(x);
   digits.RoundTo(DecimalDigits::kCount - 1);
   const int exponent = digits.Exponent();
 
-  std::string text;
   text.reserve(kWidth);
   text += x < 0 ? '-' : ' ';
   text += static_cast<char>('0' + digits.Digit(1));
@@ -165,22 +185,33 @@ std::string ScientificText(Real x) {
   return text;
 }
 
+void AppendFixedText(std::string& out, Real x, int width, int decimals) {
+  if (!std::isfinite(x)) {
+    AppendNonFiniteText(out, x, width);
+  } else if (!AppendFastFixedText(out, x, width, decimals)) {
+    out += FixedTextByDigits(x, width, decimals);
+  }
+}
+
 std::string FixedText(Real x, int width, int decimals) {
-  if (!std::isfinite(x)) return NonFiniteText(x, width);
   std::string text;
-  if (FastFixedText(x, width, decimals, text)) return text;
-  return FixedTextByDigits(x, width, decimals);
+  AppendFixedText(text, x, width, decimals);
+  return text;
+}
+
+void AppendIntegerText(std::string& out, std::int32_t n, int width) {
+  char buffer[kNumberBufferSize];
+  char* const end = buffer + sizeof buffer;
+  const std::uint32_t magnitude = n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  char* begin = DigitsBackwards(end, magnitude);
+  if (n < 0) *--begin = '-';
+  AppendRightAligned(out, buffer, begin, end, width);
 }
 
 std::string IntegerText(std::int32_t n, int width) {
-  char buffer[16];
-  char* const end = buffer + sizeof buffer;
-  const unsigned long long magnitude = n < 0
-                                           ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(n))
-                                           : static_cast<unsigned long long>(n);
-  char* begin = DigitsBackwards(end, magnitude);
-  if (n < 0) *--begin = '-';
-  return RightAligned(begin, static_cast<std::size_t>(end - begin), width);
+  std::string text;
+  AppendIntegerText(text, n, width);
+  return text;
 }
 
 Parsed<Real> ParseReal(std::string_view text) {

@@ -14,9 +14,13 @@ std::string ScientificText(Real x);
 
 // A real right-aligned in at least `width` characters with `decimals` places.
 std::string FixedText(Real x, int width, int decimals);
+// The same characters appended to `out`; reports build their rows with it,
+// so that a row costs no temporary text.
+void AppendFixedText(std::string& out, Real x, int width, int decimals);
 
 // An integer right-aligned in at least `width` characters.
 std::string IntegerText(std::int32_t n, int width);
+void AppendIntegerText(std::string& out, std::int32_t n, int width);
 
 // Result of a parse: the value and the error position, 0 when accepted,
 // otherwise the 1-based position where the scan stopped (and value 0).

@@ -61,6 +61,8 @@ TEST(FixedText, Table) {
       {1e20, 0, 2, "100000000000000000000.00"},
       {2.5, 3, 0, "  3"},                     // no decimals leave out the point
       {0.123456789, 0, 15, "0.12345678900"},  // more than 11 decimals count as 11
+      {-24, 22, 2, "                -24.00"},  // 16 blanks
+      {24, 23, 2, "                  24.00"},  // 18 blanks
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FixedText(c.Value, c.Width, c.Decimals), c.Text) << c.Value;
@@ -85,12 +87,33 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
     values.push_back((static_cast<Real>(cents(random) / 100) + 0.05) / 10);  // halves of the 1st decimal
     values.push_back(static_cast<Real>(cents(random)) / 24);                 // days from hours
   }
+  // Around the largest scaled value that the fast way takes, for each number
+  // of decimals, with halves among them.
+  std::uniform_int_distribution<int> nearLimit(-2000, 2000);
+  for (int i = 0; i < 2000; ++i) {
+    for (const double scale : {1.0, 10.0, 100.0, 1000.0, 10000.0})
+      values.push_back((4e9 + nearLimit(random) / 2.0) / scale);
+  }
   for (const Real value : values) {
     for (const int decimals : {0, 1, 2, 3, 4}) {
       const std::string text = FixedTextByDigits(value, 8, decimals);
       ASSERT_EQ(FixedText(value, 8, decimals), text) << std::hexfloat << value << " decimals " << decimals;
     }
   }
+}
+
+// Reports build rows by appending: each form adds its characters after what
+// the text holds, on the fast way, the digit rule, the words and with blanks
+// beyond those written in one piece.
+TEST(NumberText, AppendingFormsAddToTheText) {
+  std::string row = "ab";
+  AppendFixedText(row, 24, 8, 2);
+  AppendFixedText(row, 0.125, 6, 2);  // a half: the digit rule decides
+  AppendFixedText(row, -INFINITY, 5, 2);
+  AppendFixedText(row, 1e20, 0, 1);
+  AppendIntegerText(row, -5, 20);
+  AppendIntegerText(row, 42, 0);
+  EXPECT_EQ(row, "ab   24.00  0.13 -INF100000000000000000000.0                  -542");
 }
 
 TEST(FixedText, NonFiniteValuesShowAsWords) {
@@ -112,6 +135,7 @@ TEST(IntegerText, Table) {
       {12, 2, "12"},
       {-2147483647 - 1, 0, "-2147483648"},
       {2147483647, 12, "  2147483647"},
+      {-2147483647 - 1, 30, "                   -2147483648"},
   };
   for (const auto& c : cases) EXPECT_EQ(IntegerText(c.Value, c.Width), c.Text) << c.Value;
 }

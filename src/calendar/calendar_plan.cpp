@@ -15,12 +15,13 @@ Failure PlanBatches(const PlantData& plant, CalendarReport& report) {
     if (Failure failure = report.WriteFailure()) return failure;
     const Real firstBatchEnd = plant.Products[i].FirstBatchEnd;
     Real releaseTime = timeLine.FirstReleaseTime();
+    report.StartBatchRows(plant.ProductNames[i]);
     for (int k = 1; k <= timeLine.BatchCount(); ++k) {
       if (k > 1) releaseTime = timeLine.NextReleaseTime(releaseTime);
       if (Failure failure = timeLine.CheckDailyFund()) return failure;
       const Real loadTime = releaseTime - firstBatchEnd;
-      report.BatchRow(plant.ProductNames[i], static_cast<std::int16_t>(k), loadTime,
-                      timeLine.InDays(loadTime), releaseTime, timeLine.InDays(releaseTime));
+      report.BatchRow(static_cast<std::int16_t>(k), loadTime, timeLine.InDays(loadTime),
+                      releaseTime, timeLine.InDays(releaseTime));
       if (Failure failure = report.WriteFailure()) return failure;
     }
     timeLine.EndProduct();

@@ -4,20 +4,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "plant/real.h"
-#include "schedule/report_file.h"
+#include "plant/report_file.h"
 
 class CalendarReport : public ReportFile {
  public:
   // Creates the file and writes the heading.
   explicit CalendarReport(std::string_view fileName);
 
-  void BatchRow(const std::string& productName, std::int16_t batch, Real loadTime, Real loadDay,
-                Real releaseTime, Real releaseDay);
-
- private:
-  std::string row_;  // one row's text, reused so that rows cost no allocation
+  // The batch rows that follow are those of one product.
+  void StartBatchRows(std::string_view productName);
+  void BatchRow(std::int16_t batch, Real loadTime, Real loadDay, Real releaseTime,
+                Real releaseDay);
 };

@@ -5,16 +5,15 @@
 
 namespace {
 
-constexpr std::string_view kSeparator = " | ";
-
+// The event's code with the separators around it.
 std::string_view EventCode(RepairEvent event) {
   switch (event) {
     case RepairEvent::Service:
-      return " |  TO ";
+      return " |  TO  | ";
     case RepairEvent::CurrentRepair:
-      return " |  TP ";
+      return " |  TP  | ";
     case RepairEvent::CapitalRepair:
-      return " |  KP ";
+      return " |  KP  | ";
   }
   return {};
 }
@@ -26,23 +25,21 @@ RepairReport::RepairReport(std::string_view fileName)
           fileName, Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
           Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"), 78) {}
 
-void RepairReport::EventRow(const std::string& apparatusName, const std::string& productName,
-                            std::int16_t batch, Real runHours, RepairEvent event,
+void RepairReport::StartEventRows(std::string_view apparatusName, std::string_view productName) {
+  StartRows({apparatusName, productName});
+}
+
+void RepairReport::EventRow(std::int16_t batch, Real runHours, RepairEvent event,
                             Real releaseTime, Real releaseDay) {
-  row_.assign("   ");
-  row_ += apparatusName;
-  row_ += kSeparator;
-  row_ += productName;
-  row_ += kSeparator;
-  row_ += IntegerText(batch, 5);
-  row_ += kSeparator;
-  row_ += FixedText(runHours, 8, 2);
-  row_ += EventCode(event);
-  row_ += kSeparator;
-  row_ += FixedText(releaseTime, 8, 2);
-  row_ += kSeparator;
-  row_ += FixedText(releaseDay, 6, 1);
-  Line(row_);
+  std::string& row = NewRow();
+  AppendIntegerText(row, batch, 5);
+  row += kColumnSeparator;
+  AppendFixedText(row, runHours, 8, 2);
+  row += EventCode(event);
+  AppendFixedText(row, releaseTime, 8, 2);
+  row += kColumnSeparator;
+  AppendFixedText(row, releaseDay, 6, 1);
+  WriteRow();
 }
 
 void RepairReport::ClosingTable(const PlantData& plant) {
@@ -53,7 +50,8 @@ void RepairReport::ClosingTable(const PlantData& plant) {
   Line(Cp866("   НАЗ. АПП.  | НАРАБОТКА"));
   Line(std::string(25, '-'));
   for (int j = 1; j <= plant.ApparatusCount; ++j) {
-    Line("   " + plant.ApparatusNames[j] + std::string(kSeparator) +
-         FixedText(plant.Apparatus[j].RunHours, 8, 2));
+    StartRows({plant.ApparatusNames[j]});
+    AppendFixedText(NewRow(), plant.Apparatus[j].RunHours, 8, 2);
+    WriteRow();
   }
 }

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "plant/plant_data.h"
 #include "plant/real.h"
-#include "schedule/report_file.h"
+#include "plant/report_file.h"
 
 enum class RepairEvent {
   Service,        // maintenance service, "TO"
@@ -23,12 +22,10 @@ class RepairReport : public ReportFile {
   // Creates the file and writes the heading.
   explicit RepairReport(std::string_view fileName);
 
-  void EventRow(const std::string& apparatusName, const std::string& productName,
-                std::int16_t batch, Real runHours, RepairEvent event, Real releaseTime,
+  // The event rows that follow are those of one apparatus in one product.
+  void StartEventRows(std::string_view apparatusName, std::string_view productName);
+  void EventRow(std::int16_t batch, Real runHours, RepairEvent event, Real releaseTime,
                 Real releaseDay);
   // The running hours of apparatus 1..ApparatusCount after the plan.
   void ClosingTable(const PlantData& plant);
-
- private:
-  std::string row_;  // one row's text, reused so that rows cost no allocation
 };

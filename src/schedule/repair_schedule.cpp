@@ -87,6 +87,7 @@ class RepairCalculation {
     values_.PeriodsDone[j] = QuotientWholePart(apparatus.RunHours / apparatus.RepairPeriod);
     values_.RotationPosition = 1;
     values_.ReleaseTime = timeLine_.FirstReleaseTime();
+    report_.StartEventRows(plant_.ApparatusNames[j], plant_.ProductNames[i]);
 
     const WorkMode mode = WorkModeOf(apparatus);
     const Real workTime = apparatus.WorkTime[i];
@@ -107,7 +108,7 @@ class RepairCalculation {
                                        : static_cast<std::int16_t>(values_.RotationPosition + 1);
       }
       if (const std::optional<RepairEvent> event = DueEvent(j)) {
-        if (Failure failure = ReportEvent(i, j, k, *event)) return failure;
+        if (Failure failure = ReportEvent(j, k, *event)) return failure;
         ApplyEvent(j, *event);
       }
     }
@@ -134,11 +135,11 @@ class RepairCalculation {
   }
 
   // The row shows the running hours reached, before a capital repair resets them.
-  Failure ReportEvent(int i, int j, int k, RepairEvent event) {
+  Failure ReportEvent(int j, int k, RepairEvent event) {
     if (Failure failure = timeLine_.CheckDailyFund()) return failure;
     const Real releaseDay = timeLine_.InDays(values_.ReleaseTime);
-    report_.EventRow(plant_.ApparatusNames[j], plant_.ProductNames[i], static_cast<std::int16_t>(k),
-                     plant_.Apparatus[j].RunHours, event, values_.ReleaseTime, releaseDay);
+    report_.EventRow(static_cast<std::int16_t>(k), plant_.Apparatus[j].RunHours, event,
+                     values_.ReleaseTime, releaseDay);
     return report_.WriteFailure();
   }
 

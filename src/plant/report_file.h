@@ -6,6 +6,8 @@
 // texts "Ошибка записи файла" and the name, never passed over.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,8 +30,23 @@ class ReportFile {
   // written or closed.
   Failure Close();
 
+ protected:
+  // Between the columns of a row.
+  static constexpr std::string_view kColumnSeparator = " | ";
+
+  // Rows in a run (the rows of one product, say) begin with the same columns:
+  // three blanks, then `columns` each followed by the separator.
+  void StartRows(std::initializer_list<std::string_view> columns);
+  // The text of a new row holding those first columns, for the rest to be
+  // appended; one reused text, so that rows cost no allocation.
+  std::string& NewRow();
+  // Writes the row built as a line.
+  void WriteRow();
+
  private:
   std::string fileName_;
   TextFileWriter file_;
   std::string dashes_;
+  std::string row_;
+  std::size_t rowStartLength_ = 0;
 };

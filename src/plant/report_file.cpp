@@ -1,4 +1,4 @@
-#include "schedule/report_file.h"
+#include "plant/report_file.h"
 
 ReportFile::ReportFile(std::string_view fileName, std::string_view title,
                        std::string_view columnTitles, int dashCount)
@@ -18,6 +18,22 @@ void ReportFile::Line(std::string_view text) {
   file_.Write(text);
   file_.EndLine();
 }
+
+void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
+  row_.assign("   ");
+  for (const std::string_view column : columns) {
+    row_ += column;
+    row_ += kColumnSeparator;
+  }
+  rowStartLength_ = row_.size();
+}
+
+std::string& ReportFile::NewRow() {
+  row_.resize(rowStartLength_);
+  return row_;
+}
+
+void ReportFile::WriteRow() { Line(row_); }
 
 Failure ReportFile::WriteFailure() const {
   if (file_.IsOpen() && file_.PendingIoError() == 0) return std::nullopt;

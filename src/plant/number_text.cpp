@@ -26,7 +26,11 @@ constexpr double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
 // units fit in 32 bits.
 constexpr double kFastScaledLimit = 4e9;
 // Relative distance from a rounding half within which the 15-digit rounding
-// of DecimalDigits or the error of the scaling could decide; generous.
+// of DecimalDigits or the error of the scaling could decide; generous. A
+// scaled value of exactly a half is decided without the digits: |x| then lies
+// within 2^-53 of the decimal half (a number of at most 11 digits), far
+// closer than half a step of 15 digits, so the digit rule holds that half
+// and rounds it away from zero.
 constexpr double kFastHalfMargin = 1e-13;
 
 // A number's text is written backwards into the end of a local buffer: at
@@ -52,26 +56,23 @@ void AppendRightAligned(std::string& out, char* buffer, char* begin, char* end, 
   out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
-// Writes the decimal digits of `value` backwards ending before `end`, two
-// at a time.
-char* DigitsBackwards(char* end, std::uint32_t value) {
+// Writes the two digits of `pair` (below 100) backwards ending before `end`.
+char* PairBackwards(char* end, std::uint32_t pair) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  while (value >= 100) {
-    const std::uint32_t pair = value % 100 * 2;
-    value /= 100;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
-  }
-  if (value >= 10) {
-    const std::uint32_t pair = value * 2;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
-  } else {
-    *--end = static_cast<char>('0' + value);
-  }
+  *--end = kPairs[pair * 2 + 1];
+  *--end = kPairs[pair * 2];
+  return end;
+}
+
+// Writes the decimal digits of `value` backwards ending before `end`, two
+// at a time.
+char* DigitsBackwards(char* end, std::uint32_t value) {
+  for (; value >= 100; value /= 100) end = PairBackwards(end, value % 100);
+  if (value >= 10) return PairBackwards(end, value);
+  *--end = static_cast<char>('0' + value);
   return end;
 }
 
@@ -94,14 +95,16 @@ bool AppendFastFixedText(std::string& out, Real x, int width, int decimals) {
   if (!(scaled < kFastScaledLimit)) return false;
   auto units = static_cast<std::uint32_t>(scaled);
   const double fraction = scaled - units;  // exact below 2^52
-  if (std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return false;
-  if (fraction > 0.5) ++units;
+  if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return false;
+  if (fraction >= 0.5) ++units;
 
   char buffer[kNumberBufferSize];
   char* const end = buffer + sizeof buffer;
   char* begin = end;
   if (decimals > 0) {
-    for (int place = 0; place < decimals; ++place) {
+    int place = 0;
+    for (; place + 2 <= decimals; place += 2, units /= 100) begin = PairBackwards(begin, units % 100);
+    if (place < decimals) {
       *--begin = static_cast<char>('0' + units % 10);
       units /= 10;
     }

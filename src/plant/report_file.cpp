@@ -14,10 +14,7 @@ ReportFile::ReportFile(std::string_view fileName, std::string_view title,
 
 void ReportFile::ProductSeparator() { Line(dashes_); }
 
-void ReportFile::Line(std::string_view text) {
-  file_.Write(text);
-  file_.EndLine();
-}
+void ReportFile::Line(std::string_view text) { file_.WriteLine(text); }
 
 void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
   row_.assign("   ");

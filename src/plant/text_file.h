@@ -76,6 +76,7 @@ class TextFileWriter {
   void Write(std::string_view text);
   void Write(char byte);
   void EndLine();  // CR LF
+  void WriteLine(std::string_view text);  // the text and CR LF
   // Flushes and closes; false, with the pending error set, when the file
   // could not be created, written or closed. A safe replacement then leaves
   // the old file as it was and nothing else behind.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "plant/cp866.h"
 #include "plant/io_error_code.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr std::size_t kWriteBufferSize = 1024 * 1024;
+constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kTemporaryNameTries = 100;
 
 // The folder part of a path, for a temporary file beside it.
@@ -87,6 +89,11 @@ struct TextFileWriter::State {
     }
   }
 
+  // Whether `count` more bytes go into the buffer as they are.
+  bool Takes(std::size_t count) const {
+    return PendingError == 0 && Descriptor >= 0 && Used + count <= kWriteBufferSize;
+  }
+
   void Flush() {
     if (Used > 0 && Descriptor >= 0) WriteOut(Buffer.get(), Used);
     Used = 0;
@@ -147,7 +154,21 @@ void TextFileWriter::Write(std::string_view text) {
 
 void TextFileWriter::Write(char byte) { Write(std::string_view(&byte, 1)); }
 
-void TextFileWriter::EndLine() { Write(std::string_view("\r\n", 2)); }
+void TextFileWriter::EndLine() { Write(kLineEnd); }
+
+void TextFileWriter::WriteLine(std::string_view text) {
+  State& state = *state_;
+  // A report writes millions of lines: the usual one goes in as one piece.
+  if (state.Takes(text.size() + kLineEnd.size())) {
+    char* const out = state.Buffer.get() + state.Used;
+    std::memcpy(out, text.data(), text.size());
+    std::memcpy(out + text.size(), kLineEnd.data(), kLineEnd.size());
+    state.Used += text.size() + kLineEnd.size();
+    return;
+  }
+  Write(text);
+  EndLine();
+}
 
 bool TextFileWriter::Close() {
   State& state = *state_;

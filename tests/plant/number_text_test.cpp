@@ -72,8 +72,8 @@ TEST(FixedText, Table) {
 
 // The fast way of FixedText must give exactly the characters of the rule:
 // values of every magnitude, values with few decimals (the data file's),
-// values right at rounding halves, with every number of decimals the fast
-// way takes.
+// values right at rounding halves, exact and inexact, with every number of
+// decimals the fast way takes.
 TEST(FixedText, MatchesTheDigitRuleEverywhere) {
   std::mt19937_64 random(20240601);
   std::vector<Real> values;
@@ -86,6 +86,9 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
     values.push_back((static_cast<Real>(cents(random) / 10) + 0.5) / 100);   // halves of the 2nd decimal
     values.push_back((static_cast<Real>(cents(random) / 100) + 0.05) / 10);  // halves of the 1st decimal
     values.push_back(static_cast<Real>(cents(random)) / 24);                 // days from hours
+    values.push_back(static_cast<Real>(cents(random)) / 48);                 // days from half hours
+    // Odd multiples of 1/2^(d+1): exact halves of the d-th decimal.
+    values.push_back(static_cast<Real>(cents(random) | 1) / (2 << (i % 5)));
   }
   // Around the largest scaled value that the fast way takes, for each number
   // of decimals, with halves among them.

@@ -134,12 +134,18 @@ TEST(TextFileWriter, WritesBytesWithCrLfLineEnds) {
   {
     TextFileWriter file(Cp866(folder.File("отчет.rez")));
     ASSERT_TRUE(file.IsOpen());
-    // More than the buffer holds, in small pieces and in one large piece.
+    // More than the buffer holds, in small pieces, in whole lines and in one
+    // large piece.
     for (int i = 0; i < 200000; ++i) {
-      file.Write("row ");
-      file.Write(static_cast<char>('0' + i % 10));
-      file.EndLine();
-      expected += "row " + std::string(1, static_cast<char>('0' + i % 10)) + "\r\n";
+      const std::string row = "row " + std::string(1, static_cast<char>('0' + i % 10));
+      if (i % 2 == 0) {
+        file.WriteLine(row);
+      } else {
+        file.Write("row ");
+        file.Write(static_cast<char>('0' + i % 10));
+        file.EndLine();
+      }
+      expected += row + "\r\n";
     }
     const std::string block(3 << 20, '\xA0');
     file.Write(block);

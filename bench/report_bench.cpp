@@ -69,6 +69,8 @@ const std::string& TemporaryReport() {
   return name;
 }
 
+// One row per batch of every product on every apparatus; items per second
+// are rows per second.
 void WriteRepairReport(benchmark::State& state, const std::string& fileName) {
   const PlantData plant = LargestPlant(true);
   SavedRunHours saved;
@@ -76,6 +78,7 @@ void WriteRepairReport(benchmark::State& state, const std::string& fileName) {
     PlantData working = plant;
     if (ComputeRepairSchedule(working, fileName, saved)) state.SkipWithError("report failed");
   }
+  state.SetItemsProcessed(state.iterations() * kMaxProducts * kMaxApparatus * kBatches);
 }
 
 // The size of the full report, from writing it once.

@@ -16,6 +16,8 @@ function(batchplan_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # Helpers shared by several test folders live in tests/support/.
+  target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name}_tests PRIVATE
     BATCHPLAN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     BATCHPLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "../dialogs/plan_screen.h"
-#include "../requests/scratch_folder.h"
+#include "support/plan_screen.h"
+#include "support/scratch_folder.h"
 #include "terminal_session.h"
 
 namespace {

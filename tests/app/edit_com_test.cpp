@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../requests/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "plant/cp866.h"
 
 namespace fs = std::filesystem;

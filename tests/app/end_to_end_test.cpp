@@ -9,7 +9,7 @@
 #include <thread>
 #include <string>
 
-#include "../requests/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "terminal_session.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../dialogs/screen_text.h"
-#include "../requests/scratch_folder.h"
+#include "support/screen_text.h"
+#include "support/scratch_folder.h"
 #include "app/plan_app.h"
 #include "tui/headless_backend.h"
 

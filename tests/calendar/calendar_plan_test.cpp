@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../schedule/report_lines.h"
+#include "support/report_lines.h"
 #include "plant/cp866.h"
 #include "plant/plant_data.h"
 

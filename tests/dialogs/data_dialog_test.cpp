@@ -10,7 +10,7 @@
 
 #include "dialogs/input_error_box.h"
 #include "plant/cp866.h"
-#include "screen_text.h"
+#include "support/screen_text.h"
 #include "tui/headless_backend.h"
 
 using tui::Key::Enter, tui::Key::Esc, tui::Key::Tab;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plan_screen.h"
+#include "support/plan_screen.h"
 #include "plant/number_text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "file_size_limit.h"
 #include "plant/cp866.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "requests/file_exists.h"
 #include "requests/program_file.h"
 #include "requests/program_start.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 
 #include "plant/cp866.h"
 #include "plant/plant_data.h"
-#include "report_lines.h"
+#include "support/report_lines.h"
 #include "schedule/saved_run_hours.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../plant/temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "plant/cp866.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "../dialogs/screen_text.h"
-#include "../requests/scratch_folder.h"
+#include "support/screen_text.h"
+#include "support/scratch_folder.h"
 #include "plant/cp866.h"
 #include "tui/application.h"
 #include "tui/headless_backend.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "../plant/temporary_folder.h"
+#include "support/temporary_folder.h"
 
 class ScratchFolder {
  public:

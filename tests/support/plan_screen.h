@@ -13,7 +13,7 @@
 
 #include "app/plan_app.h"
 #include "plant/cp866.h"
-#include "screen_text.h"
+#include "support/screen_text.h"
 #include "tui/headless_backend.h"
 
 struct PlanScreen {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../plant/temporary_folder.h"
+#include "support/temporary_folder.h"
 
 inline std::vector<std::string> ReportLines(const std::string& path) {
   const std::string bytes = ReadBytes(path);

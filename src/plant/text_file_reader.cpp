@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,7 +55,17 @@ TextFileReader::TextFileReader(std::string_view fileName) : state_(std::make_uni
     return;
   }
   state_->Descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (state_->Descriptor < 0) state_->PendingError = IoErrorCode(errno, kIoReadFault);
+  if (state_->Descriptor < 0) {
+    state_->PendingError = IoErrorCode(errno, kIoReadFault);
+    return;
+  }
+  // A folder opens here but is no text file: it fails at the opening, as a
+  // file that cannot be opened does, not later at its first read.
+  struct stat entry {};
+  if (::fstat(state_->Descriptor, &entry) == 0 && S_ISDIR(entry.st_mode)) {
+    Close();
+    state_->PendingError = kIoAccessDenied;
+  }
 }
 
 TextFileReader::~TextFileReader() { Close(); }

@@ -81,9 +81,10 @@ TEST_F(LineStoreTest, AFileThatCannotBeReadKeepsTheStore) {
             (ErrorTexts{Cp866("Ошибка открытия файла"), "~\"" + missing + "\"~"}));
   EXPECT_EQ(Lines(store_), std::vector<std::string>{"kept"});
 
-  // A folder opens on some systems and then fails to read: reported the same way.
+  // A folder is no text file: it does not open, and the store keeps its lines.
   EXPECT_EQ(LoadLines(store_, folder_.File("")),
             (ErrorTexts{Cp866("Ошибка открытия файла"), "~\"" + folder_.File("") + "\"~"}));
+  EXPECT_EQ(Lines(store_), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

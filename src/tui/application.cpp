@@ -77,7 +77,11 @@ Command Application::RunModal(View& view) {
     if (event.Kind == EventKind::Resize) {
       FollowTerminalSize();
     } else {
+      // An Esc that a dialog or the open menu took has closed it; only an
+      // Esc in the application's own loop may start the second route.
+      const bool esc = event.Kind == EventKind::Key && event.Key == Key::Esc;
       view.HandleEvent(event);
+      if (esc && event.IsHandled() && &view != this) backend_.EscUsed();
     }
   }
 }

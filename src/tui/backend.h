@@ -40,6 +40,10 @@ class Backend {
   // Hands the terminal to another program in its normal mode, and takes it back.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // The Esc delivered last closed a dialog or the menu. A back end that
+  // reads a digit or function key soon after a lone Esc as F1..F10 or as
+  // Alt with the key reads what follows as typed instead.
+  virtual void EscUsed() {}
 };
 
 }  // namespace tui

@@ -11,7 +11,8 @@
 // Esc on its own is delivered once no further byte has come for kEscDelay.
 // A digit 1..9, 0 typed within kSecondRouteWindow after such a lone Esc
 // becomes F1..F10, and a function key becomes Alt with it: the second route
-// for terminals that keep those keys for themselves.
+// for terminals that keep those keys for themselves. An Esc that a view
+// used (it closed a dialog or the menu) starts no such route.
 #pragma once
 
 #include <chrono>
@@ -49,6 +50,9 @@ class InputDecoder {
   std::optional<Millis> Deadline() const;
   // Forgets bytes and state, e.g. after another program had the terminal.
   void Reset();
+  // The Esc delivered last was used by a view: the keys after it are read
+  // as typed, so that a digit typed into the next dialog stays a digit.
+  void EndSecondRoute() { loneEscAt_.reset(); }
 
  private:
   // One decoded piece at the start of the waiting bytes: its length and its

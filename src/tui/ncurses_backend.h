@@ -35,6 +35,7 @@ class NcursesBackend : public Backend {
   Event NextEvent() override;
   void Suspend() override;
   void Resume() override;
+  void EscUsed() override { decoder_.EndSecondRoute(); }
 
  private:
   void WaitForInput();

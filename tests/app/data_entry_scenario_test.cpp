@@ -116,6 +116,11 @@ TEST(DataEntryScenario, WorkedExampleInARealTerminal) {
   TerminalScenario user(terminal);
   ASSERT_TRUE(terminal.WaitFor("Выход")) << terminal.Screen();
   terminal.Keys("F6");
+  // A mistake; the error box closed with Esc, the count typed at once after
+  // it goes into the dialog shown again.
+  user.Ok("ОБЩИЕ СВЕДЕНИЯ", {"x"});
+  ASSERT_TRUE(terminal.WaitFor("ОШИБКА ВВОДА")) << terminal.Screen();
+  terminal.Keys("Escape");
   user.Ok("ОБЩИЕ СВЕДЕНИЯ", {"3", "2", "20"});
   terminal.Keys("F7");
   user.Ok("ДАННЫЕ ПО ПРОДУКТУ N 1", {"A", "10", "30", "5", "45", "5"});

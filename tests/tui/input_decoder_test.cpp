@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plant/cp866.h"
@@ -333,6 +334,15 @@ TEST(InputDecoderTest, SecondRouteNeedsALoneEsc) {
   decoder.Expire(3100ms);
   EXPECT_EQ(Show(decoder.Feed("\x1b[<0;1;1M" "7", 3200ms)),
             Mouse(MouseAction::Press, {0, 0}) + ", " + Keys({'7'}));
+  // An Esc that closed a dialog: the digit and the function key after it
+  // are what they are.
+  const std::pair<std::string, KeyCode> typedAfterUsedEsc[] = {{"7", '7'}, {"\x1b[19~", Key::F8}};
+  for (const auto& [after, key] : typedAfterUsedEsc) {
+    decoder.Feed("\x1b", 4000ms);
+    decoder.Expire(4100ms);
+    decoder.EndSecondRoute();
+    EXPECT_EQ(Show(decoder.Feed(after, 4200ms)), Keys({key}));
+  }
 }
 
 TEST(InputDecoderTest, ResetForgetsWaitingBytes) {

@@ -23,7 +23,6 @@ class BatchTimeLine {
   // Refused when BatchSize is 0 or the count does not fit in 16 bits.
   Failure StartProduct(int product);
   std::int16_t BatchCount() const { return batchCount_; }
-  Real ProductStart() const { return productStart_; }
 
   // The release time of the current product's first batch, and of a batch
   // given the release time of the batch before it (by repeated addition, as

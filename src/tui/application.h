@@ -52,7 +52,6 @@ class Application : public Group {
   Desktop& GetDesktop() { return *desktop_; }
   MenuBar* GetMenuBar() { return menuBar_; }
   StatusLine* GetStatusLine() { return statusLine_; }
-  Backend& GetBackend() { return backend_; }
 
   // Hands the terminal to another program and takes it back; Resume repaints
   // the whole screen.

@@ -17,8 +17,6 @@ class Button : public View {
   Button(Rect bounds, std::string title, Command command, bool isDefault);
 
   const std::string& Title() const { return title_; }
-  Command GetCommand() const { return command_; }
-  bool IsDefault() const { return isDefault_; }
 
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;

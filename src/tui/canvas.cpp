@@ -39,10 +39,4 @@ void Canvas::WriteText(Point at, std::string_view text, Color attr) {
   WriteRow(at.Y, row, at.X);
 }
 
-void Canvas::WriteMarkedText(Point at, std::string_view text, Color normal, Color highlight) {
-  RowBuffer row(static_cast<int>(text.size()));
-  const int shown = row.PutMarkedText(0, text, normal, highlight);
-  WriteCells(at, row.Cells().first(shown));
-}
-
 }  // namespace tui

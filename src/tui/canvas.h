@@ -23,14 +23,12 @@ class Canvas {
   // The same canvas clipped further to an area (in this canvas's coordinates).
   Canvas Restricted(Rect area) const;
 
-  Point Origin() const { return origin_; }
   Rect Clip() const { return clip_; }
 
   void WriteRow(int y, const RowBuffer& row, int x = 0);
   void WriteCells(Point at, std::span<const Cell> cells);
   void Fill(Rect area, Cell cell);
   void WriteText(Point at, std::string_view text, Color attr);
-  void WriteMarkedText(Point at, std::string_view text, Color normal, Color highlight);
 
  private:
   ScreenBuffer* screen_;

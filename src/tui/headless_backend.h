@@ -57,7 +57,6 @@ class HeadlessBackend : public Backend {
   std::optional<Point> Cursor() const { return cursor_; }
 
   // Counters for the tests.
-  int FlushCount() const { return flushes_; }
   long CellsWritten() const { return cellsWritten_; }
   int SuspendCount() const { return suspends_; }
   int ResumeCount() const { return resumes_; }
@@ -67,7 +66,7 @@ class HeadlessBackend : public Backend {
   Point Size() const override { return screen_.Size(); }
   void WriteCells(Point at, std::span<const Cell> cells) override;
   void SetCursor(std::optional<Point> at) override { cursor_ = at; }
-  void Flush() override { ++flushes_; }
+  void Flush() override {}
   Event NextEvent() override;
   void Suspend() override;
   void Resume() override;
@@ -81,7 +80,6 @@ class HeadlessBackend : public Backend {
   ScreenBuffer screen_;
   std::optional<Point> cursor_;
   std::deque<Step> script_;
-  int flushes_ = 0;
   long cellsWritten_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;

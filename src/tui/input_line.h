@@ -19,10 +19,7 @@ class InputLine : public View {
   // Sets the text (cut to the maximum length), cursor at its start.
   void SetText(std::string text);
   int MaxLength() const { return maxLength_; }
-  int CursorIndex() const { return cursor_; }
   int FirstShown() const { return firstShown_; }
-  bool IsAllSelected() const { return allSelected_; }
-  bool IsInsertMode() const { return insertMode_; }
 
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;

@@ -27,8 +27,6 @@ class MenuBar : public View {
   void Open(int submenu);
   void Close();
   bool IsOpen() const { return open_.has_value(); }
-  std::optional<int> OpenSubmenu() const { return open_; }
-  std::optional<int> SelectedItem() const { return item_; }
   // The submenu that a press or an Alt key asked to open before the run.
   std::optional<int> TakeRequestedSubmenu();
   // Column of a submenu's title on the bar.

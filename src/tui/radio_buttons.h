@@ -19,7 +19,6 @@ class RadioButtons : public View {
 
   std::int16_t Choice() const { return value_; }
   void SetChoice(std::int16_t value);
-  int CursorRow() const { return cursor_; }
   int Count() const { return static_cast<int>(texts_.size()); }
 
   void Draw(Canvas& canvas) override;

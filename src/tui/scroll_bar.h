@@ -20,11 +20,8 @@ class ScrollBar : public View {
   // How far one notch of the mouse wheel scrolls.
   static constexpr int kWheelStep = 3;
 
-  Orientation GetOrientation() const { return orientation_; }
   int Value() const { return value_; }
-  int Min() const { return min_; }
   int Max() const { return max_; }
-  int PageStep() const { return pageStep_; }
 
   // Sets the value, clamped to min..max; tells the listener when it changed.
   void SetValue(int value);

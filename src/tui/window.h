@@ -18,7 +18,6 @@ class Window : public Group {
 
   const std::string& Title() const { return title_; }
   int Number() const { return number_; }
-  bool IsResizable() const { return resizable_; }
   void SetResizable(bool resizable) { resizable_ = resizable; }
   static Point MinimumSize() { return {16, 6}; }
 

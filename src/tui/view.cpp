@@ -40,11 +40,7 @@ std::optional<Command> View::TakeModalResult() {
   return result;
 }
 
-void View::SetSelectedState(bool selected) {
-  if (selected_ == selected) return;
-  selected_ = selected;
-  OnSelectedChanged();
-}
+void View::SetSelectedState(bool selected) { selected_ = selected; }
 
 void View::SetFocusedState(bool focused) {
   if (focused_ == focused) return;

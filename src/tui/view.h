@@ -85,8 +85,7 @@ class View {
   std::optional<Command> TakeModalResult();
 
  protected:
-  // Called when the selected or focused state changes.
-  virtual void OnSelectedChanged() {}
+  // Called when the focused state changes.
   virtual void OnFocusChanged() {}
 
  private:

@@ -4,7 +4,8 @@
 // a bare echo (`stty raw -echo; cat`) as the floor. For typing one character
 // into an input line it reports the bytes written to the terminal, the time
 // from the key to the last byte of the answer and the CPU time per key; for
-// the first full frame its bytes and time.
+// the first full frame its bytes and time. The programs take turns key by
+// key, so that the floor is measured under the same load as the others.
 //
 //   terminal_bench [keys]      (default 300 typed characters per program)
 #include <fcntl.h>
@@ -121,44 +122,66 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-// Starts a program, takes its first frame, sends `open` to reach its input
-// line, then types a character and rubs it out `keys` times.
-std::optional<Figures> Measure(const std::string& name, const std::vector<std::string>& command,
-                               std::string_view open, int keys) {
-  TerminalSession session(command);
-  if (!session.IsRunning()) return std::nullopt;
-  Figures figures;
-  figures.Name = name;
-  const auto frame = session.ReadUntilQuiet(std::chrono::milliseconds(300));
-  figures.FrameBytes = frame.Bytes;
-  figures.FrameMs = frame.Bytes > 0 ? Milliseconds(frame.LastByte - session.Started()) : 0;
+// One program under measurement: its session, the figures so far, and the
+// raw samples of its typed keys.
+struct Subject {
+  Subject(std::string name, const std::vector<std::string>& command) : Session(command) {
+    Result.Name = std::move(name);
+  }
+  TerminalSession Session;
+  Figures Result;
+  std::vector<double> Latencies;
+  std::size_t TypedBytes = 0;
+  std::optional<double> CpuBefore;
+};
+
+// Takes the first frame, then sends `open` to reach the input line.
+void Start(Subject& subject, std::string_view open) {
+  const auto frame = subject.Session.ReadUntilQuiet(std::chrono::milliseconds(300));
+  subject.Result.FrameBytes = frame.Bytes;
+  subject.Result.FrameMs =
+      frame.Bytes > 0 ? Milliseconds(frame.LastByte - subject.Session.Started()) : 0;
   if (!open.empty()) {
-    session.Send(open);
-    session.ReadUntilQuiet(std::chrono::milliseconds(300));
+    subject.Session.Send(open);
+    subject.Session.ReadUntilQuiet(std::chrono::milliseconds(300));
   }
-  constexpr int kWarmUp = 10;
+}
+
+// Types a character and rubs it out; the typed character's answer counts
+// when `counted`.
+void TypeKey(Subject& subject, bool counted) {
   constexpr auto kQuiet = std::chrono::milliseconds(10);
-  std::vector<double> latencies;
-  std::size_t typedBytes = 0;
-  std::optional<double> cpuBefore;
-  for (int i = 0; i < kWarmUp + keys; ++i) {
-    if (i == kWarmUp) cpuBefore = session.CpuMilliseconds();
-    const auto sent = Clock::now();
-    session.Send("a");
-    const auto answer = session.ReadUntilQuiet(kQuiet);
-    if (i >= kWarmUp) {
-      typedBytes += answer.Bytes;
-      latencies.push_back(answer.Bytes > 0 ? Milliseconds(answer.LastByte - sent) : 0);
-    }
-    session.Send("\x7f");
-    session.ReadUntilQuiet(kQuiet);
+  const auto sent = Clock::now();
+  subject.Session.Send("a");
+  const auto answer = subject.Session.ReadUntilQuiet(kQuiet);
+  if (counted) {
+    subject.TypedBytes += answer.Bytes;
+    subject.Latencies.push_back(answer.Bytes > 0 ? Milliseconds(answer.LastByte - sent) : 0);
   }
-  const auto cpuAfter = session.CpuMilliseconds();
-  figures.BytesPerKey = static_cast<double>(typedBytes) / keys;
-  figures.MedianMs = Percentile(latencies, 0.5);
-  figures.P90Ms = Percentile(latencies, 0.9);
-  if (cpuBefore && cpuAfter) figures.CpuPerKeyMs = (*cpuAfter - *cpuBefore) / (2.0 * keys);
-  return figures;
+  subject.Session.Send("\x7f");
+  subject.Session.ReadUntilQuiet(kQuiet);
+}
+
+// Types `keys` characters into every subject in turn, key by key, so that
+// a change in the machine's load falls on all of them alike.
+void MeasureTyping(std::vector<Subject*>& subjects, int keys) {
+  constexpr int kWarmUp = 10;
+  for (int i = 0; i < kWarmUp + keys; ++i) {
+    for (Subject* subject : subjects) {
+      if (i == kWarmUp) subject->CpuBefore = subject->Session.CpuMilliseconds();
+      TypeKey(*subject, i >= kWarmUp);
+    }
+  }
+  for (Subject* subject : subjects) {
+    Figures& figures = subject->Result;
+    const auto cpuAfter = subject->Session.CpuMilliseconds();
+    figures.BytesPerKey = static_cast<double>(subject->TypedBytes) / keys;
+    figures.MedianMs = Percentile(subject->Latencies, 0.5);
+    figures.P90Ms = Percentile(subject->Latencies, 0.9);
+    if (subject->CpuBefore && cpuAfter) {
+      figures.CpuPerKeyMs = (*cpuAfter - *subject->CpuBefore) / (2.0 * keys);
+    }
+  }
 }
 
 bool OnPath(const std::string& program) {
@@ -180,23 +203,31 @@ int main(int argc, char** argv) {
               keys);
   std::printf("%-30s %9s %11s %10s %9s %9s %11s %10s\n", "", "bytes/key", "median ms",
               "over floor", "p90 ms", "cpu/key", "frame bytes", "frame ms");
-  const auto floor = Measure("echo floor (stty raw; cat)",
-                             {"sh", "-c", "stty raw -echo; exec cat"}, "", keys);
-  if (!floor) {
+  Subject floor("echo floor (stty raw; cat)", {"sh", "-c", "stty raw -echo; exec cat"});
+  if (!floor.Session.IsRunning()) {
     std::printf("cannot open a pseudo-terminal\n");
     return 1;
   }
-  Print(*floor, *floor);
+  Start(floor, "");
+  std::vector<Subject*> subjects{&floor};
   // F2 opens the demo's dialog with its input line.
-  if (const auto demo = Measure("tui_demo", {BATCHPLAN_TUI_DEMO}, "\x1bOQ", keys)) {
-    Print(*demo, *floor);
+  Subject demo("tui_demo", {BATCHPLAN_TUI_DEMO});
+  if (demo.Session.IsRunning()) {
+    Start(demo, "\x1bOQ");
+    subjects.push_back(&demo);
   }
-  if (OnPath("dialog")) {
-    if (const auto peer = Measure("dialog --inputbox",
-                                  {"dialog", "--inputbox", "Text", "10", "40"}, "", keys)) {
-      Print(*peer, *floor);
+  const bool peerInstalled = OnPath("dialog");
+  std::optional<Subject> peer;
+  if (peerInstalled) {
+    peer.emplace("dialog --inputbox", std::vector<std::string>{"dialog", "--inputbox", "Text", "10", "40"});
+    if (peer->Session.IsRunning()) {
+      Start(*peer, "");
+      subjects.push_back(&*peer);
     }
-  } else {
+  }
+  MeasureTyping(subjects, keys);
+  for (const Subject* subject : subjects) Print(subject->Result, floor.Result);
+  if (!peerInstalled) {
     std::printf("%-30s skipped: the dialog program is not installed\n", "dialog --inputbox");
   }
   std::printf("\nTargets: bytes/key no more than dialog's, at most 0.1 ms over the floor,\n"

@@ -2,6 +2,18 @@
 
 #include "plant/cp866.h"
 
+namespace {
+
+ErrorTexts FileFailure(const char* kind, std::string_view fileName) {
+  return ErrorTexts{Cp866(kind), "~\"" + std::string(fileName) + "\"~"};
+}
+
+}  // namespace
+
 ErrorTexts WriteFailureTexts(std::string_view fileName) {
-  return ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + std::string(fileName) + "\"~"};
+  return FileFailure("Ошибка записи файла", fileName);
+}
+
+ErrorTexts OpenFailureTexts(std::string_view fileName) {
+  return FileFailure("Ошибка открытия файла", fileName);
 }

@@ -19,3 +19,6 @@ using Failure = std::optional<ErrorTexts>;
 // A file that could not be created, written or closed: "Ошибка записи файла"
 // and the full file name highlighted between quotes.
 ErrorTexts WriteFailureTexts(std::string_view fileName);
+// A file that could not be opened or read: "Ошибка открытия файла" and the
+// name highlighted between quotes.
+ErrorTexts OpenFailureTexts(std::string_view fileName);

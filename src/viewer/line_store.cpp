@@ -4,16 +4,8 @@
 #include <cassert>
 #include <string>
 
-#include "plant/cp866.h"
 #include "plant/text_file.h"
 
-namespace {
-
-ErrorTexts OpenFailure(std::string_view fileName) {
-  return ErrorTexts{Cp866("Ошибка открытия файла"), "~\"" + std::string(fileName) + "\"~"};
-}
-
-}  // namespace
 
 std::string_view LineStore::Line(int index) const {
   assert(index >= 0 && index < lineCount_);
@@ -38,14 +30,14 @@ void LineStore::Append(std::string_view text) {
 
 Failure LoadLines(LineStore& store, std::string_view fileName) {
   TextFileReader file(fileName);
-  if (!file.IsOpen()) return OpenFailure(fileName);
+  if (!file.IsOpen()) return OpenFailureTexts(fileName);
   store.Clear();
   while (store.LineCount() < kLineCapacity && !file.AtEnd()) {
     const std::string line = file.ReadLine(kLineWidthKept);
-    if (file.PendingIoError() != 0) return OpenFailure(fileName);  // the lines read so far stay
+    if (file.PendingIoError() != 0) return OpenFailureTexts(fileName);  // the lines read so far stay
     store.Append(line);
   }
   file.Close();
-  if (file.PendingIoError() != 0) return OpenFailure(fileName);
+  if (file.PendingIoError() != 0) return OpenFailureTexts(fileName);
   return std::nullopt;
 }

@@ -34,8 +34,11 @@ PlantData LargestPlant(bool eventEveryBatch) {
   plant.DailyFund = 24;
   for (int i = 1; i <= kMaxProducts; ++i) {
     plant.ProductNames[i] = PadToWidth("Product " + std::to_string(i), kProductNameWidth);
-    plant.Products[i] = {.CycleTime = 1.5, .FirstBatchEnd = 2, .WashTime = 3,
-                         .OutputVolume = kBatches - 1, .BatchSize = 1};
+    plant.Products[i] = {.CycleTime = 1.5,
+                         .FirstBatchEnd = 2,
+                         .WashTime = 3,
+                         .OutputVolume = kBatches - 1,
+                         .BatchSize = 1};
   }
   for (int j = 1; j <= kMaxApparatus; ++j) {
     plant.ApparatusNames[j] = PadToWidth("A-" + std::to_string(j), kApparatusNameWidth);
@@ -52,7 +55,8 @@ PlantData LargestPlant(bool eventEveryBatch) {
 class BenchFolder {
  public:
   BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
   }

@@ -21,11 +21,13 @@ namespace {
 class FullFile {
  public:
   FullFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     std::ofstream out(Name(), std::ios::binary);
     for (int line = 0; line < kLineCapacity; ++line) {
-      for (int column = 0; column < 255; ++column) out << static_cast<char>('0' + (line + column) % 10);
+      for (int column = 0; column < 255; ++column)
+        out << static_cast<char>('0' + (line + column) % 10);
       out << "\r\n";
     }
   }
@@ -44,8 +46,8 @@ void LoadAndOpenWindow(benchmark::State& state) {
   app.Init();
   for (auto _ : state) {
     if (LoadLines(lines, file.Name())) state.SkipWithError("cannot load");
-    app.GetDesktop().Insert(std::make_unique<ResultWindow>(
-        tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1, lines));
+    app.GetDesktop().Insert(std::make_unique<ResultWindow>(tui::Rect{0, 0, 75, 19},
+                                                           Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1, lines));
     state.PauseTiming();
     while (!app.GetDesktop().Children().empty()) {
       app.GetDesktop().Remove(app.GetDesktop().Children().back().get());
@@ -62,8 +64,8 @@ void PageDownAndRepaint(benchmark::State& state) {
   tui::HeadlessBackend screen({80, 25});
   tui::Application app(screen);
   app.Init();
-  app.GetDesktop().Insert(std::make_unique<ResultWindow>(
-      tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1, lines));
+  app.GetDesktop().Insert(std::make_unique<ResultWindow>(tui::Rect{0, 0, 75, 19},
+                                                         Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1, lines));
   int step = 0;
   for (auto _ : state) {
     // Down to the end of the text, then back to the top.

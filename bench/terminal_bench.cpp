@@ -28,7 +28,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // A program on the far side of a pseudo-terminal.
 class TerminalSession {
@@ -201,8 +203,8 @@ int main(int argc, char** argv) {
   const int keys = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
   std::printf("Typing one character into an input line, 80x25, TERM=xterm-256color, %d keys\n\n",
               keys);
-  std::printf("%-30s %9s %11s %10s %9s %9s %11s %10s\n", "", "bytes/key", "median ms",
-              "over floor", "p90 ms", "cpu/key", "frame bytes", "frame ms");
+  std::printf("%-30s %9s %11s %10s %9s %9s %11s %10s\n", "", "bytes/key", "median ms", "over floor",
+              "p90 ms", "cpu/key", "frame bytes", "frame ms");
   Subject floor("echo floor (stty raw; cat)", {"sh", "-c", "stty raw -echo; exec cat"});
   if (!floor.Session.IsRunning()) {
     std::printf("cannot open a pseudo-terminal\n");
@@ -219,7 +221,8 @@ int main(int argc, char** argv) {
   const bool peerInstalled = OnPath("dialog");
   std::optional<Subject> peer;
   if (peerInstalled) {
-    peer.emplace("dialog --inputbox", std::vector<std::string>{"dialog", "--inputbox", "Text", "10", "40"});
+    peer.emplace("dialog --inputbox",
+                 std::vector<std::string>{"dialog", "--inputbox", "Text", "10", "40"});
     if (peer->Session.IsRunning()) {
       Start(*peer, "");
       subjects.push_back(&*peer);
@@ -230,7 +233,8 @@ int main(int argc, char** argv) {
   if (!peerInstalled) {
     std::printf("%-30s skipped: the dialog program is not installed\n", "dialog --inputbox");
   }
-  std::printf("\nTargets: bytes/key no more than dialog's, at most 0.1 ms over the floor,\n"
-              "cpu/key under 0.2 ms, first frame under 8192 bytes.\n");
+  std::printf(
+      "\nTargets: bytes/key no more than dialog's, at most 0.1 ms over the floor,\n"
+      "cpu/key under 0.2 ms, first frame under 8192 bytes.\n");
   return 0;
 }

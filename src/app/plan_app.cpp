@@ -25,21 +25,25 @@ std::unique_ptr<tui::MenuBar> PlanApp::BuildMenuBar(tui::Rect bounds) {
     return tui::MenuItem{Cp866(text), keyLabel, key, command, 0};
   };
   std::vector<tui::Submenu> submenus = {
-      {Cp866("Файл"), 0,
+      {Cp866("Файл"),
+       0,
        {item("Открыть", "F3", F3, PlanCmd::OpenData),
         item("Сохранить как...", "F2", F2, PlanCmd::SaveData),
         item("Просмотр результатов", "F4", F4, PlanCmd::ViewResults),
         item("Печать+редактирование", "F5", F5, PlanCmd::PrintEdit), tui::MenuItem::Separator(),
         item("Выход", "Alt-X", tui::Key::AltX, tui::Cmd::Quit)}},
-      {Cp866("Ввод данных"), 0,
+      {Cp866("Ввод данных"),
+       0,
        {item("Общие сведения", "F6", F6, PlanCmd::GeneralInfo),
         item("Данные по продуктам", "F7", F7, PlanCmd::ProductData),
         item("Данные по аппаратам", "F8", F8, PlanCmd::ApparatusData)}},
-      {Cp866("Правка"), 0,
+      {Cp866("Правка"),
+       0,
        {item("Общие сведения", "Alt-F6", AltF6, PlanCmd::GeneralInfo),
         item("Данные по продуктам", "Alt-F7", AltF7, PlanCmd::ProductData),
         item("Данные по аппаратам", "Alt-F8", AltF8, PlanCmd::CorrectApparatus)}},
-      {Cp866("Расчет"), 0,
+      {Cp866("Расчет"),
+       0,
        {item("Расчет ППР", "Alt-F9", AltF9, PlanCmd::RepairSchedule),
         item("Расчет календарного плана", "Alt-F5", AltF5, PlanCmd::CalendarPlan)}},
       {Cp866("Помощь"), 0, {item("Помощь", "F1", F1, PlanCmd::Help)}},
@@ -50,7 +54,8 @@ std::unique_ptr<tui::MenuBar> PlanApp::BuildMenuBar(tui::Rect bounds) {
 std::unique_ptr<tui::StatusLine> PlanApp::BuildStatusLine(tui::Rect bounds) {
   bounds.Y1 = bounds.Y2 - 1;
   std::vector<tui::StatusDef> definitions = {
-      {0, 0xFFFF,
+      {0,
+       0xFFFF,
        {{Cp866("~Alt-X~ Выход"), tui::Key::AltX, tui::Cmd::Quit},
         {Cp866("~F10~ Меню"), tui::Key::F10, tui::Cmd::Menu},
         {Cp866("~Alt-F3~ Закрыть"), tui::Key::AltF3, tui::Cmd::Close}}}};

@@ -16,6 +16,5 @@ class CalendarReport : public ReportFile {
 
   // The batch rows that follow are those of one product.
   void StartBatchRows(std::string_view productName);
-  void BatchRow(std::int16_t batch, Real loadTime, Real loadDay, Real releaseTime,
-                Real releaseDay);
+  void BatchRow(std::int16_t batch, Real loadTime, Real loadDay, Real releaseTime, Real releaseDay);
 };

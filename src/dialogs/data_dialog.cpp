@@ -67,9 +67,10 @@ std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& descriptio
         break;
       case ControlKind::Label: {
         assert(!control.Link || (*control.Link >= 0 && *control.Link < std::ssize(controls)));
-        tui::View* link = control.Link ? controls[static_cast<std::size_t>(*control.Link)] : nullptr;
-        controls.push_back(
-            dialog->Insert(std::make_unique<tui::Label>(control.Bounds, control.Texts.at(0), link)));
+        tui::View* link =
+            control.Link ? controls[static_cast<std::size_t>(*control.Link)] : nullptr;
+        controls.push_back(dialog->Insert(
+            std::make_unique<tui::Label>(control.Bounds, control.Texts.at(0), link)));
         break;
       }
       case ControlKind::RadioButtons:

@@ -21,7 +21,8 @@ constexpr int kCarriageReturn = '\r';
 
 class DataFileWriter {
  public:
-  explicit DataFileWriter(std::string_view fileName) : file_(fileName, TextFileWriter::Mode::ReplaceSafely) {}
+  explicit DataFileWriter(std::string_view fileName)
+      : file_(fileName, TextFileWriter::Mode::ReplaceSafely) {}
 
   // One item of a line and the blank after it.
   void Item(std::string_view text) {
@@ -40,7 +41,8 @@ class DataFileWriter {
 // line end or the end of the text.
 std::string ReadNameField(TextFileReader& file, int width) {
   std::string field;
-  while (static_cast<int>(field.size()) < width && file.Peek() >= 0 && file.Peek() != kCarriageReturn)
+  while (static_cast<int>(field.size()) < width && file.Peek() >= 0 &&
+         file.Peek() != kCarriageReturn)
     field += static_cast<char>(file.Get());
   return field;
 }
@@ -122,7 +124,8 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName) {
     plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
     for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
       plant.Products[i].Field(k) = ReadReal(file);
-      if (file.TakeIoError() != 0) return ReadingFailure(Cp866("~\"Продукт\"~") + plant.ProductNames[i]);
+      if (file.TakeIoError() != 0)
+        return ReadingFailure(Cp866("~\"Продукт\"~") + plant.ProductNames[i]);
     }
     SkipLine(file);
   }
@@ -130,7 +133,8 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName) {
     plant.ApparatusNames[i] = ReadNameField(file, kApparatusNameWidth);
     for (int k = 1; k <= ApparatusValues(plant); ++k) {
       plant.Apparatus[i].Field(k) = ReadReal(file);
-      if (file.TakeIoError() != 0) return ReadingFailure(Cp866("~\"Аппарат\"~") + plant.ApparatusNames[i]);
+      if (file.TakeIoError() != 0)
+        return ReadingFailure(Cp866("~\"Аппарат\"~") + plant.ApparatusNames[i]);
     }
     SkipLine(file);
   }

@@ -18,8 +18,8 @@ DecimalDigits::DecimalDigits(Real x) {
   if (x == 0) return;
   // "d.dddddddddddddde+XX": 15 correctly rounded significant digits.
   char text[40];
-  const auto result = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific,
-                                    kReliableDigits - 1);
+  const auto result = std::to_chars(text, text + sizeof text, std::fabs(x),
+                                    std::chars_format::scientific, kReliableDigits - 1);
   assert(result.ec == std::errc());
   digits_[0] = static_cast<signed char>(text[0] - '0');
   for (int i = 1; i < kCount; ++i) digits_[i] = static_cast<signed char>(text[i + 1] - '0');
@@ -43,7 +43,8 @@ void DecimalDigits::RoundTo(int kept) {
   for (int i = kept; i < kCount; ++i) digits_[static_cast<std::size_t>(i)] = 0;
   if (!roundUp) return;
   int i = kept - 1;
-  while (i >= 0 && digits_[static_cast<std::size_t>(i)] == 9) digits_[static_cast<std::size_t>(i--)] = 0;
+  while (i >= 0 && digits_[static_cast<std::size_t>(i)] == 9)
+    digits_[static_cast<std::size_t>(i--)] = 0;
   if (i >= 0) {
     ++digits_[static_cast<std::size_t>(i)];
   } else {

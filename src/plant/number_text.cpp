@@ -103,7 +103,8 @@ bool AppendFastFixedText(std::string& out, Real x, int width, int decimals) {
   char* begin = end;
   if (decimals > 0) {
     int place = 0;
-    for (; place + 2 <= decimals; place += 2, units /= 100) begin = PairBackwards(begin, units % 100);
+    for (; place + 2 <= decimals; place += 2, units /= 100)
+      begin = PairBackwards(begin, units % 100);
     if (place < decimals) {
       *--begin = static_cast<char>('0' + units % 10);
       units /= 10;
@@ -149,7 +150,8 @@ DigitRun ScanDigits(std::string_view text, std::size_t index, int base, unsigned
         base == 16 ? HexValue(text[run.End]) : (IsDigit(text[run.End]) ? text[run.End] - '0' : -1);
     if (digit < 0) break;
     if (run.Value != 0 || digit != 0) ++run.Significant;
-    run.Value = std::min(run.Value * static_cast<unsigned>(base) + static_cast<unsigned>(digit), limit + 1);
+    run.Value =
+        std::min(run.Value * static_cast<unsigned>(base) + static_cast<unsigned>(digit), limit + 1);
     ++run.End;
   }
   return run;
@@ -205,7 +207,8 @@ std::string FixedText(Real x, int width, int decimals) {
 void AppendIntegerText(std::string& out, std::int32_t n, int width) {
   char buffer[kNumberBufferSize];
   char* const end = buffer + sizeof buffer;
-  const std::uint32_t magnitude = n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  const std::uint32_t magnitude =
+      n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
   char* begin = DigitsBackwards(end, magnitude);
   if (n < 0) *--begin = '-';
   AppendRightAligned(out, buffer, begin, end, width);
@@ -220,7 +223,8 @@ std::string IntegerText(std::int32_t n, int width) {
 Parsed<Real> ParseReal(std::string_view text) {
   std::size_t index = SkipBlanks(text);
   bool negative = false;
-  if (index < text.size() && (text[index] == '+' || text[index] == '-')) negative = text[index++] == '-';
+  if (index < text.size() && (text[index] == '+' || text[index] == '-'))
+    negative = text[index++] == '-';
 
   // The mantissa: its digits, and how many of them follow the point.
   std::string digits;
@@ -251,8 +255,10 @@ Parsed<Real> ParseReal(std::string_view text) {
     const DigitRun run = ScanDigits(text, index, base, kMaxExponent);
     if (run.End == index) return RefusedAt<Real>(index);
     index = run.End;
-    if (run.Value > static_cast<unsigned long long>(kMaxExponent)) return RefusedAt<Real>(text.size());
-    exponent = negativeExponent ? -static_cast<long long>(run.Value) : static_cast<long long>(run.Value);
+    if (run.Value > static_cast<unsigned long long>(kMaxExponent))
+      return RefusedAt<Real>(text.size());
+    exponent =
+        negativeExponent ? -static_cast<long long>(run.Value) : static_cast<long long>(run.Value);
   }
   if (index < text.size()) return RefusedAt<Real>(index);
 
@@ -281,12 +287,13 @@ Parsed<std::int32_t> ParseInteger(std::string_view text) {
   constexpr unsigned long long kLargestMagnitude = 2147483648ULL;  // of -2147483648
   std::size_t index = SkipBlanks(text);
   bool negative = false;
-  if (index < text.size() && (text[index] == '+' || text[index] == '-')) negative = text[index++] == '-';
+  if (index < text.size() && (text[index] == '+' || text[index] == '-'))
+    negative = text[index++] == '-';
 
   const bool hexadecimal = index < text.size() && text[index] == '$';
   if (hexadecimal) ++index;
-  const DigitRun run =
-      ScanDigits(text, index, hexadecimal ? 16 : 10, hexadecimal ? 0xFFFFFFFFULL : kLargestMagnitude);
+  const DigitRun run = ScanDigits(text, index, hexadecimal ? 16 : 10,
+                                  hexadecimal ? 0xFFFFFFFFULL : kLargestMagnitude);
   if (run.End == index) return RefusedAt<std::int32_t>(index);
   if (run.End < text.size()) return RefusedAt<std::int32_t>(run.End);
 
@@ -306,8 +313,10 @@ Parsed<std::int32_t> ParseInteger(std::string_view text) {
 std::int32_t RoundReal(Real x) {
   if (std::isnan(x)) return 0;
   const Real rounded = std::round(x);  // halves away from zero
-  if (rounded <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (rounded >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (rounded <= std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  if (rounded >= std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(rounded);
 }
 
@@ -318,7 +327,8 @@ namespace {
 constexpr Real kWholeQuotientTolerance = 1e-9;
 
 bool NearWhole(Real quotient, Real nearest) {
-  return std::fabs(quotient - nearest) <= kWholeQuotientTolerance * std::max(1.0, std::fabs(quotient));
+  return std::fabs(quotient - nearest) <=
+         kWholeQuotientTolerance * std::max(1.0, std::fabs(quotient));
 }
 
 }  // namespace

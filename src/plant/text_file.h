@@ -75,7 +75,7 @@ class TextFileWriter {
   bool IsOpen() const;
   void Write(std::string_view text);
   void Write(char byte);
-  void EndLine();  // CR LF
+  void EndLine();                         // CR LF
   void WriteLine(std::string_view text);  // the text and CR LF
   // Flushes and closes; false, with the pending error set, when the file
   // could not be created, written or closed. A safe replacement then leaves

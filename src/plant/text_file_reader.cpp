@@ -138,6 +138,8 @@ T ReadNumber(TextFileReader& file, std::size_t longestRun, Parsed<T> (*parse)(st
 
 }  // namespace
 
-std::int32_t ReadInteger(TextFileReader& file) { return ReadNumber(file, kIntegerRun, ParseInteger); }
+std::int32_t ReadInteger(TextFileReader& file) {
+  return ReadNumber(file, kIntegerRun, ParseInteger);
+}
 
 Real ReadReal(TextFileReader& file) { return ReadNumber(file, kRealRun, ParseReal); }

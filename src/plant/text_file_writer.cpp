@@ -114,7 +114,8 @@ struct TextFileWriter::State {
   }
 };
 
-TextFileWriter::TextFileWriter(std::string_view fileName, Mode mode) : state_(std::make_unique<State>()) {
+TextFileWriter::TextFileWriter(std::string_view fileName, Mode mode)
+    : state_(std::make_unique<State>()) {
   State& state = *state_;
   state.WriteMode = mode;
   state.Name = Cp866ToUtf8(fileName);
@@ -123,7 +124,8 @@ TextFileWriter::TextFileWriter(std::string_view fileName, Mode mode) : state_(st
     return;
   }
   state.Create();
-  if (state.Descriptor >= 0) state.Buffer = std::make_unique_for_overwrite<char[]>(kWriteBufferSize);
+  if (state.Descriptor >= 0)
+    state.Buffer = std::make_unique_for_overwrite<char[]>(kWriteBufferSize);
 }
 
 TextFileWriter::~TextFileWriter() {

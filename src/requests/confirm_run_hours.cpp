@@ -12,7 +12,8 @@ void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHour
       .Title = Cp866("НАРАБОТКА АППАРАТОВ "),
       .Controls = {InputLineControl({3, 3, 47, 4}, 1),
                    LabelControl({2, 2, 55, 3},
-                                Cp866("Изменять значения нараб. апп. для файла данных ~(Y/N)~ "), 0)},
+                                Cp866("Изменять значения нараб. апп. для файла данных ~(Y/N)~ "),
+                                0)},
       .ButtonRow = 14};
   const StoreStep steps[] = {[](const tui::TransferData& record) -> std::optional<std::string> {
     const std::string& answer = FieldText(record, 0);

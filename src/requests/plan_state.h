@@ -20,9 +20,9 @@ struct PlanState {
   PlantData Plant;
   ::SavedRunHours SavedRunHours{};
   ::LineStore LineStore;
-  std::uint16_t WindowCount = 0;     // result windows opened, never lowered
-  std::string FileNameBuffer;        // the name typed last in any file request
+  std::uint16_t WindowCount = 0;  // result windows opened, never lowered
+  std::string FileNameBuffer;     // the name typed last in any file request
   ::FileKind FileKind = ::FileKind::Data;
-  std::string RunHoursAnswer;        // the answer confirmed last to the running-hours question
-  std::string CorrectionName;        // the apparatus name confirmed last in the correction dialog
+  std::string RunHoursAnswer;  // the answer confirmed last to the running-hours question
+  std::string CorrectionName;  // the apparatus name confirmed last in the correction dialog
 };

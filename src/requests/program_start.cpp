@@ -49,7 +49,8 @@ bool StartAndWait(const std::string& program, const std::string& argument) {
   char* const arguments[] = {const_cast<char*>(program.c_str()),
                              const_cast<char*>(argument.c_str()), nullptr};
   pid_t child = 0;
-  const int started = posix_spawn(&child, program.c_str(), nullptr, &attributes, arguments, environ);
+  const int started =
+      posix_spawn(&child, program.c_str(), nullptr, &attributes, arguments, environ);
   posix_spawnattr_destroy(&attributes);
   if (started != 0) return false;
 

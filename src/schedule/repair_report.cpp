@@ -23,14 +23,15 @@ std::string_view EventCode(RepairEvent event) {
 RepairReport::RepairReport(std::string_view fileName)
     : ReportFile(
           fileName, Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
-          Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"), 78) {}
+          Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"),
+          78) {}
 
 void RepairReport::StartEventRows(std::string_view apparatusName, std::string_view productName) {
   StartRows({apparatusName, productName});
 }
 
-void RepairReport::EventRow(std::int16_t batch, Real runHours, RepairEvent event,
-                            Real releaseTime, Real releaseDay) {
+void RepairReport::EventRow(std::int16_t batch, Real runHours, RepairEvent event, Real releaseTime,
+                            Real releaseDay) {
   std::string& row = NewRow();
   AppendIntegerText(row, batch, 5);
   row += kColumnSeparator;

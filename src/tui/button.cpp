@@ -53,7 +53,7 @@ void Button::HandleEvent(Event& event) {
 }
 
 void Button::Draw(Canvas& canvas) {
-  const Color face = IsFocused() ? Palette::ButtonFocused
+  const Color face = IsFocused()  ? Palette::ButtonFocused
                      : isDefault_ ? Palette::ButtonDefault
                                   : Palette::ButtonNormal;
   const int faceWidth = Width() - 1;

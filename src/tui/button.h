@@ -1,9 +1,8 @@
 // A push button: a text with a "~" letter, a command, default or normal,
 // drawn with a shadow (so two rows high: the face and the shadow row).
-// Pressed by a click (press and release on it), Space while it has the focus, Alt with its letter, its
-// letter alone while the focused control does not take typing, and, for the
-// default button, Enter from any control. Pressing it turns the event into
-// its command.
+// Pressed by a click (press and release on it), Space while it has the focus, Alt with its letter,
+// its letter alone while the focused control does not take typing, and, for the default button,
+// Enter from any control. Pressing it turns the event into its command.
 #pragma once
 
 #include <string>

@@ -22,15 +22,15 @@ enum class MouseAction : std::uint8_t { Press, Release, Drag, WheelUp, WheelDown
 
 struct MouseEvent {
   MouseAction Action = MouseAction::Press;
-  Point Where;  // screen cell (column, row), 0-based
+  Point Where;     // screen cell (column, row), 0-based
   int Button = 0;  // 0 left, 1 middle, 2 right
 };
 
 struct Event {
   EventKind Kind = EventKind::Nothing;
-  KeyCode Key = 0;           // EventKind::Key
-  MouseEvent Mouse;          // EventKind::Mouse
-  Command Cmd = 0;           // EventKind::Command and Broadcast
+  KeyCode Key = 0;             // EventKind::Key
+  MouseEvent Mouse;            // EventKind::Mouse
+  Command Cmd = 0;             // EventKind::Command and Broadcast
   const void* Info = nullptr;  // sender or payload of a command or broadcast
 
   static Event KeyPress(KeyCode key) {

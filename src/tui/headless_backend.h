@@ -50,7 +50,7 @@ class HeadlessBackend : public Backend {
   bool ScriptDone() const { return script_.empty(); }
 
   // What the screen shows.
-  std::string RowText(int y) const;  // UTF-8, through ScreenGlyph
+  std::string RowText(int y) const;   // UTF-8, through ScreenGlyph
   std::string Text(Rect area) const;  // rows joined by '\n'
   Cell CellAt(Point at) const { return screen_.At(at); }
   Color ColorAt(Point at) const { return screen_.At(at).Attr; }

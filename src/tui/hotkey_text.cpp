@@ -27,8 +27,8 @@ std::optional<unsigned char> HotLetter(std::string_view text) {
 
 unsigned char UpperCp866(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
-  if (c >= 0xA0 && c <= 0xAF) return static_cast<unsigned char>(c - 0x20);  // а..п
-  if (c >= 0xE0 && c <= 0xEF) return static_cast<unsigned char>(c - 0x50);  // р..я
+  if (c >= 0xA0 && c <= 0xAF) return static_cast<unsigned char>(c - 0x20);             // а..п
+  if (c >= 0xE0 && c <= 0xEF) return static_cast<unsigned char>(c - 0x50);             // р..я
   if (c >= 0xF1 && c <= 0xF7 && c % 2 == 1) return static_cast<unsigned char>(c - 1);  // ё є ї ў
   return c;
 }

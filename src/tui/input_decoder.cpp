@@ -26,32 +26,62 @@ std::optional<KeyCode> WithModifier(KeyCode key, int modifier) {
 // The key of a CSI or SS3 sequence that ends in a letter.
 std::optional<KeyCode> LetterKey(char final) {
   switch (final) {
-    case 'A': return Key::Up;
-    case 'B': return Key::Down;
-    case 'C': return Key::Right;
-    case 'D': return Key::Left;
-    case 'H': return Key::Home;
-    case 'F': return Key::End;
-    case 'P': return Key::F1;
-    case 'Q': return Key::F2;
-    case 'R': return Key::F3;
-    case 'S': return Key::F4;
-    default: return std::nullopt;
+    case 'A':
+      return Key::Up;
+    case 'B':
+      return Key::Down;
+    case 'C':
+      return Key::Right;
+    case 'D':
+      return Key::Left;
+    case 'H':
+      return Key::Home;
+    case 'F':
+      return Key::End;
+    case 'P':
+      return Key::F1;
+    case 'Q':
+      return Key::F2;
+    case 'R':
+      return Key::F3;
+    case 'S':
+      return Key::F4;
+    default:
+      return std::nullopt;
   }
 }
 
 // The key of CSI n ~ (xterm, tmux, rxvt and the Linux console share them).
 std::optional<KeyCode> TildeKey(int number) {
   switch (number) {
-    case 1: case 7: return Key::Home;
-    case 2: return Key::Ins;
-    case 3: return Key::Del;
-    case 4: case 8: return Key::End;
-    case 5: return Key::PgUp;
-    case 6: return Key::PgDn;
-    case 11: case 12: case 13: case 14: case 15: return FunctionKey(number - 10);
-    case 17: case 18: case 19: case 20: case 21: return FunctionKey(number - 11);
-    default: return std::nullopt;
+    case 1:
+    case 7:
+      return Key::Home;
+    case 2:
+      return Key::Ins;
+    case 3:
+      return Key::Del;
+    case 4:
+    case 8:
+      return Key::End;
+    case 5:
+      return Key::PgUp;
+    case 6:
+      return Key::PgDn;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return FunctionKey(number - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return FunctionKey(number - 11);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -113,8 +143,7 @@ std::optional<Event> CaretSequence(const std::vector<int>& params) {
 
 // A mouse report's button byte (without the X10 offset of 32): wheel,
 // motion or button. `released` is the SGR form's final 'm'.
-std::optional<MouseEvent> MouseFromButton(int button, bool released, Point where,
-                                          int& lastButton) {
+std::optional<MouseEvent> MouseFromButton(int button, bool released, Point where, int& lastButton) {
   if (where.X < 0 || where.Y < 0) return std::nullopt;
   const int number = button & 3;
   if (button & 64) {
@@ -253,7 +282,8 @@ std::optional<InputDecoder::Piece> InputDecoder::ParseCsi(std::string_view bytes
   if (bytes.size() >= 3 && bytes[2] == '[') {
     if (bytes.size() < 4) return std::nullopt;
     const char final = bytes[3];
-    if (final >= 'A' && final <= 'E') return Piece{4, Event::KeyPress(FunctionKey(final - 'A' + 1))};
+    if (final >= 'A' && final <= 'E')
+      return Piece{4, Event::KeyPress(FunctionKey(final - 'A' + 1))};
     return Piece{4, std::nullopt};
   }
   if (bytes.size() >= 3 && bytes[2] == 'M') return ParseX10Mouse(bytes);
@@ -272,8 +302,8 @@ std::optional<InputDecoder::Piece> InputDecoder::ParseCsi(std::string_view bytes
       auto params = Parameters(body.substr(1));
       if ((final == 'M' || final == 'm') && params && params->size() == 3) {
         const auto& p = *params;
-        piece.Result = MouseEventOf(
-            MouseFromButton(p[0], final == 'm', {p[1] - 1, p[2] - 1}, lastButton_));
+        piece.Result =
+            MouseEventOf(MouseFromButton(p[0], final == 'm', {p[1] - 1, p[2] - 1}, lastButton_));
       }
       return piece;
     }
@@ -325,10 +355,16 @@ std::optional<InputDecoder::Piece> InputDecoder::ParseX10Mouse(std::string_view 
 std::optional<InputDecoder::Piece> InputDecoder::ParseText(std::string_view bytes) {
   const auto byte = static_cast<unsigned char>(bytes[0]);
   switch (byte) {
-    case '\r': case '\n': return Piece{1, Event::KeyPress(Key::Enter)};
-    case '\t': return Piece{1, Event::KeyPress(Key::Tab)};
-    case 0x7F: case 0x08: return Piece{1, Event::KeyPress(Key::Backspace)};
-    default: break;
+    case '\r':
+    case '\n':
+      return Piece{1, Event::KeyPress(Key::Enter)};
+    case '\t':
+      return Piece{1, Event::KeyPress(Key::Tab)};
+    case 0x7F:
+    case 0x08:
+      return Piece{1, Event::KeyPress(Key::Backspace)};
+    default:
+      break;
   }
   if (byte < 0x20) return Piece{1, std::nullopt};
   if (byte < 0x80) return Piece{1, Event::KeyPress(CharKey(byte))};

@@ -11,7 +11,8 @@ namespace {
 constexpr unsigned char kLeftArrow = 0x11, kRightArrow = 0x10;
 }  // namespace
 
-InputLine::InputLine(Rect bounds, int maxLength) : View(bounds), maxLength_(std::max(maxLength, 0)) {
+InputLine::InputLine(Rect bounds, int maxLength)
+    : View(bounds), maxLength_(std::max(maxLength, 0)) {
   SetOption(Option::Selectable, true);
 }
 
@@ -102,8 +103,9 @@ void InputLine::Draw(Canvas& canvas) {
   const int columns = TextColumns();
   const Color textColor =
       allSelected_ && IsFocused() ? Palette::InputSelected : Palette::InputNormal;
-  row.PutText(1, std::string_view(text_).substr(std::min<std::size_t>(firstShown_, text_.size()), columns),
-              textColor);
+  row.PutText(
+      1, std::string_view(text_).substr(std::min<std::size_t>(firstShown_, text_.size()), columns),
+      textColor);
   if (firstShown_ > 0) row.PutChar(0, kLeftArrow, Palette::InputArrows);
   if (static_cast<int>(text_.size()) - firstShown_ > columns) {
     row.PutChar(Width() - 1, kRightArrow, Palette::InputArrows);

@@ -18,9 +18,9 @@ inline constexpr KeyCode AltF1 = 0x6800, AltF2 = 0x6900, AltF3 = 0x6A00, AltF4 =
                          AltF9 = 0x7000, AltF10 = 0x7100;
 inline constexpr KeyCode Esc = 0x011B, Enter = 0x1C0D, Tab = 0x0F09, ShiftTab = 0x0F00,
                          Backspace = 0x0E08;
-inline constexpr KeyCode Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D00,
-                         Home = 0x4700, End = 0x4F00, PgUp = 0x4900, PgDn = 0x5100,
-                         CtrlPgUp = 0x8400, CtrlPgDn = 0x7600, Ins = 0x5200, Del = 0x5300;
+inline constexpr KeyCode Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D00, Home = 0x4700,
+                         End = 0x4F00, PgUp = 0x4900, PgDn = 0x5100, CtrlPgUp = 0x8400,
+                         CtrlPgDn = 0x7600, Ins = 0x5200, Del = 0x5300;
 inline constexpr KeyCode AltX = 0x2D00;
 }  // namespace Key
 

@@ -8,9 +8,8 @@
 namespace tui {
 
 namespace {
-constexpr unsigned char kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0,
-                        kBottomRight = 0xD9, kHorizontal = 0xC4, kVertical = 0xB3,
-                        kTeeRight = 0xC3, kTeeLeft = 0xB4;
+constexpr unsigned char kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9,
+                        kHorizontal = 0xC4, kVertical = 0xB3, kTeeRight = 0xC3, kTeeLeft = 0xB4;
 }  // namespace
 
 MenuBox::MenuBox(Rect bounds, const Submenu& submenu) : View(bounds), submenu_(&submenu) {}

@@ -51,8 +51,7 @@ Event ResizeEvent() {
 }
 
 Millis Now() {
-  return std::chrono::duration_cast<Millis>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 std::string_view LocaleCodeset() {
@@ -127,8 +126,8 @@ NcursesBackend::~NcursesBackend() {
 }
 
 void NcursesBackend::ArmRestore() {
-  const std::string reset = std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") +
-                            Capability("rmcup");
+  const std::string reset =
+      std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   TerminalRestore::Arm(STDOUT_FILENO, shellMode_, reset);
 }
 
@@ -167,8 +166,7 @@ void NcursesBackend::WriteCells(Point at, std::span<const Cell> cells) {
 
 void NcursesBackend::Flush() {
   const Point size = Size();
-  if (cursor_ && cursor_->X >= 0 && cursor_->Y >= 0 && cursor_->X < size.X &&
-      cursor_->Y < size.Y) {
+  if (cursor_ && cursor_->X >= 0 && cursor_->Y >= 0 && cursor_->X < size.X && cursor_->Y < size.Y) {
     move(cursor_->Y, cursor_->X);
     curs_set(1);
   } else {

@@ -52,7 +52,7 @@ class NcursesBackend : public Backend {
   InputDecoder decoder_;
   std::deque<Event> events_;
   std::optional<Point> cursor_;
-  int colors_ = 0;                   // 16, 8 or 0 (monochrome)
+  int colors_ = 0;                  // 16, 8 or 0 (monochrome)
   std::array<short, 256> pairs_{};  // curses pair of (foreground, background), 0 until made
   short nextPair_ = 1;
 };

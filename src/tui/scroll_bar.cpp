@@ -58,21 +58,43 @@ void ScrollBar::Draw(Canvas& canvas) {
 bool ScrollBar::HandleKey(KeyCode key) {
   if (orientation_ == Orientation::Vertical) {
     switch (key) {
-      case Key::Up: SetValue(value_ - 1); return true;
-      case Key::Down: SetValue(value_ + 1); return true;
-      case Key::PgUp: SetValue(value_ - pageStep_); return true;
-      case Key::PgDn: SetValue(value_ + pageStep_); return true;
-      case Key::CtrlPgUp: SetValue(min_); return true;
-      case Key::CtrlPgDn: SetValue(max_); return true;
-      default: return false;
+      case Key::Up:
+        SetValue(value_ - 1);
+        return true;
+      case Key::Down:
+        SetValue(value_ + 1);
+        return true;
+      case Key::PgUp:
+        SetValue(value_ - pageStep_);
+        return true;
+      case Key::PgDn:
+        SetValue(value_ + pageStep_);
+        return true;
+      case Key::CtrlPgUp:
+        SetValue(min_);
+        return true;
+      case Key::CtrlPgDn:
+        SetValue(max_);
+        return true;
+      default:
+        return false;
     }
   }
   switch (key) {
-    case Key::Left: SetValue(value_ - 1); return true;
-    case Key::Right: SetValue(value_ + 1); return true;
-    case Key::Home: SetValue(min_); return true;
-    case Key::End: SetValue(max_); return true;
-    default: return false;
+    case Key::Left:
+      SetValue(value_ - 1);
+      return true;
+    case Key::Right:
+      SetValue(value_ + 1);
+      return true;
+    case Key::Home:
+      SetValue(min_);
+      return true;
+    case Key::End:
+      SetValue(max_);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -81,9 +103,15 @@ void ScrollBar::HandleMouse(const MouseEvent& mouse) {
   const int at = orientation_ == Orientation::Vertical ? local.Y : local.X;
   const int length = TrackLength() + 2;
   switch (mouse.Action) {
-    case MouseAction::WheelUp: SetValue(value_ - kWheelStep); break;
-    case MouseAction::WheelDown: SetValue(value_ + kWheelStep); break;
-    case MouseAction::Release: draggingThumb_ = false; break;
+    case MouseAction::WheelUp:
+      SetValue(value_ - kWheelStep);
+      break;
+    case MouseAction::WheelDown:
+      SetValue(value_ + kWheelStep);
+      break;
+    case MouseAction::Release:
+      draggingThumb_ = false;
+      break;
     case MouseAction::Press:
       if (at <= 0) {
         SetValue(value_ - 1);

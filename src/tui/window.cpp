@@ -59,7 +59,8 @@ void Window::Draw(Canvas& canvas) {
   if (titleRoom >= 3) {
     top.PutText((w - static_cast<int>(shown.size())) / 2, shown, active ? colors.Title : frame);
   }
-  if (!numberText.empty()) top.PutText(w - 3 - static_cast<int>(numberText.size()), numberText, frame);
+  if (!numberText.empty())
+    top.PutText(w - 3 - static_cast<int>(numberText.size()), numberText, frame);
   if (active) {
     top.PutText(kCloseX1, "[ ]", frame);
     top.PutChar(kCloseX1 + 1, kCloseMark, colors.Icons);
@@ -83,7 +84,8 @@ void Window::HandleEvent(Event& event) {
   Group::HandleEvent(event);
   if (event.Kind == EventKind::Mouse) {
     HandleFrameMouse(event);
-  } else if (event.Kind == EventKind::Key && (event.Key == Key::Tab || event.Key == Key::ShiftTab)) {
+  } else if (event.Kind == EventKind::Key &&
+             (event.Key == Key::Tab || event.Key == Key::ShiftTab)) {
     SelectNext(event.Key == Key::Tab);
     event.Clear();
   }

@@ -1,8 +1,8 @@
 // A framed window on the desktop: title, number (0: none, not shown), a
-// close control (a press and release on it), moved by dragging its title row and resized by dragging its
-// lower-right corner (within the desktop, not below MinimumSize()), its
-// standard scroll bars on the right and bottom frame edges. Tab moves the
-// focus among its controls. Clicking it brings it to the front.
+// close control (a press and release on it), moved by dragging its title row and resized by
+// dragging its lower-right corner (within the desktop, not below MinimumSize()), its standard
+// scroll bars on the right and bottom frame edges. Tab moves the focus among its controls. Clicking
+// it brings it to the front.
 #pragma once
 
 #include <string>

@@ -82,9 +82,9 @@ void DemoApp::HandleEvent(Event& event) {
 void DemoApp::OpenWindow() {
   ++windowCount_;
   const int shift = windowCount_ % 8;
-  GetDesktop().Insert(std::make_unique<Window>(
-      Rect{20 + 2 * shift, 2 + shift, 50 + 2 * shift, 10 + shift},
-      Cp866("Окно ") + std::to_string(windowCount_), windowCount_));
+  GetDesktop().Insert(
+      std::make_unique<Window>(Rect{20 + 2 * shift, 2 + shift, 50 + 2 * shift, 10 + shift},
+                               Cp866("Окно ") + std::to_string(windowCount_), windowCount_));
 }
 
 void DemoApp::RunDialog() {

@@ -8,7 +8,9 @@ constexpr std::size_t kKeptLines = 100;
 
 }  // namespace
 
-EventLog::EventLog(tui::Rect bounds) : View(bounds) { SetGrowMode(tui::Grow::HiX | tui::Grow::HiY); }
+EventLog::EventLog(tui::Rect bounds) : View(bounds) {
+  SetGrowMode(tui::Grow::HiX | tui::Grow::HiY);
+}
 
 void EventLog::Add(std::string line) {
   lines_.push_back(std::move(line));

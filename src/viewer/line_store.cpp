@@ -6,7 +6,6 @@
 
 #include "plant/text_file.h"
 
-
 std::string_view LineStore::Line(int index) const {
   assert(index >= 0 && index < lineCount_);
   const HeldLine& line = lines_[static_cast<std::size_t>(index)];
@@ -34,7 +33,8 @@ Failure LoadLines(LineStore& store, std::string_view fileName) {
   store.Clear();
   while (store.LineCount() < kLineCapacity && !file.AtEnd()) {
     const std::string line = file.ReadLine(kLineWidthKept);
-    if (file.PendingIoError() != 0) return OpenFailureTexts(fileName);  // the lines read so far stay
+    if (file.PendingIoError() != 0)
+      return OpenFailureTexts(fileName);  // the lines read so far stay
     store.Append(line);
   }
   file.Close();

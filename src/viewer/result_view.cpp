@@ -19,8 +19,9 @@ void ResultView::Draw(tui::Canvas& canvas) {
     if (index < lines_.LineCount()) {
       const std::string_view line = lines_.Line(index);
       if (delta.X < std::ssize(line)) {
-        row.PutText(0, line.substr(static_cast<std::size_t>(delta.X), static_cast<std::size_t>(Width())),
-                    color);
+        row.PutText(
+            0, line.substr(static_cast<std::size_t>(delta.X), static_cast<std::size_t>(Width())),
+            color);
       }
     }
     canvas.WriteRow(y, row);

@@ -15,8 +15,7 @@
 
 namespace {
 
-using tui::Key::AltF9, tui::Key::Enter, tui::Key::F2, tui::Key::F6, tui::Key::F7,
-    tui::Key::F8;
+using tui::Key::AltF9, tui::Key::Enter, tui::Key::F2, tui::Key::F6, tui::Key::F7, tui::Key::F8;
 
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/scratch_folder.h"
 #include "plant/cp866.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,9 +27,8 @@ struct Edited {
 Edited EditWith(const std::string& editor, const std::string& file) {
   WriteBytes("editor", "#!/bin/sh\n" + editor + "\n");
   fs::permissions("editor", fs::perms::owner_all);
-  const int status = std::system(("VISUAL=./editor '" + kEditCom + "' '" + file +
-                                  "' </dev/null 2>message")
-                                     .c_str());
+  const int status = std::system(
+      ("VISUAL=./editor '" + kEditCom + "' '" + file + "' </dev/null 2>message").c_str());
   return {WEXITSTATUS(status), ReadBytes("message")};
 }
 
@@ -45,13 +44,12 @@ TEST(EditCom, EditsAsUtf8AndWritesBackCodePage866WithCrLf) {
     std::string said;  // part of the message; none when it succeeds
   } cases[] = {
       {"a line added", "a.dat", "printf 'Ф2 x\\n' >> \"$1\"", original + Cp866("Ф2 x\r\n"), 0, ""},
-      {"the last line without its end", "b.dat", "printf 'end' >> \"$1\"",
-       original + "end\r\n", 0, ""},
-      {"a name that looks like an option", "-c.dat", "printf 'z\\n' >> \"$1\"",
-       original + "z\r\n", 0, ""},
-      {"a character without a code page 866 form", "d.dat",
-       "printf '\\342\\202\\254\\n' >> \"$1\"", original, 1,
-       "without a code page 866 form"},
+      {"the last line without its end", "b.dat", "printf 'end' >> \"$1\"", original + "end\r\n", 0,
+       ""},
+      {"a name that looks like an option", "-c.dat", "printf 'z\\n' >> \"$1\"", original + "z\r\n",
+       0, ""},
+      {"a character without a code page 866 form", "d.dat", "printf '\\342\\202\\254\\n' >> \"$1\"",
+       original, 1, "without a code page 866 form"},
       {"the editor fails", "e.dat", "printf 'lost\\n' >> \"$1\"; exit 3", original, 1,
        "e.dat is unchanged"},
       {"nothing changed", "f.dat", "true", original, 0, ""},

@@ -34,16 +34,14 @@ TEST_F(EditorStartTest, TheFullNameIsTheOneArgumentAndTheScreenIsDrawnAgain) {
   for (const auto& c : cases) {
     screen_.Press(tui::Key::F5).Type(c.typed).Press(Enter);
     for (int i = 0; i < c.type; ++i) screen_.Press(Down);
-    screen_.Then([&] { cellsBefore = screen_.CellsWritten(); })
-        .Press(Enter)
-        .Then([&] {
-          SCOPED_TRACE(c.argument);
-          EXPECT_EQ(ReadBytes("arguments"), "1\n" + std::string(c.argument) + "\n");
-          EXPECT_FALSE(screen_.IsSuspended());
-          // Taken back and drawn whole again, not only what changed.
-          EXPECT_GE(screen_.CellsWritten() - cellsBefore, 80 * 25);
-          EXPECT_TRUE(Shows("Alt-X Выход"));
-        });
+    screen_.Then([&] { cellsBefore = screen_.CellsWritten(); }).Press(Enter).Then([&] {
+      SCOPED_TRACE(c.argument);
+      EXPECT_EQ(ReadBytes("arguments"), "1\n" + std::string(c.argument) + "\n");
+      EXPECT_FALSE(screen_.IsSuspended());
+      // Taken back and drawn whole again, not only what changed.
+      EXPECT_GE(screen_.CellsWritten() - cellsBefore, 80 * 25);
+      EXPECT_TRUE(Shows("Alt-X Выход"));
+    });
   }
   RunToQuit();
   EXPECT_EQ(screen_.SuspendCount(), 2);
@@ -53,8 +51,9 @@ TEST_F(EditorStartTest, TheFullNameIsTheOneArgumentAndTheScreenIsDrawnAgain) {
 TEST_F(EditorStartTest, AFailedStartIsSilent) {
   WriteBytes("edit.com", "not a program");  // present, but cannot be started
   WriteBytes("x.dat", "");
-  screen_.Press(tui::Key::F5).Type("x").Press(Enter).Press(Enter)
-      .Then([&] { EXPECT_TRUE(app_.GetDesktop().Children().empty()); });
+  screen_.Press(tui::Key::F5).Type("x").Press(Enter).Press(Enter).Then([&] {
+    EXPECT_TRUE(app_.GetDesktop().Children().empty());
+  });
   RunToQuit();
   EXPECT_EQ(screen_.ResumeCount(), screen_.SuspendCount());
 }

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "support/scratch_folder.h"
 #include "terminal_session.h"
@@ -32,8 +32,8 @@ bool WaitForFile(const fs::path& path) {
 // and the exit status, as files in `folder`.
 std::string Wrapped(const std::string& command, const fs::path& folder) {
   const std::string at = TerminalSession::Quoted(folder.string()) + "/";
-  return "stty -g > " + at + "stty.before; " + command + "; echo $? > " + at + "status; stty -g > " +
-         at + "stty.after; sleep 600";
+  return "stty -g > " + at + "stty.before; " + command + "; echo $? > " + at +
+         "status; stty -g > " + at + "stty.after; sleep 600";
 }
 
 TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
@@ -42,9 +42,9 @@ TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
   const fs::path work = folder.Path() / "plant";
   TerminalSession terminal(
       Wrapped("BATCHPLAN_BUILD_DIR=" + TerminalSession::Quoted(kBinaryDir) +
-              " BATCHPLAN_WORK_DIR=" + TerminalSession::Quoted(work.string()) + " " +
-              TerminalSession::Quoted(kSourceDir + "/tools/run"),
-          folder.Path()),
+                  " BATCHPLAN_WORK_DIR=" + TerminalSession::Quoted(work.string()) + " " +
+                  TerminalSession::Quoted(kSourceDir + "/tools/run"),
+              folder.Path()),
       folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Alt-X Выход", std::chrono::seconds(240))) << terminal.Screen();
   EXPECT_TRUE(fs::exists(work / "read.me") && fs::exists(work / "edit.com"));

@@ -42,12 +42,9 @@ TEST_F(FileRequestTest, OpenLooksForTheNameWithDatAppended) {
     const char* typed;
     bool found;
   } cases[] = {
-      {"sample.dat", "sample", true},
-      {".dat", "", true},  // the bare extension
-      {"sample.dat", "", false},
-      {"x.dat", "x.dat", false},  // looked for as x.dat.dat
-      {"x.dat.dat", "x.dat", true},
-      {"sample.dat", "sub/sample", false},
+      {"sample.dat", "sample", true}, {".dat", "", true},         // the bare extension
+      {"sample.dat", "", false},      {"x.dat", "x.dat", false},  // looked for as x.dat.dat
+      {"x.dat.dat", "x.dat", true},   {"sample.dat", "sub/sample", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.present) + " <- " + c.typed);
@@ -71,7 +68,9 @@ TEST_F(FileRequestTest, OpenLooksForTheNameWithDatAppended) {
 TEST_F(FileRequestTest, ViewAndEditRunTheTypeDialogAgainOnEveryRepeat) {
   for (const tui::KeyCode key : {tui::Key::F4, tui::Key::F5}) {
     SCOPED_TRACE(key);
-    screen_.Press(key).Type("missing").Press(Enter)
+    screen_.Press(key)
+        .Type("missing")
+        .Press(Enter)
         .Then([&] { EXPECT_TRUE(TitleIs("ТИП ФАЙЛА")); })
         .Press(Enter)
         .Then([&] { ExpectNotFoundBox(); })
@@ -97,7 +96,9 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
   const auto marked = [&](int index) {
     return screen_.RowText(TypeRow(index)).find("(•)") != std::string::npos;
   };
-  screen_.Press(tui::Key::F4).Type("sample").Press(Enter)
+  screen_.Press(tui::Key::F4)
+      .Type("sample")
+      .Press(Enter)
       .Then([&] {
         EXPECT_TRUE(marked(0));
         EXPECT_FALSE(marked(1));
@@ -106,21 +107,31 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
         EXPECT_EQ(ScreenText(screen_, {17, TypeRow(2)}, 19), "Файл результатов КП");
         EXPECT_EQ(ScreenText(screen_, {17, 7}, 33), "Определите тип загружаемого файла");
       })
-      .Press(Down).Press(Enter)
+      .Press(Down)
+      .Press(Enter)
       .Then([&] {
         EXPECT_EQ(app_.State().FileKind, FileKind::RepairResults);
         EXPECT_EQ(ScreenText(screen_, {1, 3}, 21), firstReportLine);
       })
-      .Press(tui::Key::F4).Press(Enter)
+      .Press(tui::Key::F4)
+      .Press(Enter)
       .Then([&] { EXPECT_TRUE(marked(0)); })  // even though the kind is 1
       .Press(Esc)
       .Then([&] {
         EXPECT_EQ(app_.State().FileKind, FileKind::RepairResults);
         EXPECT_EQ(ScreenText(screen_, {1, 3}, 21), firstReportLine);
       })
-      .Press(tui::Key::F4).Press(Enter).Press(Down).Press(Down).Press(Enter)
-      .Then([&] { EXPECT_EQ(ScreenText(screen_, {1, 3}, 20), "    КАЛЕНДАРНЫЙ ПЛАН"); })
-      .Press(tui::Key::F4).Press(Enter).Press(Enter)
+      .Press(tui::Key::F4)
+      .Press(Enter)
+      .Press(Down)
+      .Press(Down)
+      .Press(Enter)
+      .Then([&] {
+        EXPECT_EQ(ScreenText(screen_, {1, 3}, 20), "    КАЛЕНДАРНЫЙ ПЛАН");
+      })
+      .Press(tui::Key::F4)
+      .Press(Enter)
+      .Press(Enter)
       .Then([&] {
         EXPECT_EQ(app_.State().FileKind, FileKind::Data);
         EXPECT_EQ(ScreenText(screen_, {1, 2}, 15), firstDataLine);
@@ -132,7 +143,10 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
 TEST_F(FileRequestTest, AFolderPassesTheExistsTestAndTheViewerErrorKeepsTheProgram) {
   fs::create_directory("plans.dat");
   app_.State().Plant.DailyFund = 20;
-  screen_.Press(tui::Key::F4).Type("plans").Press(Enter).Press(Enter)
+  screen_.Press(tui::Key::F4)
+      .Type("plans")
+      .Press(Enter)
+      .Press(Enter)
       .Then([&] {
         EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
         EXPECT_FALSE(Shows("Файл не найден"));
@@ -149,10 +163,16 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
   CopyIn(kSamplePlant, "sample.dat");
   WriteBytes("copy.dat", "old contents");
   const std::string sample = ReadBytes("sample.dat");
-  screen_.Press(tui::Key::F3).Type("sample").Press(Enter)
-      .Press(tui::Key::F2).Then([&] { ExpectName("sample"); })  // the name typed last
-      .Type("copy").Press(Enter)
-      .Press(tui::Key::F2).Type("no/such/folder/copy").Press(Enter)
+  screen_.Press(tui::Key::F3)
+      .Type("sample")
+      .Press(Enter)
+      .Press(tui::Key::F2)
+      .Then([&] { ExpectName("sample"); })  // the name typed last
+      .Type("copy")
+      .Press(Enter)
+      .Press(tui::Key::F2)
+      .Type("no/such/folder/copy")
+      .Press(Enter)
       .Then([&] {
         EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
         EXPECT_TRUE(Shows("Ошибка записи файла"));
@@ -169,12 +189,21 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
 TEST_F(FileRequestTest, SamplePlantGivesBothReportsByteForByte) {
   CopyIn(kSamplePlant, "sample.dat");
   CopyIn("tests/fixtures/app/calendar_sample.dat", "calendar.dat");
-  screen_.Press(tui::Key::F3).Type("sample").Press(Enter)
-      .Press(tui::Key::AltF9).Type("sample").Press(Enter)
+  screen_.Press(tui::Key::F3)
+      .Type("sample")
+      .Press(Enter)
+      .Press(tui::Key::AltF9)
+      .Type("sample")
+      .Press(Enter)
       .Then([&] { EXPECT_TRUE(TitleIs("НАРАБОТКА АППАРАТОВ ")); })
-      .Type("Y").Press(Enter)
-      .Press(tui::Key::F3).Type("calendar").Press(Enter)
-      .Press(tui::Key::AltF5).Type("plan").Press(Enter);
+      .Type("Y")
+      .Press(Enter)
+      .Press(tui::Key::F3)
+      .Type("calendar")
+      .Press(Enter)
+      .Press(tui::Key::AltF5)
+      .Type("plan")
+      .Press(Enter);
   RunToQuit();
   const std::string fixtures = BATCHPLAN_FIXTURES;
   EXPECT_EQ(ReadBytes("sample.rez"), ReadBytes(fixtures + "/schedule/worked_example.rez"));
@@ -188,7 +217,9 @@ TEST_F(FileRequestTest, ACalculationErrorIsShownAndTheQuestionStillFollows) {
   plant.DailyFund = 20;
   plant.ApparatusNames[1] = PadToWidth("R9", 10);
   plant.Products[1] = {.CycleTime = 1, .FirstBatchEnd = 1, .OutputVolume = 1, .BatchSize = 1};
-  screen_.Press(tui::Key::AltF9).Type("bad").Press(Enter)
+  screen_.Press(tui::Key::AltF9)
+      .Type("bad")
+      .Press(Enter)
       .Then([&] {
         EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
         EXPECT_EQ(ScreenText(screen_, {13, kPromptRow}, 25), "Ошибка! Меж.рем. период=0");
@@ -203,8 +234,8 @@ TEST_F(FileRequestTest, ACalculationErrorIsShownAndTheQuestionStillFollows) {
 TEST_F(FileRequestTest, CancelInTheNameDialogDoesNothing) {
   CopyIn(kSamplePlant, "sample.dat");
   app_.State().FileNameBuffer = "before";
-  for (const tui::KeyCode key : {tui::Key::F3, tui::Key::F2, tui::Key::F4, tui::Key::F5,
-                                 tui::Key::AltF9, tui::Key::AltF5}) {
+  for (const tui::KeyCode key :
+       {tui::Key::F3, tui::Key::F2, tui::Key::F4, tui::Key::F5, tui::Key::AltF9, tui::Key::AltF5}) {
     screen_.Press(key).Then([&] { ExpectName("before"); }).Type("sample").Press(Esc);
   }
   RunToQuit();

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "support/screen_text.h"
-#include "support/scratch_folder.h"
 #include "app/plan_app.h"
+#include "support/scratch_folder.h"
+#include "support/screen_text.h"
 #include "tui/headless_backend.h"
 
 class PlanAppTest : public testing::Test {

@@ -88,8 +88,7 @@ TEST_F(PlanAppTest, EveryKeyReachesItsOperation) {
       {tui::Key::F2, "ЗАПРОС ФАЙЛА", "Введите имя файла данных для записи без расшир."},
       {tui::Key::F4, "ЗАПРОС ФАЙЛА", "Введите имя файла результатов без расшир."},
       {tui::Key::F5, "ЗАПРОС ФАЙЛА", "Введите имя файла печати или коррекции без расшир."},
-      {tui::Key::AltF9, "ЗАПРОС ФАЙЛА",
-       "Введите имя файла для результата расчета ППР без расшир."},
+      {tui::Key::AltF9, "ЗАПРОС ФАЙЛА", "Введите имя файла для результата расчета ППР без расшир."},
       {tui::Key::AltF5, "ЗАПРОС ФАЙЛА", "Введите имя файла для результата расчета КП без расшир."},
       {tui::Key::F6, "ОБЩИЕ СВЕДЕНИЯ", ""},
       {tui::Key::AltF6, "ОБЩИЕ СВЕДЕНИЯ", ""},
@@ -126,9 +125,8 @@ TEST_F(PlanAppTest, HelpMenuAndCloseKeys) {
         app_.State().WindowCount = 999;
       })
       .Press(tui::Key::F1)
-      .Then([&] {
-        EXPECT_NE(screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  100 "), std::string::npos);
-      });
+      .Then(
+          [&] { EXPECT_NE(screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  100 "), std::string::npos); });
   RunToQuit();
   EXPECT_EQ(app_.State().WindowCount, 1000);
 }
@@ -177,8 +175,7 @@ TEST(PlanAppDispatch, ClearsTheElevenCommandsAndLeavesOthers) {
   ScratchFolder folder;
   tui::HeadlessBackend screen({80, 25});
   RecordingApp app(screen);
-  const tui::Command programCommands[] = {101, 102, 103, 104, 106, 107,
-                                          108, 109, 110, 112, 113};
+  const tui::Command programCommands[] = {101, 102, 103, 104, 106, 107, 108, 109, 110, 112, 113};
   const tui::Command otherCommands[] = {105, 111, 200};
   for (tui::Command command : programCommands) {
     // Whatever the operation shows (a dialog, an error box) is closed with

@@ -45,13 +45,17 @@ TEST_F(RunHoursQuestionTest, YKeepsAndNPutsBack) {
     SCOPED_TRACE(a.answer);
     PlanApp app(screen_);
     ASSERT_FALSE(ReadDataFile(app.State().Plant, "sample.dat"));
-    screen_.Press(tui::Key::AltF9).Type("r").Press(Enter).Type(a.answer).Press(Enter)
+    screen_.Press(tui::Key::AltF9)
+        .Type("r")
+        .Press(Enter)
+        .Type(a.answer)
+        .Press(Enter)
         .Press(tui::Key::AltX);
     app.Run();
     const auto& apparatus = app.State().Plant.Apparatus;
-    EXPECT_EQ((std::array<Real, 3>{apparatus[1].RunHours, apparatus[2].RunHours,
-                                   apparatus[3].RunHours}),
-              a.runHours);
+    EXPECT_EQ(
+        (std::array<Real, 3>{apparatus[1].RunHours, apparatus[2].RunHours, apparatus[3].RunHours}),
+        a.runHours);
     EXPECT_EQ(app.State().RunHoursAnswer, a.answer);
   }
 }
@@ -62,14 +66,28 @@ TEST_F(RunHoursQuestionTest, OtherAnswersAreAskedAgainShowingWhatWasTyped) {
     EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
     EXPECT_EQ(ScreenText(screen_, {13, kPromptRow + 1}, 17), refusedLine);
   };
-  screen_.Press(tui::Key::AltF9).Type("r").Press(Enter)
+  screen_.Press(tui::Key::AltF9)
+      .Type("r")
+      .Press(Enter)
       .Then([&] { ExpectAnswerShown(" "); })  // empty at the start
-      .Press(Enter).Then(expectRefused).Press(Enter)
-      .Type("Д").Press(Enter).Then(expectRefused).Press(Enter)
+      .Press(Enter)
+      .Then(expectRefused)
+      .Press(Enter)
+      .Type("Д")
+      .Press(Enter)
+      .Then(expectRefused)
+      .Press(Enter)
       .Then([&] { ExpectAnswerShown("Д"); })
-      .Type("1").Press(Enter).Then(expectRefused).Press(Enter)
-      .Type(" ").Press(Enter).Then(expectRefused).Press(Enter)
-      .Type("n").Press(Enter);
+      .Type("1")
+      .Press(Enter)
+      .Then(expectRefused)
+      .Press(Enter)
+      .Type(" ")
+      .Press(Enter)
+      .Then(expectRefused)
+      .Press(Enter)
+      .Type("n")
+      .Press(Enter);
   RunToQuit();
   EXPECT_EQ(RunHours(), kBefore);
 }
@@ -82,8 +100,13 @@ TEST_F(RunHoursQuestionTest, CancelKeepsTheNewHoursAndTheLastAnswer) {
 }
 
 TEST_F(RunHoursQuestionTest, TheNextCalculationShowsTheAnswerConfirmedBefore) {
-  screen_.Press(tui::Key::AltF9).Type("r").Press(Enter).Type("N").Press(Enter)
-      .Press(tui::Key::AltF9).Press(Enter)
+  screen_.Press(tui::Key::AltF9)
+      .Type("r")
+      .Press(Enter)
+      .Type("N")
+      .Press(Enter)
+      .Press(tui::Key::AltF9)
+      .Press(Enter)
       .Then([&] { ExpectAnswerShown("N"); })
       .Press(Enter);  // N again: back to the hours before this calculation
   RunToQuit();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/report_lines.h"
 #include "plant/cp866.h"
 #include "plant/plant_data.h"
+#include "support/report_lines.h"
 
 namespace {
 
@@ -25,8 +25,10 @@ PlantData Sample() {
   plant.DailyFund = 24;
   plant.ProductNames[1] = PadToWidth("A", kProductNameWidth);
   plant.ProductNames[2] = PadToWidth("B", kProductNameWidth);
-  plant.Products[1] = {.CycleTime = 12, .FirstBatchEnd = 18, .WashTime = 6, .OutputVolume = 25, .BatchSize = 10};
-  plant.Products[2] = {.CycleTime = 6, .FirstBatchEnd = 12, .WashTime = 3, .OutputVolume = 20, .BatchSize = 5};
+  plant.Products[1] = {
+      .CycleTime = 12, .FirstBatchEnd = 18, .WashTime = 6, .OutputVolume = 25, .BatchSize = 10};
+  plant.Products[2] = {
+      .CycleTime = 6, .FirstBatchEnd = 12, .WashTime = 3, .OutputVolume = 20, .BatchSize = 5};
   return plant;
 }
 
@@ -67,13 +69,13 @@ TEST_F(CalendarPlanTest, BatchCounts) {
     std::size_t Rows;
     const char* NextStart;  // the load time of B's first batch
   } cases[] = {
-      {20, 5, 5, "72.00"},     // a whole multiple gives one batch more than the quotient
+      {20, 5, 5, "72.00"},  // a whole multiple gives one batch more than the quotient
       {25, 10, 3, "48.00"},
-      {3, 5, 1, "24.00"},      // less than one batch
+      {3, 5, 1, "24.00"},  // less than one batch
       {0, 5, 1, "24.00"},
       {0.3, 0.1, 4, "60.00"},  // whole in decimal, not in base 2
       {1000, 300, 4, "60.00"},
-      {-45, 5, 0, "-84.00"},   // -8 batches: no rows, and B's start still moves
+      {-45, 5, 0, "-84.00"},  // -8 batches: no rows, and B's start still moves
       {163830, 5, 32767, "393216.00"},
   };
   for (const auto& c : cases) {
@@ -112,19 +114,27 @@ TEST_F(CalendarPlanTest, RefusedDataStopsTheReportWhereItStands) {
   } cases[] = {
       {"no batch size, before the product's dash line",
        [](PlantData& p) { p.Products[2].BatchSize = 0; },
-       {Cp866("Ошибка! Размер партии=0"), productB}, 9},
-      {"32768 batches", [](PlantData& p) { p.Products[2].OutputVolume = 163835; },
-       {Cp866("Ошибка! Партий больше 32767"), productB}, 9},
+       {Cp866("Ошибка! Размер партии=0"), productB},
+       9},
+      {"32768 batches",
+       [](PlantData& p) { p.Products[2].OutputVolume = 163835; },
+       {Cp866("Ошибка! Партий больше 32767"), productB},
+       9},
       {"a quotient beyond any count",
        [](PlantData& p) {
          p.Products[2].OutputVolume = 1e38;
          p.Products[2].BatchSize = 1e-38;
        },
-       {Cp866("Ошибка! Партий больше 32767"), productB}, 9},
-      {"a negative count beyond 16 bits", [](PlantData& p) { p.Products[2].OutputVolume = -1e6; },
-       {Cp866("Ошибка! Партий больше 32767"), productB}, 9},
-      {"no daily fund, at the first batch row", [](PlantData& p) { p.DailyFund = 0; },
-       {Cp866("Ошибка! Суточный фонд=0"), Cp866("~\"Суточный фонд\"~")}, 6},
+       {Cp866("Ошибка! Партий больше 32767"), productB},
+       9},
+      {"a negative count beyond 16 bits",
+       [](PlantData& p) { p.Products[2].OutputVolume = -1e6; },
+       {Cp866("Ошибка! Партий больше 32767"), productB},
+       9},
+      {"no daily fund, at the first batch row",
+       [](PlantData& p) { p.DailyFund = 0; },
+       {Cp866("Ошибка! Суточный фонд=0"), Cp866("~\"Суточный фонд\"~")},
+       6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

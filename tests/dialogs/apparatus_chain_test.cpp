@@ -301,16 +301,13 @@ TEST(ApparatusChain, CancelEndsTheChainOfThisApparatusOnlyAndUndoesNothing) {
     std::array<Real, 4> fields;
   } cases[] = {
       {0, {StageSeen(kOld), StageSeen(kZ), "desktop"}, {7, 7, 7, 7}},
-      {1,
-       {StageSeen(kOld), ModeSeen(kNew), StageSeen(kZ), "desktop"},
-       {1, 7, 7, 7}},
+      {1, {StageSeen(kOld), ModeSeen(kNew), StageSeen(kZ), "desktop"}, {1, 7, 7, 7}},
       {2,
-       {StageSeen(kOld), ModeSeen(kNew), BatchSeen(kNew),
-        StageSeen(kZ), "desktop"},
+       {StageSeen(kOld), ModeSeen(kNew), BatchSeen(kNew), StageSeen(kZ), "desktop"},
        {1, 1, 7, 7}},
       {3,
-       {StageSeen(kOld), ModeSeen(kNew), BatchSeen(kNew), RepairSeen(kNew),
-        StageSeen(kZ), "desktop"},
+       {StageSeen(kOld), ModeSeen(kNew), BatchSeen(kNew), RepairSeen(kNew), StageSeen(kZ),
+        "desktop"},
        {1, 1, 2, 1}},
   };
   for (const auto& c : cases) {
@@ -363,8 +360,8 @@ TEST(ApparatusChain, RepairDataFailingLineKeepsWhatCameBefore) {
   s.Cancel();
   s.Note();
   s.Run();
-  EXPECT_EQ(s.Seen, (std::vector<std::string>{ErrorSeen("\"Межремонтный цикл\""),
-                                              RepairSeen(kOld), "desktop"}));
+  EXPECT_EQ(s.Seen, (std::vector<std::string>{ErrorSeen("\"Межремонтный цикл\""), RepairSeen(kOld),
+                                              "desktop"}));
   EXPECT_EQ((std::array<Real, 4>{a.ServiceInterval, a.RepairPeriod, a.RepairCycle, a.RunHours}),
             (std::array<Real, 4>{50, 150, 0, 9}));
 }
@@ -393,10 +390,9 @@ TEST(ApparatusChain, WorkTimeCancelGoesOnAndAFailureAsksAgain) {
   s.Note();
   s.Run();
   const std::string kC = "C              ";
-  EXPECT_EQ(s.Seen, (std::vector<std::string>{
-                        WorkSeen(kOld, kA), WorkSeen(kOld, kB),
-                        ErrorSeen("\"Время работы аппарата\""), WorkSeen(kOld, kB),
-                        WorkSeen(kOld, kC), "desktop"}));
+  EXPECT_EQ(s.Seen, (std::vector<std::string>{WorkSeen(kOld, kA), WorkSeen(kOld, kB),
+                                              ErrorSeen("\"Время работы аппарата\""),
+                                              WorkSeen(kOld, kB), WorkSeen(kOld, kC), "desktop"}));
   EXPECT_EQ(a.WorkTime[1], 4);
   EXPECT_EQ(a.WorkTime[2], 0);
   EXPECT_EQ(a.WorkTime[3], 6);

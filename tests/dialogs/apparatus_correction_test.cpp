@@ -43,12 +43,8 @@ TEST(ApparatusCorrection, FindsTheLastApparatusWhoseNameIsThePaddedKey) {
     std::string typed;  // "" clears the line
     int found;          // 0: "Номер аппарата неверный"
   } cases[] = {
-      {"F1", 2},
-      {"F1        ", 2},
-      {"R1", 3},  // the higher of two equal names
-      {"f1", 0},
-      {" F1", 0},
-      {"F", 0},
+      {"F1", 2}, {"F1        ", 2}, {"R1", 3},  // the higher of two equal names
+      {"f1", 0}, {" F1", 0},        {"F", 0},
       {"", 0},  // a name never entered is empty, not ten blanks
   };
   for (const auto& c : cases) {
@@ -71,8 +67,8 @@ TEST(ApparatusCorrection, FindsTheLastApparatusWhoseNameIsThePaddedKey) {
     }
     s.Run();
     const std::string title = "АППАРАТ " + PadToWidth(c.found == 2 ? "F1" : "R1", 10);
-    EXPECT_EQ(s.Seen, std::vector<std::string>{
-                          c.found != 0 ? title + " | Номер аппарата по схеме" : kNotFound});
+    EXPECT_EQ(s.Seen, std::vector<std::string>{c.found != 0 ? title + " | Номер аппарата по схеме"
+                                                            : kNotFound});
     for (int j = 1; j <= 4; ++j) {
       EXPECT_EQ(s.Plant.ApparatusNames[j] == "NEW       ", j == c.found) << j;
     }

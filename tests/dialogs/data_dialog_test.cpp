@@ -34,7 +34,10 @@ TEST_F(DialogPattern, ErrorBoxShowsBothLinesAndAnyCloseReturns) {
   } closes[] = {
       {"Enter", [](tui::HeadlessBackend& s) { s.Press(Enter); }},
       {"Esc", [](tui::HeadlessBackend& s) { s.Press(Esc); }},
-      {"click on Ok", [&](tui::HeadlessBackend& s) { s.Click({box.X + 28, box.Y + 6}); }},
+      {"click on Ok",
+       [&](tui::HeadlessBackend& s) {
+         s.Click({box.X + 28, box.Y + 6});
+       }},
   };
   for (const auto& c : closes) {
     SCOPED_TRACE(c.how);
@@ -86,7 +89,12 @@ TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeAndShowsTheTextsAgain) {
   ThreeFields fields;
   tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
   screen_.Then([&] { EXPECT_EQ(ScreenText(screen_, At(4, 3), 1), "1"); })
-      .Type("10").Press(Tab).Type("x").Press(Tab).Type("30").Press(Enter)
+      .Type("10")
+      .Press(Tab)
+      .Type("x")
+      .Press(Tab)
+      .Type("30")
+      .Press(Enter)
       .Then([&] {
         EXPECT_EQ(fields.First, 10);
         EXPECT_EQ(fields.Second, 0);
@@ -152,9 +160,12 @@ TEST_F(DialogPattern, TabFollowsInsertionAndLabelsFocusTheirLines) {
   tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
   const auto cursorRow = [&] { return screen_.Cursor() ? screen_.Cursor()->Y : -1; };
   screen_.Then([&] { EXPECT_EQ(cursorRow(), At(0, 3).Y); })
-      .Press(Tab).Then([&] { EXPECT_EQ(cursorRow(), At(0, 5).Y); })
-      .Click(At(3, 6)).Then([&] { EXPECT_EQ(cursorRow(), At(0, 7).Y); })
-      .Click(At(3, 2)).Then([&] { EXPECT_EQ(cursorRow(), At(0, 3).Y); })
+      .Press(Tab)
+      .Then([&] { EXPECT_EQ(cursorRow(), At(0, 5).Y); })
+      .Click(At(3, 6))
+      .Then([&] { EXPECT_EQ(cursorRow(), At(0, 7).Y); })
+      .Click(At(3, 2))
+      .Then([&] { EXPECT_EQ(cursorRow(), At(0, 3).Y); })
       .Press(Esc);
   RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields));
 }

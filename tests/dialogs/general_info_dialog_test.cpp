@@ -100,10 +100,9 @@ TEST(GeneralInfoDialog, OkConvertsAndStoresInOrderUpToTheFirstFailure) {
     s.Note();
     s.Run();
     const std::vector<std::string> expected =
-        c.message.empty()
-            ? std::vector<std::string>{"desktop", "desktop"}
-            : std::vector<std::string>{
-                  "ОШИБКА ВВОДА | Ошибка ввода переменной | " + c.message, "desktop"};
+        c.message.empty() ? std::vector<std::string>{"desktop", "desktop"}
+                          : std::vector<std::string>{
+                                "ОШИБКА ВВОДА | Ошибка ввода переменной | " + c.message, "desktop"};
     EXPECT_EQ(s.Seen, expected);
     EXPECT_EQ(s.Plant.ApparatusCount, c.apparatus);
     EXPECT_EQ(s.Plant.ProductCount, c.products);

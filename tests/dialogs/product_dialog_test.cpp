@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/plan_screen.h"
 #include "plant/number_text.h"
+#include "support/plan_screen.h"
 
 namespace {
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(BATCHPLAN_FIXTURES) + "/plant/" + name; }
+std::string Fixture(const std::string& name) {
+  return std::string(BATCHPLAN_FIXTURES) + "/plant/" + name;
+}
 
 // A plant whose every member shows whether the reader assigned it: counts 5,
 // every real 7, every name "old".
@@ -30,13 +32,15 @@ PlantData Marked() {
   return plant;
 }
 
-void SetProduct(PlantData& plant, int i, const std::string& name, std::initializer_list<Real> fields) {
+void SetProduct(PlantData& plant, int i, const std::string& name,
+                std::initializer_list<Real> fields) {
   plant.ProductNames[i] = name;
   int k = 0;
   for (const Real field : fields) plant.Products[i].Field(++k) = field;
 }
 
-void SetApparatus(PlantData& plant, int i, const std::string& name, std::initializer_list<Real> fields) {
+void SetApparatus(PlantData& plant, int i, const std::string& name,
+                  std::initializer_list<Real> fields) {
   plant.ApparatusNames[i] = name;
   int k = 0;
   for (const Real field : fields) plant.Apparatus[i].Field(++k) = field;
@@ -51,8 +55,10 @@ void SetTwoProducts(PlantData& plant, bool padded = true) {
   SetProduct(plant, 1, Cp866(padded ? "Аспирин        " : "Аспирин"), {12.5, 30, 2, 1000, 0.33});
   SetProduct(plant, 2, " inner  blank  ", {123456.78, 8, 1.5, 250, 5});
   SetApparatus(plant, 1, Cp866("Р-1       "), {0, 0, 0, 0, 1500, 250, 2000, 16000, 4, 6});
-  SetApparatus(plant, 2, padded ? " E 2      " : " E 2", {1, 2, 0, 0, 320.5, 0, 1000, 8000, 2.25, 3});
-  SetApparatus(plant, 3, Cp866(padded ? "Ф3        " : "Ф3"), {1, 1, 2, 1, 0, 100, 500, 4000, 1, 0.5});
+  SetApparatus(plant, 2, padded ? " E 2      " : " E 2",
+               {1, 2, 0, 0, 320.5, 0, 1000, 8000, 2.25, 3});
+  SetApparatus(plant, 3, Cp866(padded ? "Ф3        " : "Ф3"),
+               {1, 1, 2, 1, 0, 100, 500, 4000, 1, 0.5});
 }
 
 TEST(DataFile, WritesTheLayoutWithNamesPaddedAndNothingBeyondTheCounts) {
@@ -116,7 +122,9 @@ TEST(DataFile, RoundTrips) {
   EXPECT_EQ(read.Products[1].CycleTime, 0.33);
 }
 
-ErrorTexts HeadingFailure() { return {Cp866("Ошибка считывания"), Cp866("~\"Число апп, прод, сут.фонд\"~")}; }
+ErrorTexts HeadingFailure() {
+  return {Cp866("Ошибка считывания"), Cp866("~\"Число апп, прод, сут.фонд\"~")};
+}
 
 void SetHeading(PlantData& plant, int apparatusCount, int productCount, Real dailyFund) {
   plant.ApparatusCount = static_cast<std::int16_t>(apparatusCount);
@@ -262,7 +270,8 @@ TEST(DataFile, FailedSaveLeavesTheOldFileAsItWas) {
   WriteBytes(name, old);
   {
     FileSizeLimit fullDisk(100);
-    EXPECT_EQ(WriteDataFile(plant, name), (ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + name + "\"~"}));
+    EXPECT_EQ(WriteDataFile(plant, name),
+              (ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + name + "\"~"}));
   }
   EXPECT_EQ(ReadBytes(name), old);
   EXPECT_EQ(folder.Entries(), std::set<std::string>{"plan.dat"});

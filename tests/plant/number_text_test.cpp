@@ -59,8 +59,8 @@ TEST(FixedText, Table) {
       {-0.0, 8, 2, "    0.00"},
       {5, 0, 1, "5.0"},
       {1e20, 0, 2, "100000000000000000000.00"},
-      {2.5, 3, 0, "  3"},                     // no decimals leave out the point
-      {0.123456789, 0, 15, "0.12345678900"},  // more than 11 decimals count as 11
+      {2.5, 3, 0, "  3"},                      // no decimals leave out the point
+      {0.123456789, 0, 15, "0.12345678900"},   // more than 11 decimals count as 11
       {-24, 22, 2, "                -24.00"},  // 16 blanks
       {24, 23, 2, "                  24.00"},  // 18 blanks
   };
@@ -83,10 +83,12 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
   for (int i = 0; i < 100000; ++i) {
     values.push_back((unit(random) - 0.5) * std::pow(10.0, magnitude(random)));
     values.push_back(static_cast<Real>(cents(random)) / 100);
-    values.push_back((static_cast<Real>(cents(random) / 10) + 0.5) / 100);   // halves of the 2nd decimal
-    values.push_back((static_cast<Real>(cents(random) / 100) + 0.05) / 10);  // halves of the 1st decimal
-    values.push_back(static_cast<Real>(cents(random)) / 24);                 // days from hours
-    values.push_back(static_cast<Real>(cents(random)) / 48);                 // days from half hours
+    values.push_back((static_cast<Real>(cents(random) / 10) + 0.5) /
+                     100);  // halves of the 2nd decimal
+    values.push_back((static_cast<Real>(cents(random) / 100) + 0.05) /
+                     10);                                     // halves of the 1st decimal
+    values.push_back(static_cast<Real>(cents(random)) / 24);  // days from hours
+    values.push_back(static_cast<Real>(cents(random)) / 48);  // days from half hours
     // Odd multiples of 1/2^(d+1): exact halves of the d-th decimal.
     values.push_back(static_cast<Real>(cents(random) | 1) / (2 << (i % 5)));
   }
@@ -100,7 +102,8 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
   for (const Real value : values) {
     for (const int decimals : {0, 1, 2, 3, 4}) {
       const std::string text = FixedTextByDigits(value, 8, decimals);
-      ASSERT_EQ(FixedText(value, 8, decimals), text) << std::hexfloat << value << " decimals " << decimals;
+      ASSERT_EQ(FixedText(value, 8, decimals), text)
+          << std::hexfloat << value << " decimals " << decimals;
     }
   }
 }

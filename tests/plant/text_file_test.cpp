@@ -49,7 +49,8 @@ TEST(TextFileReader, LineEndAcrossTheReadBuffer) {
   TemporaryFolder folder;
   const std::string longLine(64 * 1024 - 1, 'a');
   WriteBytes(folder.File("long"), longLine + "\r\nb\r" + longLine + "\r\n");
-  EXPECT_EQ(LinesOf(folder.File("long"), 1 << 20), (std::vector<std::string>{longLine, "b", longLine}));
+  EXPECT_EQ(LinesOf(folder.File("long"), 1 << 20),
+            (std::vector<std::string>{longLine, "b", longLine}));
 }
 
 TEST(TextFileReader, MissingFileReadsNothingUntilTheErrorIsTaken) {

@@ -34,14 +34,14 @@ TEST(FileExists, AnyEntryCountsAndAnyFailureIsNotFound) {
     bool exists;
   } cases[] = {
       {"x.dat", true},
-      {"folder.rez", true},          // a folder passes the test
-      {Cp866("отчет.re"), true},     // found under its UTF-8 form
+      {"folder.rez", true},       // a folder passes the test
+      {Cp866("отчет.re"), true},  // found under its UTF-8 form
       {"x.dat.dat", false},
       {".dat", false},
       {"", false},
-      {"missing/x.dat", false},      // no such folder
-      {"x.dat/x.dat", false},        // a file used as a folder
-      {"dangling.dat", false},       // the link names nothing
+      {"missing/x.dat", false},  // no such folder
+      {"x.dat/x.dat", false},    // a file used as a folder
+      {"dangling.dat", false},   // the link names nothing
       {std::string("x.d\0at", 6), false},
   };
   for (const auto& c : cases) EXPECT_EQ(FileExists(c.name), c.exists) << c.name;
@@ -65,8 +65,8 @@ TEST(StartAndWait, PassesTheArgumentIntactAndWaits) {
   ScratchFolder folder;
   // Records its arguments, one per line, after a pause that the caller must wait out.
   WriteScript("edit.com", "sleep 0.2; for a in \"$@\"; do printf '%s\\n' \"$a\"; done > args\n");
-  const std::vector<std::string> arguments = {
-      "report.rez", "my report.rez", "a;b $(touch pwned) `x` 'q\" *.rez"};
+  const std::vector<std::string> arguments = {"report.rez", "my report.rez",
+                                              "a;b $(touch pwned) `x` 'q\" *.rez"};
   for (const std::string& argument : arguments) {
     ASSERT_TRUE(StartAndWait("edit.com", argument));
     EXPECT_EQ(ReadBytes("args"), argument + "\n");

@@ -8,8 +8,8 @@
 
 #include "plant/cp866.h"
 #include "plant/plant_data.h"
-#include "support/report_lines.h"
 #include "schedule/saved_run_hours.h"
+#include "support/report_lines.h"
 
 namespace {
 
@@ -38,10 +38,12 @@ PlantData WorkedExample() {
   plant.ProductCount = 2;
   plant.ApparatusCount = 3;
   plant.DailyFund = 20;
-  SetProduct(plant, 1, "A",
-             {.CycleTime = 10, .FirstBatchEnd = 30, .WashTime = 5, .OutputVolume = 45, .BatchSize = 5});
-  SetProduct(plant, 2, "B",
-             {.CycleTime = 8, .FirstBatchEnd = 21, .WashTime = 4, .OutputVolume = 20, .BatchSize = 10});
+  SetProduct(
+      plant, 1, "A",
+      {.CycleTime = 10, .FirstBatchEnd = 30, .WashTime = 5, .OutputVolume = 45, .BatchSize = 5});
+  SetProduct(
+      plant, 2, "B",
+      {.CycleTime = 8, .FirstBatchEnd = 21, .WashTime = 4, .OutputVolume = 20, .BatchSize = 10});
   SetApparatus(plant, 1, "R1",
                {.RunHours = 90, .ServiceInterval = 50, .RepairPeriod = 150, .RepairCycle = 300});
   const ApparatusRecord rotation = {.ParallelFlag = 1,
@@ -88,7 +90,8 @@ std::vector<std::string> EventRows(const std::string& path) {
       if (bar == std::string::npos) break;
       start = bar + 3;
     }
-    if (items.size() == 7) rows.push_back(items[1] + " " + items[2] + " " + items[3] + " " + items[4]);
+    if (items.size() == 7)
+      rows.push_back(items[1] + " " + items[2] + " " + items[3] + " " + items[4]);
   }
   return rows;
 }
@@ -122,7 +125,8 @@ TEST_F(RepairScheduleTest, WorkedExampleGivesTheSampleReport) {
 
 // One apparatus, products P1 (and P2) of `Batches` batches each, 10 h apart.
 TEST_F(RepairScheduleTest, EventsOfOneApparatus) {
-  const ApparatusRecord services = {.ServiceInterval = 10, .RepairPeriod = 1000, .RepairCycle = 2000};
+  const ApparatusRecord services = {
+      .ServiceInterval = 10, .RepairPeriod = 1000, .RepairCycle = 2000};
   const ApparatusRecord repairs = {.RepairPeriod = 10, .RepairCycle = 20};
   const struct {
     const char* What;
@@ -133,41 +137,113 @@ TEST_F(RepairScheduleTest, EventsOfOneApparatus) {
     std::vector<std::string> Rows;
     Real FinalRunHours;
   } cases[] = {
-      {"thresholds reached exactly", services, 10, 3, 1,
-       {"P1 1 10.00 TO", "P1 2 20.00 TO", "P1 3 30.00 TO"}, 30},
-      {"one event per batch, the thresholds left at a product's end dropped", services, 25, 2, 2,
-       {"P1 1 25.00 TO", "P1 2 50.00 TO", "P2 1 75.00 TO", "P2 2 100.00 TO"}, 100},
+      {"thresholds reached exactly",
+       services,
+       10,
+       3,
+       1,
+       {"P1 1 10.00 TO", "P1 2 20.00 TO", "P1 3 30.00 TO"},
+       30},
+      {"one event per batch, the thresholds left at a product's end dropped",
+       services,
+       25,
+       2,
+       2,
+       {"P1 1 25.00 TO", "P1 2 50.00 TO", "P2 1 75.00 TO", "P2 2 100.00 TO"},
+       100},
       {"service, current repair, capital repair with its reset",
-       {.ServiceInterval = 10, .RepairPeriod = 20, .RepairCycle = 40}, 10, 5, 1,
-       {"P1 1 10.00 TO", "P1 2 20.00 TP", "P1 3 30.00 TO", "P1 4 40.00 KP", "P1 5 10.00 TO"}, 10},
-      {"without a service interval only repairs", {.RepairPeriod = 20, .RepairCycle = 60}, 10, 6, 1,
-       {"P1 2 20.00 TP", "P1 4 40.00 TP", "P1 6 60.00 KP"}, 0},
-      {"a capital repair left at the product's end does not happen", repairs, 25, 1, 2,
-       {"P1 1 25.00 TP", "P2 1 50.00 TP"}, 50},
+       {.ServiceInterval = 10, .RepairPeriod = 20, .RepairCycle = 40},
+       10,
+       5,
+       1,
+       {"P1 1 10.00 TO", "P1 2 20.00 TP", "P1 3 30.00 TO", "P1 4 40.00 KP", "P1 5 10.00 TO"},
+       10},
+      {"without a service interval only repairs",
+       {.RepairPeriod = 20, .RepairCycle = 60},
+       10,
+       6,
+       1,
+       {"P1 2 20.00 TP", "P1 4 40.00 TP", "P1 6 60.00 KP"},
+       0},
+      {"a capital repair left at the product's end does not happen",
+       repairs,
+       25,
+       1,
+       2,
+       {"P1 1 25.00 TP", "P2 1 50.00 TP"},
+       50},
       {"whole-number tests allow for decimal fractions",
-       {.RepairPeriod = 0.1, .RepairCycle = 0.3}, 0.1, 3, 1,
-       {"P1 1 0.10 TP", "P1 2 0.20 TP", "P1 3 0.30 KP"}, 0},
+       {.RepairPeriod = 0.1, .RepairCycle = 0.3},
+       0.1,
+       3,
+       1,
+       {"P1 1 0.10 TP", "P1 2 0.20 TP", "P1 3 0.30 KP"},
+       0},
       {"synchronous units work on every batch",
-       {.ParallelFlag = 1, .ParallelMode = 2, .ServiceInterval = 10, .RepairPeriod = 1000,
+       {.ParallelFlag = 1,
+        .ParallelMode = 2,
+        .ServiceInterval = 10,
+        .RepairPeriod = 1000,
         .RepairCycle = 2000},
-       10, 2, 1, {"P1 1 10.00 TO", "P1 2 20.00 TO"}, 20},
+       10,
+       2,
+       1,
+       {"P1 1 10.00 TO", "P1 2 20.00 TO"},
+       20},
       {"a rotation unit takes every third batch",
-       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 3, .BatchNumber = 2, .RepairPeriod = 10,
+       {.ParallelFlag = 1,
+        .ParallelMode = 1,
+        .StageUnits = 3,
+        .BatchNumber = 2,
+        .RepairPeriod = 10,
         .RepairCycle = 1000},
-       10, 6, 1, {"P1 2 10.00 TP", "P1 5 20.00 TP"}, 20},
+       10,
+       6,
+       1,
+       {"P1 2 10.00 TP", "P1 5 20.00 TP"},
+       20},
       {"a rotation unit is checked at the batches of the other units too",
-       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 2, .BatchNumber = 1, .RepairPeriod = 10,
+       {.ParallelFlag = 1,
+        .ParallelMode = 1,
+        .StageUnits = 2,
+        .BatchNumber = 1,
+        .RepairPeriod = 10,
         .RepairCycle = 1000},
-       25, 3, 1, {"P1 1 25.00 TP", "P1 2 25.00 TP", "P1 3 50.00 TP"}, 50},
+       25,
+       3,
+       1,
+       {"P1 1 25.00 TP", "P1 2 25.00 TP", "P1 3 50.00 TP"},
+       50},
       {"a rotation unit outside its stage never gets hours",
-       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 2, .BatchNumber = 3, .RepairPeriod = 10,
+       {.ParallelFlag = 1,
+        .ParallelMode = 1,
+        .StageUnits = 2,
+        .BatchNumber = 3,
+        .RepairPeriod = 10,
         .RepairCycle = 20},
-       10, 4, 1, {}, 0},
+       10,
+       4,
+       1,
+       {},
+       0},
       {"a rotation unit numbered 0 never gets hours",
-       {.ParallelFlag = 1, .ParallelMode = 1, .StageUnits = 2, .RepairPeriod = 10, .RepairCycle = 20},
-       10, 4, 1, {}, 0},
+       {.ParallelFlag = 1,
+        .ParallelMode = 1,
+        .StageUnits = 2,
+        .RepairPeriod = 10,
+        .RepairCycle = 20},
+       10,
+       4,
+       1,
+       {},
+       0},
       {"flags of no known arrangement take no part",
-       {.ParallelFlag = 1, .RunHours = 5, .RepairPeriod = 10, .RepairCycle = 20}, 10, 4, 1, {}, 5},
+       {.ParallelFlag = 1, .RunHours = 5, .RepairPeriod = 10, .RepairCycle = 20},
+       10,
+       4,
+       1,
+       {},
+       5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -177,7 +253,9 @@ TEST_F(RepairScheduleTest, EventsOfOneApparatus) {
     plant.ApparatusCount = 1;
     for (int i = 1; i <= c.Products; ++i) {
       SetProduct(plant, i, "P" + std::to_string(i),
-                 {.CycleTime = 10, .FirstBatchEnd = 10, .OutputVolume = Real(c.Batches - 1),
+                 {.CycleTime = 10,
+                  .FirstBatchEnd = 10,
+                  .OutputVolume = Real(c.Batches - 1),
                   .BatchSize = 1});
     }
     SetApparatus(plant, 1, "X", c.Apparatus);
@@ -211,8 +289,8 @@ PlantData ThreeApparatus() {
 std::string ApparatusRow(const char* name, int batch, const char* hours, const char* time,
                          const char* day) {
   char row[100];
-  std::snprintf(row, sizeof row, "   %-10s | %-15s | %5d | %8s |  TO  | %8s | %6s", name, "P1", batch,
-                hours, time, day);
+  std::snprintf(row, sizeof row, "   %-10s | %-15s | %5d | %8s |  TO  | %8s | %6s", name, "P1",
+                batch, hours, time, day);
   return row;
 }
 
@@ -222,12 +300,19 @@ TEST_F(RepairScheduleTest, AFailingApparatusStopsAtTheFirstProduct) {
     ApparatusRecord Fault;
     const char* Message;
   } cases[] = {
-      {"no repair period", {.ServiceInterval = 10, .RepairCycle = 2000}, "Ошибка! Меж.рем. период=0"},
+      {"no repair period",
+       {.ServiceInterval = 10, .RepairCycle = 2000},
+       "Ошибка! Меж.рем. период=0"},
       {"no repair cycle", {.ServiceInterval = 10, .RepairPeriod = 1000}, "Ошибка! Меж.рем. цикл=0"},
-      {"cycle not a whole multiple", {.RepairPeriod = 300, .RepairCycle = 1000},
+      {"cycle not a whole multiple",
+       {.RepairPeriod = 300, .RepairCycle = 1000},
        "Ошибка! Рем.цикл не кратен периоду"},
       {"rotation without units",
-       {.ParallelFlag = 1, .ParallelMode = 1, .BatchNumber = 1, .RepairPeriod = 10, .RepairCycle = 20},
+       {.ParallelFlag = 1,
+        .ParallelMode = 1,
+        .BatchNumber = 1,
+        .RepairPeriod = 10,
+        .RepairCycle = 20},
        "Ошибка! Число ап. на стадии=0"},
   };
   const std::vector<std::string> expected =
@@ -266,15 +351,18 @@ TEST_F(RepairScheduleTest, ProductAndFundFailures) {
       {"no batch size, refused before the product's dash line",
        [](PlantData& p) { p.Products[1].BatchSize = 0; },
        {Cp866("Ошибка! Размер партии=0"), Cp866("~\"Продукт\"~P1             ")},
-       Heading(), {5, 5, 5}},
+       Heading(),
+       {5, 5, 5}},
       {"more than 32767 batches at the second product",
        [](PlantData& p) { p.Products[2].OutputVolume = 32767; },
        {Cp866("Ошибка! Партий больше 32767"), Cp866("~\"Продукт\"~P2             ")},
-       firstProduct, {15, 15, 15}},
+       firstProduct,
+       {15, 15, 15}},
       {"no daily fund, refused at the first event",
        [](PlantData& p) { p.DailyFund = 0; },
        {Cp866("Ошибка! Суточный фонд=0"), Cp866("~\"Суточный фонд\"~")},
-       Concat(Heading(), {kDashes}), {10, 5, 5}},
+       Concat(Heading(), {kDashes}),
+       {10, 5, 5}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -288,17 +376,21 @@ TEST_F(RepairScheduleTest, ProductAndFundFailures) {
 
 TEST_F(RepairScheduleTest, EmptyPlans) {
   const std::vector<std::string> closingTitle = {
-      "", "", Cp866("    НАРАБОТКА АППАРАТОВ ПОСЛЕ ВЫПОЛНЕНИЯ ПЛАНА ВЫПУСКА ПРОДУКЦИИ"), "",
-      Cp866("   НАЗ. АПП.  | НАРАБОТКА"), std::string(25, '-')};
+      "",
+      "",
+      Cp866("    НАРАБОТКА АППАРАТОВ ПОСЛЕ ВЫПОЛНЕНИЯ ПЛАНА ВЫПУСКА ПРОДУКЦИИ"),
+      "",
+      Cp866("   НАЗ. АПП.  | НАРАБОТКА"),
+      std::string(25, '-')};
 
   // No products: no apparatus is tested, its hours stay.
   PlantData plant = ThreeApparatus();
   plant.ProductCount = 0;
   plant.Apparatus[3].RepairPeriod = 0;
   EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);
-  EXPECT_EQ(ReportLines(report_),
-            Concat(Concat(Heading(), closingTitle),
-                   {"   A1         |     5.00", "   A2         |     5.00", "   A3         |     5.00"}));
+  EXPECT_EQ(ReportLines(report_), Concat(Concat(Heading(), closingTitle),
+                                         {"   A1         |     5.00", "   A2         |     5.00",
+                                          "   A3         |     5.00"}));
 
   // No apparatus: one dash line per product and a closing table without rows.
   plant = ThreeApparatus();
@@ -313,7 +405,8 @@ TEST_F(RepairScheduleTest, ShortNamesAndLongTimesShiftTheirRows) {
   plant.ProductCount = 1;
   plant.ApparatusCount = 1;
   plant.ProductNames[1] = "P";
-  plant.Products[1] = {.CycleTime = 10, .FirstBatchEnd = 123456.5, .OutputVolume = 0, .BatchSize = 1};
+  plant.Products[1] = {
+      .CycleTime = 10, .FirstBatchEnd = 123456.5, .OutputVolume = 0, .BatchSize = 1};
   plant.Apparatus[1] = {.ServiceInterval = 10, .RepairPeriod = 1000, .RepairCycle = 2000};
   plant.Apparatus[1].WorkTime[1] = 10;
   EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), std::nullopt);

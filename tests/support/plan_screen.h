@@ -91,7 +91,9 @@ struct PlanScreen {
     return Screen.Press(tui::Key::Enter);
   }
   // Ok in the chain's working mode dialog with a radio row clicked.
-  tui::HeadlessBackend& Mode(int row) { return Screen.Click(At(4, 5 + row)).Press(tui::Key::Enter); }
+  tui::HeadlessBackend& Mode(int row) {
+    return Screen.Click(At(4, 5 + row)).Press(tui::Key::Enter);
+  }
 
   // Plays the script, then quits the program; the script must be used up.
   void Run() {
@@ -101,8 +103,7 @@ struct PlanScreen {
   }
 
   // The active frame's glyphs.
-  static constexpr unsigned char kTopLeft = 0xC9, kFrame = 0xCD, kTopRight = 0xBB,
-                                  kSide = 0xBA;
+  static constexpr unsigned char kTopLeft = 0xC9, kFrame = 0xCD, kTopRight = 0xBB, kSide = 0xBA;
 
   tui::HeadlessBackend Screen{{80, 25}};
   PlanApp App{Screen};

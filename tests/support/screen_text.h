@@ -9,6 +9,7 @@
 
 inline std::string ScreenText(const tui::HeadlessBackend& screen, tui::Point at, int length) {
   std::string cells;
-  for (int x = at.X; x < at.X + length; ++x) cells += static_cast<char>(screen.CellAt({x, at.Y}).Char);
+  for (int x = at.X; x < at.X + length; ++x)
+    cells += static_cast<char>(screen.CellAt({x, at.Y}).Char);
   return Cp866ToUtf8(cells);
 }

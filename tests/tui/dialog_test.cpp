@@ -26,7 +26,8 @@ NameDialog MakeNameDialog() {
   auto dialog = std::make_unique<Dialog>(Rect{10, 3, 75, 12}, Cp866("ЗАПРОС ФАЙЛА"));
   auto* line = dialog->Insert(std::make_unique<InputLine>(Rect{3, 3, 47, 4}, 128));
   dialog->Insert(std::make_unique<Label>(Rect{2, 2, 62, 3}, "Name", line));
-  auto* cancel = dialog->Insert(std::make_unique<Button>(Rect{15, 6, 25, 8}, "Cancel", Cmd::Cancel, false));
+  auto* cancel =
+      dialog->Insert(std::make_unique<Button>(Rect{15, 6, 25, 8}, "Cancel", Cmd::Cancel, false));
   auto* ok = dialog->Insert(std::make_unique<Button>(Rect{28, 6, 38, 8}, "~O~k", Cmd::Ok, true));
   return {std::move(dialog), line, cancel, ok};
 }
@@ -40,11 +41,23 @@ struct EndCase {
 
 TEST(DialogRun, EndsWithTheCommandOfWhatTheUserDid) {
   const EndCase cases[] = {
-      {"OK button clicked", [](auto& s) { s.Click({40, 10}); }, Cmd::Ok, "old"},
-      {"Cancel button clicked", [](auto& s) { s.Click({28, 10}); }, Cmd::Cancel, "old"},
+      {"OK button clicked",
+       [](auto& s) {
+         s.Click({40, 10});
+       },
+       Cmd::Ok, "old"},
+      {"Cancel button clicked",
+       [](auto& s) {
+         s.Click({28, 10});
+       },
+       Cmd::Cancel, "old"},
       {"Enter in the input line", [](auto& s) { s.Press(Key::Enter); }, Cmd::Ok, "old"},
       {"Esc", [](auto& s) { s.Type("new").Press(Key::Esc); }, Cmd::Cancel, "old"},
-      {"close control", [](auto& s) { s.Click({13, 4}); }, Cmd::Cancel, "old"},
+      {"close control",
+       [](auto& s) {
+         s.Click({13, 4});
+       },
+       Cmd::Cancel, "old"},
       {"Alt with the OK letter", [](auto& s) { s.Press(*AltKeyFor('O')); }, Cmd::Ok, "old"},
       {"Space on Cancel", [](auto& s) { s.Press(Key::Tab).Type(" "); }, Cmd::Cancel, "old"},
       {"Enter on Cancel presses the default", [](auto& s) { s.Press(Key::Tab).Press(Key::Enter); },
@@ -120,15 +133,18 @@ ThreeLines MakeThreeLines() {
   ThreeLines d;
   d.Owned = std::make_unique<Dialog>(Rect{10, 3, 60, 20}, "Data");
   for (int i = 0; i < 3; ++i) {
-    d.TabOrder.push_back(d.Owned->Insert(std::make_unique<InputLine>(Rect{3, 3 + 2 * i, 47, 4 + 2 * i}, 128)));
+    d.TabOrder.push_back(
+        d.Owned->Insert(std::make_unique<InputLine>(Rect{3, 3 + 2 * i, 47, 4 + 2 * i}, 128)));
   }
   const char* texts[] = {"~A~pparatus", "~P~roducts", "Daily ~f~und"};
   for (int i = 0; i < 3; ++i) {
     d.Labels.push_back(d.Owned->Insert(
         std::make_unique<Label>(Rect{2, 2 + 2 * i, 47, 3 + 2 * i}, texts[i], d.TabOrder[i])));
   }
-  d.TabOrder.push_back(d.Owned->Insert(std::make_unique<Button>(Rect{15, 14, 25, 16}, "Cancel", Cmd::Cancel, false)));
-  d.TabOrder.push_back(d.Owned->Insert(std::make_unique<Button>(Rect{28, 14, 38, 16}, "~O~k", Cmd::Ok, true)));
+  d.TabOrder.push_back(d.Owned->Insert(
+      std::make_unique<Button>(Rect{15, 14, 25, 16}, "Cancel", Cmd::Cancel, false)));
+  d.TabOrder.push_back(
+      d.Owned->Insert(std::make_unique<Button>(Rect{28, 14, 38, 16}, "~O~k", Cmd::Ok, true)));
   return d;
 }
 
@@ -136,8 +152,8 @@ TEST(DialogFocus, TabAndShiftTabFollowInsertionOrderSkippingLabels) {
   Harness h;
   ThreeLines d = MakeThreeLines();
   const std::vector<int> expected = {0, 1, 2, 3, 4, 0, 4, 3};
-  const std::vector<KeyCode> keys = {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab,
-                                     Key::ShiftTab, Key::ShiftTab};
+  const std::vector<KeyCode> keys = {Key::Tab, Key::Tab,      Key::Tab,     Key::Tab,
+                                     Key::Tab, Key::ShiftTab, Key::ShiftTab};
   for (std::size_t step = 0; step < expected.size(); ++step) {
     h.screen.Then([&, step] {
       SCOPED_TRACE(step);
@@ -157,7 +173,8 @@ TEST(DialogFocus, LabelClickOrAltLetterFocusesItsLineAndIsLitWhileItHasTheFocus)
   // Label i is on screen row 6 + 2i, its text from column 13.
   auto litLabels = [&] {
     std::vector<bool> lit;
-    for (int i = 0; i < 3; ++i) lit.push_back(h.screen.ColorAt({14, 6 + 2 * i}) == Palette::LabelLit);
+    for (int i = 0; i < 3; ++i)
+      lit.push_back(h.screen.ColorAt({14, 6 + 2 * i}) == Palette::LabelLit);
     return lit;
   };
   h.screen.Then([&] { EXPECT_EQ(litLabels(), (std::vector<bool>{true, false, false})); });
@@ -176,8 +193,8 @@ TEST(DialogData, FillsAndReadsDataControlsInInsertionOrder) {
   auto dialog = std::make_unique<Dialog>(Rect{0, 0, 50, 12}, "T");
   auto* first = dialog->Insert(std::make_unique<InputLine>(Rect{3, 2, 20, 3}, 5));
   dialog->Insert(std::make_unique<Label>(Rect{2, 1, 20, 2}, "x", first));
-  auto* radio = dialog->Insert(std::make_unique<RadioButtons>(
-      Rect{2, 4, 30, 6}, std::vector<std::string>{"a", "b"}));
+  auto* radio = dialog->Insert(
+      std::make_unique<RadioButtons>(Rect{2, 4, 30, 6}, std::vector<std::string>{"a", "b"}));
   auto* second = dialog->Insert(std::make_unique<InputLine>(Rect{3, 7, 20, 8}, 3));
   dialog->Insert(std::make_unique<Button>(Rect{15, 9, 25, 11}, "Cancel", Cmd::Cancel, false));
 
@@ -185,12 +202,14 @@ TEST(DialogData, FillsAndReadsDataControlsInInsertionOrder) {
   EXPECT_EQ(first->Text(), "abcde");  // cut to the maximum length
   EXPECT_EQ(radio->Choice(), 1);
   EXPECT_EQ(second->Text(), "xy");
-  EXPECT_EQ(dialog->GetData(), (TransferData{std::string("abcde"), std::int16_t{1}, std::string("xy")}));
+  EXPECT_EQ(dialog->GetData(),
+            (TransferData{std::string("abcde"), std::int16_t{1}, std::string("xy")}));
 
   EXPECT_THROW(dialog->SetData({std::string("a"), std::int16_t{1}}), std::invalid_argument);
   EXPECT_THROW(dialog->SetData({std::string("a"), std::int16_t{1}, std::string(), std::string()}),
                std::invalid_argument);
-  EXPECT_THROW(dialog->SetData({std::int16_t{1}, std::int16_t{1}, std::string()}), std::invalid_argument);
+  EXPECT_THROW(dialog->SetData({std::int16_t{1}, std::int16_t{1}, std::string()}),
+               std::invalid_argument);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ struct Case {
 
 void CheckCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    EXPECT_EQ(Decode(c.Bytes), c.Expected) << c.Terminal << " bytes: "
-                                           << testing::PrintToString(c.Bytes);
+    EXPECT_EQ(Decode(c.Bytes), c.Expected)
+        << c.Terminal << " bytes: " << testing::PrintToString(c.Bytes);
   }
 }
 
@@ -153,7 +153,10 @@ TEST(InputDecoderTest, AltWithLetters) {
   CheckCases({
       {"Esc prefix", "\x1bx", Keys({Key::AltX})},
       {"Esc prefix, shifted", "\x1bX", Keys({Key::AltX})},
-      {"Esc prefix, digit", "\x1b" "3", Keys({*AltKeyFor('3')})},
+      {"Esc prefix, digit",
+       "\x1b"
+       "3",
+       Keys({*AltKeyFor('3')})},
       // xterm's meta bit in a UTF-8 locale: Alt-x arrives as U+00F8.
       {"xterm eightBitInput", "\xc3\xb8", Keys({Key::AltX})},
       {"Esc prefix, no Alt code", "\x1b!", ""},
@@ -175,28 +178,76 @@ TEST(InputDecoderTest, TypedUtf8BecomesCodePage866) {
   CheckCases({
       {"euro sign", "€a", Keys({'a'})},
       {"CJK", "日a", Keys({'a'})},
-      {"four bytes", "\xf0\x9f\x98\x80" "a", Keys({'a'})},
-      {"stray continuation", "\x80" "a", Keys({'a'})},
-      {"lead without continuation", "\xd0" "a", Keys({'a'})},
-      {"overlong slash", "\xc0\xaf" "a", Keys({'a'})},
-      {"invalid byte", "\xff" "a", Keys({'a'})},
+      {"four bytes",
+       "\xf0\x9f\x98\x80"
+       "a",
+       Keys({'a'})},
+      {"stray continuation",
+       "\x80"
+       "a",
+       Keys({'a'})},
+      {"lead without continuation",
+       "\xd0"
+       "a",
+       Keys({'a'})},
+      {"overlong slash",
+       "\xc0\xaf"
+       "a",
+       Keys({'a'})},
+      {"invalid byte",
+       "\xff"
+       "a",
+       Keys({'a'})},
   });
 }
 
 TEST(InputDecoderTest, UnknownSequencesAreDroppedNotTyped) {
   CheckCases({
-      {"Ctrl-Up", "\x1b[1;5A" "a", Keys({'a'})},
-      {"unknown number", "\x1b[99~" "a", Keys({'a'})},
-      {"F12", "\x1b[24~" "a", Keys({'a'})},
-      {"device attributes", "\x1b[?1;2c" "a", Keys({'a'})},
-      {"kitty form", "\x1b[97;5u" "a", Keys({'a'})},
-      {"rxvt Shift-Home", "\x1b[7$" "a", Keys({'a'})},
-      {"SS3 unknown", "\x1bOx" "a", Keys({'a'})},
-      {"linux unknown", "\x1b[[Z" "a", Keys({'a'})},
-      {"control character", "\x01\x1a" "a", Keys({'a'})},
-      {"CSI broken off by a control byte", "\x1b[1\x01" "a", Keys({'a'})},
+      {"Ctrl-Up",
+       "\x1b[1;5A"
+       "a",
+       Keys({'a'})},
+      {"unknown number",
+       "\x1b[99~"
+       "a",
+       Keys({'a'})},
+      {"F12",
+       "\x1b[24~"
+       "a",
+       Keys({'a'})},
+      {"device attributes",
+       "\x1b[?1;2c"
+       "a",
+       Keys({'a'})},
+      {"kitty form",
+       "\x1b[97;5u"
+       "a",
+       Keys({'a'})},
+      {"rxvt Shift-Home",
+       "\x1b[7$"
+       "a",
+       Keys({'a'})},
+      {"SS3 unknown",
+       "\x1bOx"
+       "a",
+       Keys({'a'})},
+      {"linux unknown",
+       "\x1b[[Z"
+       "a",
+       Keys({'a'})},
+      {"control character",
+       "\x01\x1a"
+       "a",
+       Keys({'a'})},
+      {"CSI broken off by a control byte",
+       "\x1b[1\x01"
+       "a",
+       Keys({'a'})},
       {"CSI broken off by a new sequence", "\x1b[1\x1b[A", Keys({Key::Up})},
-      {"Esc with Enter", "\x1b\r" "a", Keys({'a'})},
+      {"Esc with Enter",
+       "\x1b\r"
+       "a",
+       Keys({'a'})},
   });
 }
 
@@ -214,14 +265,17 @@ TEST(InputDecoderTest, SgrMouse) {
       {"horizontal wheel", "\x1b[<66;3;7M", ""},
       {"motion without a button", "\x1b[<35;3;7M", ""},
       {"column 0", "\x1b[<0;0;7M", ""},
-      {"too few numbers", "\x1b[<0;7M" "a", Keys({'a'})},
+      {"too few numbers",
+       "\x1b[<0;7M"
+       "a",
+       Keys({'a'})},
   });
 }
 
 TEST(InputDecoderTest, X10Mouse) {
   const auto x10 = [](int button, int column, int row) {
-    return std::string("\x1b[M") + static_cast<char>(32 + button) +
-           static_cast<char>(33 + column) + static_cast<char>(33 + row);
+    return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(33 + column) +
+           static_cast<char>(33 + row);
   };
   CheckCases({
       {"press", x10(0, 9, 4), Mouse(MouseAction::Press, {9, 4})},
@@ -231,7 +285,8 @@ TEST(InputDecoderTest, X10Mouse) {
       {"wheel", x10(64, 5, 6) + x10(65, 5, 6),
        Mouse(MouseAction::WheelUp, {5, 6}) + ", " + Mouse(MouseAction::WheelDown, {5, 6})},
       // Bytes above 0x7F are coordinates here, not UTF-8.
-      {"column 200", x10(0, 200, 3) + "a", Mouse(MouseAction::Press, {200, 3}) + ", " + Keys({'a'})},
+      {"column 200", x10(0, 200, 3) + "a",
+       Mouse(MouseAction::Press, {200, 3}) + ", " + Keys({'a'})},
       {"last column", x10(0, 222, 3), Mouse(MouseAction::Press, {222, 3})},
   });
 }
@@ -321,7 +376,10 @@ TEST(InputDecoderTest, SecondRouteAfterLoneEsc) {
 TEST(InputDecoderTest, SecondRouteNeedsALoneEsc) {
   InputDecoder decoder;
   // Esc as part of Alt-3 arms nothing.
-  EXPECT_EQ(Show(decoder.Feed("\x1b" "3", 0ms)), Keys({*AltKeyFor('3')}));
+  EXPECT_EQ(Show(decoder.Feed("\x1b"
+                              "3",
+                              0ms)),
+            Keys({*AltKeyFor('3')}));
   EXPECT_EQ(Show(decoder.Feed("3", 200ms)), Keys({'3'}));
   // Two Escs: the second arms it again.
   decoder.Feed("\x1b", 1000ms);
@@ -332,7 +390,9 @@ TEST(InputDecoderTest, SecondRouteNeedsALoneEsc) {
   // A mouse action in between ends the window.
   decoder.Feed("\x1b", 3000ms);
   decoder.Expire(3100ms);
-  EXPECT_EQ(Show(decoder.Feed("\x1b[<0;1;1M" "7", 3200ms)),
+  EXPECT_EQ(Show(decoder.Feed("\x1b[<0;1;1M"
+                              "7",
+                              3200ms)),
             Mouse(MouseAction::Press, {0, 0}) + ", " + Keys({'7'}));
   // An Esc that closed a dialog: the digit and the function key after it
   // are what they are.

@@ -33,15 +33,16 @@ TEST(InputLine, EditsAsTheKeysSay) {
       {"typing replaces the text selected on focus", 5, [](auto& s) { s.Type("new"); }, "new"},
       {"End keeps the text", 5, [](auto& s) { s.Press(Key::End).Type("X"); }, "oldX"},
       {"Home then Del", 5, [](auto& s) { s.Press(Key::Home).Press(Key::Del); }, "ld"},
-      {"Left then Backspace", 5, [](auto& s) { s.Press(Key::End).Press(Key::Left).Press(Key::Backspace); },
-       "od"},
+      {"Left then Backspace", 5,
+       [](auto& s) { s.Press(Key::End).Press(Key::Left).Press(Key::Backspace); }, "od"},
       {"Backspace on the selection clears it", 5, [](auto& s) { s.Press(Key::Backspace); }, ""},
       {"Del on the selection clears it", 5, [](auto& s) { s.Press(Key::Del); }, ""},
-      {"Backspace at the start", 5, [](auto& s) { s.Press(Key::Home).Press(Key::Backspace); }, "old"},
+      {"Backspace at the start", 5, [](auto& s) { s.Press(Key::Home).Press(Key::Backspace); },
+       "old"},
       {"Right stops at the end", 5, [](auto& s) { s.Press(Key::End).Press(Key::Right).Type("!"); },
        "old!"},
-      {"Ins switches to overwriting", 5, [](auto& s) { s.Press(Key::Home).Press(Key::Ins).Type("XY"); },
-       "XYd"},
+      {"Ins switches to overwriting", 5,
+       [](auto& s) { s.Press(Key::Home).Press(Key::Ins).Type("XY"); }, "XYd"},
       {"Ins twice inserts again", 9,
        [](auto& s) { s.Press(Key::Home).Press(Key::Ins).Press(Key::Ins).Type("X"); }, "Xold"},
       {"insert stops at the maximum length", 5, [](auto& s) { s.Press(Key::End).Type("abcdef"); },
@@ -49,12 +50,17 @@ TEST(InputLine, EditsAsTheKeysSay) {
       {"overwrite stops at the maximum length", 5,
        [](auto& s) { s.Press(Key::End).Press(Key::Ins).Type("abc"); }, "oldab"},
       {"characters below 32 are not typed", 5,
-       [](auto& s) { s.Press(Key::End).Press(CharKey(0x07)).Press(CharKey(0x1F)).Press(CharKey(0)); },
+       [](auto& s) {
+         s.Press(Key::End).Press(CharKey(0x07)).Press(CharKey(0x1F)).Press(CharKey(0));
+       },
        "old"},
-      {"Cyrillic and pseudographics are typed as code page 866", 9,
-       [](auto& s) { s.Type("ыЖ░"); }, Cp866("ыЖ░")},
+      {"Cyrillic and pseudographics are typed as code page 866", 9, [](auto& s) { s.Type("ыЖ░"); },
+       Cp866("ыЖ░")},
       {"a click places the cursor and drops the selection", 9,
-       [](auto& s) { s.Click({4, 3}).Type("Z"); }, "oZld"},
+       [](auto& s) {
+         s.Click({4, 3}).Type("Z");
+       },
+       "oZld"},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -25,27 +25,51 @@ TEST(Menu, ChoosesByKeyboardMouseAndItemKeys) {
       {"Up wraps and skips the separator",
        [](auto& s) { s.Press(Key::F10).Press(Key::Up).Press(Key::Up).Press(Key::Enter); },
        {kSuspendTerminal}},
-      {"Right opens the next submenu", [](auto& s) { s.Press(Key::F10).Press(Key::Right).Press(Key::Enter); },
+      {"Right opens the next submenu",
+       [](auto& s) { s.Press(Key::F10).Press(Key::Right).Press(Key::Enter); },
        {kRepair}},
-      {"Left wraps to the last submenu", [](auto& s) { s.Press(Key::F10).Press(Key::Left).Press(Key::Enter); },
+      {"Left wraps to the last submenu",
+       [](auto& s) { s.Press(Key::F10).Press(Key::Left).Press(Key::Enter); },
        {kSaveData}},
       {"Esc closes", [](auto& s) { s.Press(Key::F10).Press(Key::Down).Press(Key::Esc); }, {}},
-      {"item key codes", [](auto& s) { s.Press(Key::F3).Press(Key::AltF9).Press(Key::F2); },
+      {"item key codes",
+       [](auto& s) { s.Press(Key::F3).Press(Key::AltF9).Press(Key::F2); },
        {kOpenData, kRepair, kSaveData}},
       {"item key code while open", [](auto& s) { s.Press(Key::F10).Press(Key::AltF9); }, {kRepair}},
-      {"Alt with a title letter", [](auto& s) { s.Press(*AltKeyFor('t')).Press(Key::Enter); }, {kSaveData}},
+      {"Alt with a title letter",
+       [](auto& s) { s.Press(*AltKeyFor('t')).Press(Key::Enter); },
+       {kSaveData}},
       {"an item's letter", [](auto& s) { s.Press(*AltKeyFor('T')).Type("s"); }, {kSaveData}},
-      {"click the title, then an item", [](auto& s) { s.Click({3, 0}).Click({5, 3}); }, {kSaveData}},
+      {"click the title, then an item",
+       [](auto& s) {
+         s.Click({3, 0}).Click({5, 3});
+       },
+       {kSaveData}},
       {"drag from the title to an item",
-       [](auto& s) { s.MouseDown({3, 0}).DragTo({5, 2}).DragTo({5, 4}).MouseUp({5, 4}); },
+       [](auto& s) {
+         s.MouseDown({3, 0}).DragTo({5, 2}).DragTo({5, 4}).MouseUp({5, 4});
+       },
        {kSuspendTerminal}},
       {"drag along the bar to another submenu",
-       [](auto& s) { s.MouseDown({3, 0}).DragTo({10, 0}).DragTo({10, 2}).MouseUp({10, 2}); },
+       [](auto& s) {
+         s.MouseDown({3, 0}).DragTo({10, 0}).DragTo({10, 2}).MouseUp({10, 2});
+       },
        {kRepair}},
-      {"click outside closes", [](auto& s) { s.Click({3, 0}).Click({60, 15}); }, {}},
+      {"click outside closes",
+       [](auto& s) {
+         s.Click({3, 0}).Click({60, 15});
+       },
+       {}},
       {"release on the separator keeps it open",
-       [](auto& s) { s.Click({3, 0}).Click({5, 5}).Press(Key::Down).Press(Key::Enter); }, {kOpenData}},
-      {"status key text clicked", [](auto& s) { s.Click({16, 24}).Press(Key::Enter); }, {kOpenData}},
+       [](auto& s) {
+         s.Click({3, 0}).Click({5, 5}).Press(Key::Down).Press(Key::Enter);
+       },
+       {kOpenData}},
+      {"status key text clicked",
+       [](auto& s) {
+         s.Click({16, 24}).Press(Key::Enter);
+       },
+       {kOpenData}},
   };
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -62,14 +86,23 @@ TEST(Menu, ChoosesByKeyboardMouseAndItemKeys) {
 TEST(Menu, DrawsTheOpenSubmenuAndUncoversTheDesktopWhenClosed) {
   Harness h;
   h.screen.Press(Key::F10).Then([&] {
-    EXPECT_EQ(h.screen.Text({1, 1, 33, 8}),
-              "┌" + Repeat("─", 30) + "┐\n"
-              "│ Открыть" + Repeat(" ", 19) + "F3 │\n"
-              "│ Сохранить как..." + Repeat(" ", 10) + "F2 │\n"
-              "│ Печать+редактирование     F5 │\n"
-              "├" + Repeat("─", 30) + "┤\n"
-              "│ Выход" + Repeat(" ", 18) + "Alt-X │\n"
-              "└" + Repeat("─", 30) + "┘");
+    EXPECT_EQ(h.screen.Text({1, 1, 33, 8}), "┌" + Repeat("─", 30) +
+                                                "┐\n"
+                                                "│ Открыть" +
+                                                Repeat(" ", 19) +
+                                                "F3 │\n"
+                                                "│ Сохранить как..." +
+                                                Repeat(" ", 10) +
+                                                "F2 │\n"
+                                                "│ Печать+редактирование     F5 │\n"
+                                                "├" +
+                                                Repeat("─", 30) +
+                                                "┤\n"
+                                                "│ Выход" +
+                                                Repeat(" ", 18) +
+                                                "Alt-X │\n"
+                                                "└" +
+                                                Repeat("─", 30) + "┘");
     EXPECT_EQ(h.screen.ColorAt({3, 2}), Palette::MenuSelected);
     EXPECT_EQ(h.screen.ColorAt({3, 3}), Palette::MenuNormal);
     EXPECT_EQ(h.screen.ColorAt({2, 0}), Palette::MenuSelected);
@@ -100,7 +133,9 @@ TEST(Application, QuitsByMenuItemStatusKeyAndClick) {
   const std::function<void(HeadlessBackend&)> ways[] = {
       [](auto& s) { s.Press(Key::AltX); },
       [](auto& s) { s.Press(Key::F10).Press(Key::Up).Press(Key::Enter); },
-      [](auto& s) { s.Click({3, 24}); },
+      [](auto& s) {
+        s.Click({3, 24});
+      },
       [](auto& s) { s.Send(Event::CommandEvent(Cmd::Quit)); },
   };
   for (const auto& way : ways) {

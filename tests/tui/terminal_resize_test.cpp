@@ -20,7 +20,8 @@ TEST(TerminalResize, BarsAndDesktopFollowWindowsStay) {
   });
   h.screen.ResizeTo({30, 8}).Then([&] {
     EXPECT_EQ(h.screen.RowText(7), " Alt-X Выход  F10 Меню  Alt-F3");
-    EXPECT_EQ(h.screen.Text({5, 4, 30, 5}), "╔═[■]" + Repeat("═", 11) + " Report ═");  // cut at the edge
+    EXPECT_EQ(h.screen.Text({5, 4, 30, 5}),
+              "╔═[■]" + Repeat("═", 11) + " Report ═");  // cut at the edge
   });
   h.screen.Press(Key::AltX);
   h.app.Run();

@@ -1,13 +1,12 @@
 #include "tui/terminal_restore.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <exception>
@@ -75,7 +74,12 @@ const WayOut kWaysOut[] = {
     // An ignored hang-up (nohup) stays ignored: the program goes on.
     {"ignored SIGHUP", [] { signal(SIGHUP, SIG_IGN); }, [] { raise(SIGHUP); }, 0, 99, false},
     // Once the program has given the terminal back there is nothing to do.
-    {"disarmed", [] {}, [] { TerminalRestore::Disarm(); raise(SIGTERM); }, SIGTERM, 0, false},
+    {"disarmed", [] {},
+     [] {
+       TerminalRestore::Disarm();
+       raise(SIGTERM);
+     },
+     SIGTERM, 0, false},
 };
 
 bool SanitizerHandlesFaults() {

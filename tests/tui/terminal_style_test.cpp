@@ -49,7 +49,8 @@ TEST(TerminalStyleTest, MonochromeKeepsSelectionsAndHotkeysVisible) {
     EXPECT_NE(StyleFor(first, 0), StyleFor(second, 0))
         << std::hex << int{first} << " and " << int{second};
   }
-  EXPECT_EQ(StyleFor(0x70, 0), (TerminalStyle{.Foreground = -1, .Background = -1, .Reverse = true}));
+  EXPECT_EQ(StyleFor(0x70, 0),
+            (TerminalStyle{.Foreground = -1, .Background = -1, .Reverse = true}));
   EXPECT_EQ(StyleFor(0x07, 0), (TerminalStyle{.Foreground = -1, .Background = -1}));
 }
 

@@ -41,7 +41,8 @@ class TestApp : public Application {
   std::unique_ptr<MenuBar> BuildMenuBar(Rect bounds) override {
     return std::make_unique<MenuBar>(
         bounds, std::vector<Submenu>{
-                    {Cp866("Файл"), 0,
+                    {Cp866("Файл"),
+                     0,
                      {{Cp866("Открыть"), "F3", Key::F3, kOpenData},
                       {Cp866("Сохранить как..."), "F2", Key::F2, kSaveData},
                       {Cp866("Печать+редактирование"), "F5", Key::F5, kSuspendTerminal},
@@ -53,7 +54,8 @@ class TestApp : public Application {
   }
   std::unique_ptr<StatusLine> BuildStatusLine(Rect bounds) override {
     return std::make_unique<StatusLine>(
-        bounds, std::vector<StatusDef>{{0, 0xFFFF,
+        bounds, std::vector<StatusDef>{{0,
+                                        0xFFFF,
                                         {{Cp866("~Alt-X~ Выход"), Key::AltX, Cmd::Quit},
                                          {Cp866("~F10~ Меню"), Key::F10, Cmd::Menu},
                                          {Cp866("~Alt-F3~ Закрыть"), Key::AltF3, Cmd::Close}}}});

@@ -19,8 +19,9 @@ TEST(Keys, FunctionAndAltKeysHaveTheirScanCodes) {
   EXPECT_EQ(FunctionKey(10), Key::F10);
   EXPECT_EQ(AltFunctionKey(3), 0x6A00);
   EXPECT_EQ(AltFunctionKey(10), Key::AltF10);
-  const std::pair<char, KeyCode> alts[] = {{'x', 0x2D00}, {'X', 0x2D00}, {'q', 0x1000}, {'a', 0x1E00},
-                                           {'l', 0x2600}, {'m', 0x3200}, {'1', 0x7800}, {'0', 0x8100}};
+  const std::pair<char, KeyCode> alts[] = {{'x', 0x2D00}, {'X', 0x2D00}, {'q', 0x1000},
+                                           {'a', 0x1E00}, {'l', 0x2600}, {'m', 0x3200},
+                                           {'1', 0x7800}, {'0', 0x8100}};
   for (auto [letter, code] : alts) {
     EXPECT_EQ(AltKeyFor(letter), code) << letter;
     EXPECT_EQ(LetterOfAltKey(code), letter >= 'a' ? letter - 'a' + 'A' : letter);
@@ -32,7 +33,8 @@ TEST(Keys, FunctionAndAltKeysHaveTheirScanCodes) {
 
 TEST(ScreenGlyph, ShowsTheTextScreensPicturesForControlBytes) {
   std::string shown;
-  for (int byte = 1; byte < 0x20; ++byte) AppendUtf8(shown, ScreenGlyph(static_cast<unsigned char>(byte)));
+  for (int byte = 1; byte < 0x20; ++byte)
+    AppendUtf8(shown, ScreenGlyph(static_cast<unsigned char>(byte)));
   EXPECT_EQ(shown, "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼");
   EXPECT_EQ(ScreenGlyph(0x7F), U'⌂');
   EXPECT_EQ(ScreenGlyph(0), U' ');
@@ -52,7 +54,8 @@ TEST(HotkeyText, FindsTheHotLetterAndMatchesKeys) {
   EXPECT_TRUE(IsPlainHotkey("~O~k", CharKey('o')));
   EXPECT_TRUE(IsPlainHotkey(Cp866("~Ф~айл"), CharKey(Cp866("ф")[0])));
   EXPECT_FALSE(IsPlainHotkey("~O~k", *AltKeyFor('O')));
-  for (auto [lower, upper] : {std::pair{"я", "Я"}, {"а", "А"}, {"п", "П"}, {"р", "Р"}, {"ё", "Ё"}, {"z", "Z"}}) {
+  for (auto [lower, upper] :
+       {std::pair{"я", "Я"}, {"а", "А"}, {"п", "П"}, {"р", "Р"}, {"ё", "Ё"}, {"z", "Z"}}) {
     EXPECT_EQ(UpperCp866(static_cast<unsigned char>(Cp866(lower)[0])),
               static_cast<unsigned char>(Cp866(upper)[0]))
         << lower;

@@ -19,7 +19,8 @@ class NumberedLines : public Scroller {
     for (int y = 0; y < Height(); ++y) {
       RowBuffer row(Width(), {' ', NormalColor()});
       const std::string text = "line " + std::to_string(Delta().Y + y);
-      if (Delta().X < static_cast<int>(text.size())) row.PutText(0, text.substr(Delta().X), NormalColor());
+      if (Delta().X < static_cast<int>(text.size()))
+        row.PutText(0, text.substr(Delta().X), NormalColor());
       canvas.WriteRow(y, row);
     }
   }
@@ -40,22 +41,50 @@ TEST(WindowScrolling, OffsetsFollowKeysWheelAndScrollBarsWithinTheLimits) {
       {"End", [](auto& s) { s.Press(Key::End); }, {55, 0}},
       {"Right stops at the limit", [](auto& s) { s.Press(Key::End).Press(Key::Right); }, {55, 0}},
       {"Home", [](auto& s) { s.Press(Key::End).Press(Key::Home); }, {0, 0}},
-      {"Right, Right, Left", [](auto& s) { s.Press(Key::Right).Press(Key::Right).Press(Key::Left); }, {1, 0}},
+      {"Right, Right, Left",
+       [](auto& s) { s.Press(Key::Right).Press(Key::Right).Press(Key::Left); },
+       {1, 0}},
       {"Left stops at 0", [](auto& s) { s.Press(Key::Left); }, {0, 0}},
       {"Down", [](auto& s) { s.Press(Key::Down); }, {0, 1}},
       {"Up stops at 0", [](auto& s) { s.Press(Key::Up); }, {0, 0}},
       {"PgDn", [](auto& s) { s.Press(Key::PgDn); }, {0, 16}},
-      {"PgDn twice stops at the limit", [](auto& s) { s.Press(Key::PgDn).Press(Key::PgDn); }, {0, 23}},
-      {"Ctrl-PgDn then PgUp", [](auto& s) { s.Press(Key::CtrlPgDn).Press(Key::PgUp); }, {0, 7}},
-      {"Ctrl-PgDn then Ctrl-PgUp", [](auto& s) { s.Press(Key::CtrlPgDn).Press(Key::CtrlPgUp); }, {0, 0}},
-      {"wheel down, down, up", [](auto& s) { s.WheelDown({30, 8}).WheelDown({30, 8}).WheelUp({30, 8}); },
-       {0, ScrollBar::kWheelStep}},
-      {"down arrow of the bar", [](auto& s) { s.Click({74, 18}); }, {0, 1}},
-      {"up arrow of the bar", [](auto& s) { s.Click({74, 18}).Click({74, 18}).Click({74, 2}); }, {0, 1}},
-      {"track below the thumb", [](auto& s) { s.Click({74, 10}); }, {0, 16}},
-      {"thumb dragged to the end", [](auto& s) { s.MouseDown({74, 3}).DragTo({74, 17}).MouseUp({74, 17}); },
+      {"PgDn twice stops at the limit",
+       [](auto& s) { s.Press(Key::PgDn).Press(Key::PgDn); },
        {0, 23}},
-      {"right arrow of the horizontal bar", [](auto& s) { s.Click({72, 19}); }, {1, 0}},
+      {"Ctrl-PgDn then PgUp", [](auto& s) { s.Press(Key::CtrlPgDn).Press(Key::PgUp); }, {0, 7}},
+      {"Ctrl-PgDn then Ctrl-PgUp",
+       [](auto& s) { s.Press(Key::CtrlPgDn).Press(Key::CtrlPgUp); },
+       {0, 0}},
+      {"wheel down, down, up",
+       [](auto& s) {
+         s.WheelDown({30, 8}).WheelDown({30, 8}).WheelUp({30, 8});
+       },
+       {0, ScrollBar::kWheelStep}},
+      {"down arrow of the bar",
+       [](auto& s) {
+         s.Click({74, 18});
+       },
+       {0, 1}},
+      {"up arrow of the bar",
+       [](auto& s) {
+         s.Click({74, 18}).Click({74, 18}).Click({74, 2});
+       },
+       {0, 1}},
+      {"track below the thumb",
+       [](auto& s) {
+         s.Click({74, 10});
+       },
+       {0, 16}},
+      {"thumb dragged to the end",
+       [](auto& s) {
+         s.MouseDown({74, 3}).DragTo({74, 17}).MouseUp({74, 17});
+       },
+       {0, 23}},
+      {"right arrow of the horizontal bar",
+       [](auto& s) {
+         s.Click({72, 19});
+       },
+       {1, 0}},
   };
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -92,7 +121,9 @@ TEST(WindowScrolling, ADerivedScrollerDrawsItsRowsFromTheOffsetsInsideTheFrame) 
   lines->SetLimit(30, 100);
   window->Insert(std::move(lines));
   h.app.GetDesktop().Insert(std::move(window));
-  h.screen.Then([&] { EXPECT_EQ(h.screen.Text({1, 2, 8, 6}), "line 0 \nline 1 \nline 2 \nline 3 "); });
+  h.screen.Then([&] {
+    EXPECT_EQ(h.screen.Text({1, 2, 8, 6}), "line 0 \nline 1 \nline 2 \nline 3 ");
+  });
   h.screen.Press(Key::Down).Press(Key::Right).Then([&] {
     EXPECT_EQ(h.screen.Text({0, 2, 8, 4}), "║ine 1  \n║ine 2  ");
     EXPECT_EQ(h.screen.ColorAt({1, 2}), Palette::WindowInterior);
@@ -106,8 +137,14 @@ TEST(Windows, CloseByStatusKeyCommandAndCloseControlActivatesTheNextOne) {
   const std::pair<const char*, std::function<void(HeadlessBackend&)>> ways[] = {
       {"status key", [](auto& s) { s.Press(Key::AltF3); }},
       {"command", [](auto& s) { s.Send(Event::CommandEvent(Cmd::Close)); }},
-      {"close control", [](auto& s) { s.Click({23, 6}); }},
-      {"status key text", [](auto& s) { s.Click({29, 24}); }},
+      {"close control",
+       [](auto& s) {
+         s.Click({23, 6});
+       }},
+      {"status key text",
+       [](auto& s) {
+         s.Click({29, 24});
+       }},
   };
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
@@ -173,7 +210,8 @@ TEST(Windows, MoveByTheTitleAndResizeByTheCornerWithinTheDesktop) {
     EXPECT_EQ(shown.window->Bounds(), c.Bounds);
     // The interior and the bars follow the window's size.
     EXPECT_EQ(shown.scroller->Bounds(), (Rect{1, 1, c.Bounds.Width() - 1, c.Bounds.Height() - 1}));
-    EXPECT_EQ(shown.vertical->Bounds(), (Rect{c.Bounds.Width() - 1, 1, c.Bounds.Width(), c.Bounds.Height() - 1}));
+    EXPECT_EQ(shown.vertical->Bounds(),
+              (Rect{c.Bounds.Width() - 1, 1, c.Bounds.Width(), c.Bounds.Height() - 1}));
     EXPECT_EQ(shown.horizontal->Max(), 128 - (c.Bounds.Width() - 2));
   }
 }

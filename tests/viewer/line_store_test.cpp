@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/temporary_folder.h"
 #include "plant/cp866.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -48,9 +48,17 @@ TEST_F(LineStoreTest, LineEndsAndTheEndOfTheText) {
       {"CR alone ends a line, the last one needs no end", "a\rb", {"a", "b"}},
       {"LF alone is a character", "a\nb\r\n", {"a\nb"}},
       {"empty lines hold nothing", "a\r\n\r\n\rb", {"a", "", "", "b"}},
-      {"byte 26 ends the text", "ab\r\ncd\x1A" "ef\r\ngh\r\n", {"ab", "cd"}},
-      {"byte 26 first", "\x1A" "ab\r\n", {}},
-      {"a long line keeps 255 characters", longLine + "\r\nnext", {longLine.substr(0, 255), "next"}},
+      {"byte 26 ends the text",
+       "ab\r\ncd\x1A"
+       "ef\r\ngh\r\n",
+       {"ab", "cd"}},
+      {"byte 26 first",
+       "\x1A"
+       "ab\r\n",
+       {}},
+      {"a long line keeps 255 characters",
+       longLine + "\r\nnext",
+       {longLine.substr(0, 255), "next"}},
       {"code page 866 bytes as they are", Cp866("Отчёт\t1") + "\r\n", {Cp866("Отчёт\t1")}},
   };
   for (const auto& c : cases) {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "support/screen_text.h"
-#include "support/scratch_folder.h"
 #include "plant/cp866.h"
+#include "support/scratch_folder.h"
+#include "support/screen_text.h"
 #include "tui/application.h"
 #include "tui/headless_backend.h"
 #include "viewer/result_view.h"
@@ -103,7 +103,7 @@ TEST_F(ResultWindowTest, HorizontalOffsetRunsTo55SoOnly128ColumnsShow) {
       .Press(tui::Key::End)
       .Then([&] {
         EXPECT_EQ(view.Delta().X, 55);
-        EXPECT_EQ(InteriorRow(0), line.substr(55, 73));  // up to column 128
+        EXPECT_EQ(InteriorRow(0), line.substr(55, 73));   // up to column 128
         EXPECT_EQ(InteriorRow(1), std::string(73, ' '));  // shorter than the offset
       });
   Run();

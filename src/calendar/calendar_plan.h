@@ -5,8 +5,13 @@
 
 #include <string_view>
 
+#include "calendar/calendar_rows.h"
 #include "plant/error_texts.h"
 #include "plant/plant_data.h"
+
+// Lays out every batch, handing the rows to `rows`. Stops at a product whose
+// batches cannot be counted, at a DailyFund of 0 or when `rows` says it must.
+Failure PlanCalendar(const PlantData& plant, CalendarRows& rows);
 
 // Writes the report under `fileName`. Stops at a product whose batches
 // cannot be counted, at a DailyFund of 0 or at a failed write, with the

@@ -3,24 +3,26 @@
 #include "plant/cp866.h"
 #include "plant/number_text.h"
 
-CalendarReport::CalendarReport(std::string_view fileName)
+CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant)
     : ReportFile(fileName, Cp866("    КАЛЕНДАРНЫЙ ПЛАН ЗАГРУЗКИ И ВЫПУСКА ПАРТИЙ ПРОДУКЦИИ "),
-                 Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ"), 64) {
+                 Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ"), 64),
+      plant_(plant) {}
+
+void CalendarReport::StartProduct(int product) {
+  ProductSeparator();
+  StartRows({plant_.ProductNames[product]});
 }
 
-void CalendarReport::StartBatchRows(std::string_view productName) { StartRows({productName}); }
-
-void CalendarReport::BatchRow(std::int16_t batch, Real loadTime, Real loadDay, Real releaseTime,
-                              Real releaseDay) {
+void CalendarReport::BatchRow(const CalendarBatchRow& batch) {
   std::string& row = NewRow();
-  AppendIntegerText(row, batch, 5);
+  AppendIntegerText(row, batch.Batch, 5);
   row += kColumnSeparator;
-  AppendFixedText(row, loadTime, 8, 2);
+  AppendFixedText(row, batch.LoadTime, 8, 2);
   row += kColumnSeparator;
-  AppendFixedText(row, loadDay, 6, 1);
+  AppendFixedText(row, batch.LoadDay, 6, 1);
   row += kColumnSeparator;
-  AppendFixedText(row, releaseTime, 8, 2);
+  AppendFixedText(row, batch.ReleaseTime, 8, 2);
   row += kColumnSeparator;
-  AppendFixedText(row, releaseDay, 6, 1);
+  AppendFixedText(row, batch.ReleaseDay, 6, 1);
   WriteRow();
 }

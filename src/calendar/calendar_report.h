@@ -3,18 +3,21 @@
 // working days. Rows are written as they arise and not kept.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
-#include "plant/real.h"
+#include "calendar/calendar_rows.h"
+#include "plant/plant_data.h"
 #include "plant/report_file.h"
 
-class CalendarReport : public ReportFile {
+class CalendarReport : public ReportFile, public CalendarRows {
  public:
-  // Creates the file and writes the heading.
-  explicit CalendarReport(std::string_view fileName);
+  // Creates the file and writes the heading; names come from `plant`.
+  CalendarReport(std::string_view fileName, const PlantData& plant);
 
-  // The batch rows that follow are those of one product.
-  void StartBatchRows(std::string_view productName);
-  void BatchRow(std::int16_t batch, Real loadTime, Real loadDay, Real releaseTime, Real releaseDay);
+  void StartProduct(int product) override;
+  void BatchRow(const CalendarBatchRow& row) override;
+  Failure Stopped() const override { return WriteFailure(); }
+
+ private:
+  const PlantData& plant_;
 };

@@ -20,30 +20,32 @@ std::string_view EventCode(RepairEvent event) {
 
 }  // namespace
 
-RepairReport::RepairReport(std::string_view fileName)
+RepairReport::RepairReport(std::string_view fileName, const PlantData& plant)
     : ReportFile(
           fileName, Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
           Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"),
-          78) {}
+          78),
+      plant_(plant) {}
 
-void RepairReport::StartEventRows(std::string_view apparatusName, std::string_view productName) {
-  StartRows({apparatusName, productName});
+void RepairReport::StartProduct(int /*product*/) { ProductSeparator(); }
+
+void RepairReport::StartEventRows(int apparatus, int product) {
+  StartRows({plant_.ApparatusNames[apparatus], plant_.ProductNames[product]});
 }
 
-void RepairReport::EventRow(std::int16_t batch, Real runHours, RepairEvent event, Real releaseTime,
-                            Real releaseDay) {
+void RepairReport::EventRow(const RepairEventRow& event) {
   std::string& row = NewRow();
-  AppendIntegerText(row, batch, 5);
+  AppendIntegerText(row, event.Batch, 5);
   row += kColumnSeparator;
-  AppendFixedText(row, runHours, 8, 2);
-  row += EventCode(event);
-  AppendFixedText(row, releaseTime, 8, 2);
+  AppendFixedText(row, event.RunHours, 8, 2);
+  row += EventCode(event.Event);
+  AppendFixedText(row, event.ReleaseTime, 8, 2);
   row += kColumnSeparator;
-  AppendFixedText(row, releaseDay, 6, 1);
+  AppendFixedText(row, event.ReleaseDay, 6, 1);
   WriteRow();
 }
 
-void RepairReport::ClosingTable(const PlantData& plant) {
+void RepairReport::PlanComplete(const PlantData& plant) {
   Line("");
   Line("");
   Line(Cp866("    НАРАБОТКА АППАРАТОВ ПОСЛЕ ВЫПОЛНЕНИЯ ПЛАНА ВЫПУСКА ПРОДУКЦИИ"));

@@ -4,28 +4,24 @@
 // written as they arise and not kept.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "plant/plant_data.h"
-#include "plant/real.h"
 #include "plant/report_file.h"
+#include "schedule/repair_rows.h"
 
-enum class RepairEvent {
-  Service,        // maintenance service, "TO"
-  CurrentRepair,  // "TP"
-  CapitalRepair,  // "KP"
-};
-
-class RepairReport : public ReportFile {
+class RepairReport : public ReportFile, public RepairRows {
  public:
-  // Creates the file and writes the heading.
-  explicit RepairReport(std::string_view fileName);
+  // Creates the file and writes the heading; names come from `plant`.
+  RepairReport(std::string_view fileName, const PlantData& plant);
 
-  // The event rows that follow are those of one apparatus in one product.
-  void StartEventRows(std::string_view apparatusName, std::string_view productName);
-  void EventRow(std::int16_t batch, Real runHours, RepairEvent event, Real releaseTime,
-                Real releaseDay);
-  // The running hours of apparatus 1..ApparatusCount after the plan.
-  void ClosingTable(const PlantData& plant);
+  void StartProduct(int product) override;
+  void StartEventRows(int apparatus, int product) override;
+  void EventRow(const RepairEventRow& row) override;
+  // The closing table: the running hours of apparatus 1..ApparatusCount.
+  void PlanComplete(const PlantData& plant) override;
+  Failure Stopped() const override { return WriteFailure(); }
+
+ private:
+  const PlantData& plant_;
 };

@@ -9,6 +9,7 @@
 #include "plant/number_text.h"
 #include "plant/one_based_array.h"
 #include "schedule/repair_report.h"
+#include "schedule/repair_rows.h"
 
 namespace {
 
@@ -56,14 +57,14 @@ struct RepairWorkingValues {
 
 class RepairCalculation {
  public:
-  RepairCalculation(PlantData& plant, RepairReport& report)
-      : plant_(plant), report_(report), timeLine_(plant) {}
+  RepairCalculation(PlantData& plant, RepairRows& rows)
+      : plant_(plant), rows_(rows), timeLine_(plant) {}
 
   Failure Run() {
     for (int i = 1; i <= plant_.ProductCount; ++i) {
       if (Failure failure = timeLine_.StartProduct(i)) return failure;
-      report_.ProductSeparator();
-      if (Failure failure = report_.WriteFailure()) return failure;
+      rows_.StartProduct(i);
+      if (Failure failure = rows_.Stopped()) return failure;
       for (int j = 1; j <= plant_.ApparatusCount; ++j) {
         if (Failure failure = PlanApparatus(i, j)) return failure;
       }
@@ -87,7 +88,7 @@ class RepairCalculation {
     values_.PeriodsDone[j] = QuotientWholePart(apparatus.RunHours / apparatus.RepairPeriod);
     values_.RotationPosition = 1;
     values_.ReleaseTime = timeLine_.FirstReleaseTime();
-    report_.StartEventRows(plant_.ApparatusNames[j], plant_.ProductNames[i]);
+    rows_.StartEventRows(j, i);
 
     const WorkMode mode = WorkModeOf(apparatus);
     const Real workTime = apparatus.WorkTime[i];
@@ -108,7 +109,7 @@ class RepairCalculation {
                                        : static_cast<std::int16_t>(values_.RotationPosition + 1);
       }
       if (const std::optional<RepairEvent> event = DueEvent(j)) {
-        if (Failure failure = ReportEvent(j, k, *event)) return failure;
+        if (Failure failure = ReportEvent(i, j, k, *event)) return failure;
         ApplyEvent(j, *event);
       }
     }
@@ -135,12 +136,16 @@ class RepairCalculation {
   }
 
   // The row shows the running hours reached, before a capital repair resets them.
-  Failure ReportEvent(int j, int k, RepairEvent event) {
+  Failure ReportEvent(int i, int j, int k, RepairEvent event) {
     if (Failure failure = timeLine_.CheckDailyFund()) return failure;
-    const Real releaseDay = timeLine_.InDays(values_.ReleaseTime);
-    report_.EventRow(static_cast<std::int16_t>(k), plant_.Apparatus[j].RunHours, event,
-                     values_.ReleaseTime, releaseDay);
-    return report_.WriteFailure();
+    rows_.EventRow({.Apparatus = j,
+                    .Product = i,
+                    .Batch = static_cast<std::int16_t>(k),
+                    .RunHours = plant_.Apparatus[j].RunHours,
+                    .Event = event,
+                    .ReleaseTime = values_.ReleaseTime,
+                    .ReleaseDay = timeLine_.InDays(values_.ReleaseTime)});
+    return rows_.Stopped();
   }
 
   void ApplyEvent(int j, RepairEvent event) {
@@ -155,22 +160,28 @@ class RepairCalculation {
   }
 
   PlantData& plant_;
-  RepairReport& report_;
+  RepairRows& rows_;
   BatchTimeLine timeLine_;
   RepairWorkingValues values_;
 };
 
 }  // namespace
 
+Failure PlanRepairs(PlantData& plant, RepairRows& rows) {
+  Failure failure = rows.Stopped();
+  if (!failure) failure = RepairCalculation(plant, rows).Run();
+  if (!failure) rows.PlanComplete(plant);
+  return failure;
+}
+
 Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
                               SavedRunHours& savedRunHours) {
   // Saved before the report is created, so that putting the hours back after
   // a report that could not be created changes nothing.
   SaveRunHours(plant, savedRunHours);
-  RepairReport report(fileName);
-  Failure failure = report.WriteFailure();  // not created: no running hours change
-  if (!failure) failure = RepairCalculation(plant, report).Run();
-  if (!failure) report.ClosingTable(plant);
+  RepairReport report(fileName, plant);
+  // Not created: Stopped() says so at once and no running hours change.
+  const Failure failure = PlanRepairs(plant, report);
   const Failure closed = report.Close();
   return failure ? failure : closed;
 }

@@ -9,7 +9,14 @@
 
 #include "plant/error_texts.h"
 #include "plant/plant_data.h"
+#include "schedule/repair_rows.h"
 #include "schedule/saved_run_hours.h"
+
+// Runs the calculation, handing its rows to `rows`, and advances RunHours of
+// the apparatus. Stops at the first apparatus or product that fails its
+// checks, or when `rows` says it must, with the running hours changed so far
+// left changed; PlanComplete follows only a complete plan.
+Failure PlanRepairs(PlantData& plant, RepairRows& rows);
 
 // Writes the report under `fileName` and advances RunHours of the apparatus;
 // first copies RunHours into `savedRunHours` for the running-hours question

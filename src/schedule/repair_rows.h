@@ -1,0 +1,45 @@
+// What the repair calculation produces, row by row, for whoever takes it: the
+// report file, a table for scripts, a chart. The calculation calls these in
+// the order of the report and asks `Stopped` after each row it hands over;
+// a failure there (a write that failed, a stop asked for) ends it.
+#pragma once
+
+#include <cstdint>
+
+#include "plant/error_texts.h"
+#include "plant/plant_data.h"
+#include "plant/real.h"
+
+enum class RepairEvent {
+  Service,        // maintenance service, "TO"
+  CurrentRepair,  // "TP"
+  CapitalRepair,  // "KP"
+};
+
+// One maintenance service or repair: the batch after which the running hours
+// of the apparatus reached the threshold, the hours reached (before a capital
+// repair resets them) and the release time of that batch.
+struct RepairEventRow {
+  int Apparatus = 0;
+  int Product = 0;
+  std::int16_t Batch = 0;
+  Real RunHours = 0;
+  RepairEvent Event = RepairEvent::Service;
+  Real ReleaseTime = 0;
+  Real ReleaseDay = 0;
+};
+
+class RepairRows {
+ public:
+  virtual ~RepairRows() = default;
+
+  // The rows of product `product` begin.
+  virtual void StartProduct(int product) = 0;
+  // The event rows that follow are those of `apparatus` in `product`.
+  virtual void StartEventRows(int apparatus, int product) = 0;
+  virtual void EventRow(const RepairEventRow& row) = 0;
+  // The plan is complete: the running hours of every apparatus after it.
+  virtual void PlanComplete(const PlantData& plant) = 0;
+  // Why the calculation must end now; nothing while it may go on.
+  virtual Failure Stopped() const = 0;
+};

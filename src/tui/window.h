@@ -26,6 +26,7 @@ class Window : public Group {
   ScrollBar* StandardScrollBar(Orientation orientation, bool handleKeyboard);
 
   void Draw(Canvas& canvas) override;
+  bool PaintsWholeBounds() const override { return true; }
   void HandleEvent(Event& event) override;
 
  protected:

@@ -32,6 +32,11 @@ class TerminalSession {
   void Text(const std::string& text) { Tmux("send-keys -t 0 -l " + Quoted(text)); }
 
   std::string Screen() const { return Output("capture-pane -p -t 0"); }
+  // The screen with its attributes as escape sequences, trailing blanks kept.
+  std::string ScreenWithAttributes() const { return Output("capture-pane -p -e -N -t 0"); }
+  void Resize(int width, int height) {
+    Tmux("resize-window -t 0 -x " + std::to_string(width) + " -y " + std::to_string(height));
+  }
   // A tmux format of the pane, such as "#{alternate_on}".
   std::string Format(const std::string& format) const {
     return Output("display-message -p -t 0 " + Quoted(format));

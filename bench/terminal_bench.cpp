@@ -228,8 +228,8 @@ void MeasureEditing(Subject& subject) {
   subject.Result["End bytes"] = static_cast<double>(s.Exchange(kEnd, kSettle).Bytes);
   subject.Result["Backspace bytes"] = static_cast<double>(s.Exchange(kBackspace, kSettle).Bytes);
   // Past the visible width every program scrolls the text.
-  for (int i = 0; i < 80; ++i) s.Exchange("b", kQuiet);
-  subject.Result["past width bytes"] = static_cast<double>(s.Exchange("c", kSettle).Bytes);
+  for (int i = 0; i < 80; ++i) s.Exchange(std::string(1, static_cast<char>('a' + i % 26)), kQuiet);
+  subject.Result["past width bytes"] = static_cast<double>(s.Exchange("z", kSettle).Bytes);
 }
 
 // The first frame's bytes for a terminal type.

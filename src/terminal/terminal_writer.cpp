@@ -39,6 +39,8 @@ void TerminalWriter::Resize(int width, int height) {
   const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   wanted_.assign(cells, Cell{});
   shown_.assign(cells, Cell{});
+  dirtyRows_.assign(static_cast<std::size_t>(height_), true);
+  formatted_.clear();
   full_ = true;
 }
 
@@ -47,6 +49,7 @@ void TerminalWriter::Put(Position at, std::span<const Cell> cells) {
   const int first = std::max(0, -at.X);
   const int end = std::min(static_cast<int>(cells.size()), width_ - at.X);
   for (int i = first; i < end; ++i) Wanted(at.X + i, at.Y) = cells[static_cast<std::size_t>(i)];
+  if (first < end) dirtyRows_[static_cast<std::size_t>(at.Y)] = true;
 }
 
 void TerminalWriter::Invalidate() {
@@ -67,7 +70,10 @@ const std::string& TerminalWriter::Frame() {
     out_ += caps_.Clear;
     at_ = {0, 0, true, true};
   }
-  for (int y = 0; y < height_; ++y) DrawRow(y);
+  for (int y = 0; y < height_; ++y) {
+    if (full_ || dirtyRows_[static_cast<std::size_t>(y)]) DrawRow(y);
+    dirtyRows_[static_cast<std::size_t>(y)] = false;
+  }
   full_ = false;
   if (cursor_ && cursor_->X >= 0 && cursor_->Y >= 0 && cursor_->X < width_ &&
       cursor_->Y < height_) {
@@ -79,6 +85,14 @@ const std::string& TerminalWriter::Frame() {
     cursorVisible_ = false;
   }
   return out_;
+}
+
+const std::string& TerminalWriter::Formatted(const std::string& capability, int first, int second) {
+  const FormatKey key{&capability, first, second};
+  auto found = formatted_.find(key);
+  if (found == formatted_.end())
+    found = formatted_.emplace(key, Format(capability, first, second)).first;
+  return found->second;
 }
 
 void TerminalWriter::DrawRow(int y) {
@@ -113,7 +127,8 @@ int TerminalWriter::WriteRun(int x, int y) {
     count = end - x;
   }
   std::string repeat;
-  if (count > 1) repeat = Format(caps_.Repeat, static_cast<unsigned char>(glyph.Bytes[0]), count);
+  if (count > 1)
+    repeat = Formatted(caps_.Repeat, static_cast<unsigned char>(glyph.Bytes[0]), count);
   if (count > 1 && !repeat.empty() && repeat.size() < static_cast<std::size_t>(count)) {
     out_ += repeat;
   } else {
@@ -143,7 +158,7 @@ void TerminalWriter::Advanced(int x, int y) {
 void TerminalWriter::MoveTo(int x, int y) {
   if (at_.XKnown && at_.YKnown && at_.X == x && at_.Y == y) return;
   std::optional<std::string> best;
-  KeepShorter(best, Format(caps_.CursorAddress, y, x));
+  KeepShorter(best, Formatted(caps_.CursorAddress, y, x));
   if (x == 0 && y == 0) KeepShorter(best, caps_.Home);
   if (at_.YKnown) {
     const std::string horizontal = Horizontal(x, y);
@@ -161,10 +176,10 @@ void TerminalWriter::MoveTo(int x, int y) {
 std::string TerminalWriter::Horizontal(int x, int y) {
   if (at_.XKnown && at_.X == x) return "";
   std::optional<std::string> best;
-  KeepShorter(best, Format(caps_.ColumnAddress, x));
+  KeepShorter(best, Formatted(caps_.ColumnAddress, x));
   if (!caps_.CarriageReturn.empty()) {
     if (x == 0) return caps_.CarriageReturn;
-    KeepShorter(best, caps_.CarriageReturn + Format(caps_.RightBy, x));
+    KeepShorter(best, caps_.CarriageReturn + Formatted(caps_.RightBy, x));
     if (const std::string right = Repeated(caps_.Right, x); !right.empty()) {
       KeepShorter(best, caps_.CarriageReturn + right);
     }
@@ -172,7 +187,7 @@ std::string TerminalWriter::Horizontal(int x, int y) {
   if (at_.XKnown) {
     const int dx = x - at_.X;
     if (dx > 0) {
-      KeepShorter(best, Format(caps_.RightBy, dx));
+      KeepShorter(best, Formatted(caps_.RightBy, dx));
       KeepShorter(best, Repeated(caps_.Right, dx));
       // Rewriting cells that already show what is wanted, in the current
       // attributes, is often shorter than any move.
@@ -188,7 +203,7 @@ std::string TerminalWriter::Horizontal(int x, int y) {
         if (fits) KeepShorter(best, gap);
       }
     } else if (dx < 0) {
-      KeepShorter(best, Format(caps_.LeftBy, -dx));
+      KeepShorter(best, Formatted(caps_.LeftBy, -dx));
       KeepShorter(best, Repeated(caps_.Left, -dx));
     }
   }
@@ -197,11 +212,11 @@ std::string TerminalWriter::Horizontal(int x, int y) {
 
 // The cheapest move from the cursor's row to y, keeping the column; "" when
 // there is none or none is needed.
-std::string TerminalWriter::Vertical(int y) const {
+std::string TerminalWriter::Vertical(int y) {
   const int dy = y - at_.Y;
   if (dy == 0) return "";
   std::optional<std::string> best;
-  KeepShorter(best, Format(caps_.RowAddress, y));
+  KeepShorter(best, Formatted(caps_.RowAddress, y));
   KeepShorter(best, dy > 0 ? Repeated(caps_.Down, dy) : Repeated(caps_.Up, -dy));
   return best.value_or("");
 }
@@ -229,7 +244,7 @@ void TerminalWriter::AppendColor(const std::string& capability, int sgrBase, int
     out_ += "\x1b[" + std::to_string(sgrBase) + ";2;" + std::to_string((color >> 16) & 0xFF) + ";" +
             std::to_string((color >> 8) & 0xFF) + ";" + std::to_string(color & 0xFF) + "m";
   } else {
-    out_ += Format(capability, color);
+    out_ += Formatted(capability, color);
   }
 }
 

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "terminal/glyph_set.h"
@@ -29,6 +31,9 @@ struct Position {
 class TerminalWriter {
  public:
   TerminalWriter(TerminalCaps caps, GlyphSet glyphs, ColorDepth depth);
+  // Remembered moves refer to its own capabilities.
+  TerminalWriter(const TerminalWriter&) = delete;
+  TerminalWriter& operator=(const TerminalWriter&) = delete;
 
   // A new screen size: the next frame clears the terminal and draws every
   // cell.
@@ -61,12 +66,15 @@ class TerminalWriter {
   Cell& Wanted(int x, int y) { return wanted_[static_cast<std::size_t>(y * width_ + x)]; }
   Cell& Shown(int x, int y) { return shown_[static_cast<std::size_t>(y * width_ + x)]; }
   void DrawRow(int y);
+  // A capability with its parameters, remembered: the same moves and
+  // colours come again frame after frame.
+  const std::string& Formatted(const std::string& capability, int first, int second = 0);
   // Writes the run of cells of row y from x that one glyph (with repeat)
   // covers; returns the number of cells written.
   int WriteRun(int x, int y);
   void MoveTo(int x, int y);
   std::string Horizontal(int x, int y);
-  std::string Vertical(int y) const;
+  std::string Vertical(int y);
   void SetStyle(const TerminalStyle& style);
   void SetLineDrawing(bool on);
   void AppendColor(const std::string& capability, int sgrBase, int color);
@@ -80,6 +88,7 @@ class TerminalWriter {
 
   int width_ = 0, height_ = 0;
   std::vector<Cell> wanted_, shown_;
+  std::vector<bool> dirtyRows_;  // rows written by Put since the last frame
   std::optional<Position> cursor_;
   bool full_ = true;
 
@@ -89,6 +98,18 @@ class TerminalWriter {
   std::optional<bool> lineDrawing_;
   std::optional<bool> cursorVisible_;
   std::string out_;
+  struct FormatKey {
+    const std::string* Capability;
+    int First, Second;
+    bool operator==(const FormatKey&) const = default;
+  };
+  struct FormatKeyHash {
+    std::size_t operator()(const FormatKey& key) const {
+      return std::hash<const void*>()(key.Capability) ^
+             std::hash<long long>()(static_cast<long long>(key.First) << 32 ^ key.Second);
+    }
+  };
+  std::unordered_map<FormatKey, std::string, FormatKeyHash> formatted_;
 };
 
 }  // namespace terminal

@@ -120,8 +120,12 @@ void Group::DrawChildren(Canvas& canvas) {
   // under later siblings that paint their whole rectangle is not drawn, so
   // a frame costs the same however many windows lie beneath.
   std::vector<Rect> covers;
-  std::vector<bool> hidden(children_.size(), false);
-  for (std::size_t i = children_.size(); i-- > 0;) {
+  std::vector<bool> hidden;
+  if (std::any_of(children_.begin(), children_.end(),
+                  [](const auto& child) { return child->PaintsWholeBounds(); })) {
+    hidden.assign(children_.size(), false);
+  }
+  for (std::size_t i = hidden.size(); i-- > 0;) {
     const View& child = *children_[i];
     if (!child.IsVisible()) continue;
     const Rect area =
@@ -131,7 +135,7 @@ void Group::DrawChildren(Canvas& canvas) {
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     View& child = *children_[i];
-    if (!child.IsVisible() || hidden[i]) continue;
+    if (!child.IsVisible() || (!hidden.empty() && hidden[i])) continue;
     Canvas childCanvas = (child.HasOption(Option::Framed) ? inside : canvas).Inner(child.Bounds());
     if (!childCanvas.Clip().IsEmpty()) child.Draw(childCanvas);
   }

@@ -263,13 +263,19 @@ const std::vector<Step>& Session() {
   return steps;
 }
 
-class TerminalTable : public testing::TestWithParam<const char*> {};
+struct TerminalType {
+  const char* Term;
+  const char* ColorTerm;  // COLORTERM
+};
+
+class TerminalTable : public testing::TestWithParam<TerminalType> {};
 
 TEST_P(TerminalTable, TmuxShowsWhatTheHeadlessScreenShows) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  const std::string term = GetParam();
+  const std::string term = GetParam().Term;
+  const std::string colorTerm = GetParam().ColorTerm;
   const terminal::TerminalCaps caps = terminal::TerminalCaps::Load(term);
-  const terminal::ColorDepth depth = terminal::DepthFor(caps.Colors, nullptr, false);
+  const terminal::ColorDepth depth = terminal::DepthFor(caps.Colors, colorTerm.c_str(), false);
   ScratchFolder folder;
   const fs::path source(BATCHPLAN_SOURCE_DIR);
   for (const char* file : {"read.me", "edit.com", "sample.dat"}) {
@@ -293,7 +299,7 @@ TEST_P(TerminalTable, TmuxShowsWhatTheHeadlessScreenShows) {
   }
   ASSERT_EQ(wanted.size(), Session().size());
 
-  TerminalSession tmux("env TERM=" + term + " VISUAL=true COLORTERM= " +
+  TerminalSession tmux("env TERM=" + term + " VISUAL=true COLORTERM=" + colorTerm + " " +
                            TerminalSession::Quoted(BATCHPLAN_BINARY_DIR "/src/batchplan") +
                            "; sleep 60",
                        folder.Path());
@@ -308,22 +314,24 @@ TEST_P(TerminalTable, TmuxShowsWhatTheHeadlessScreenShows) {
       if (shown == wanted[i]) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ASSERT_TRUE(shown == wanted[i])
-        << term << ", " << step.Name << ": " << Difference(wanted[i], shown) << "\n"
-        << tmux.Screen();
+    ASSERT_TRUE(shown == wanted[i]) << term << " " << colorTerm << ", " << step.Name << ": "
+                                    << Difference(wanted[i], shown) << "\n"
+                                    << tmux.Screen();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, TerminalTable,
-                         testing::Values("xterm-256color", "xterm", "screen-256color",
-                                         "tmux-256color", "linux", "vt100",
-                                         "rxvt-unicode-256color"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Terms, TerminalTable,
+    testing::Values(TerminalType{"xterm-256color", ""}, TerminalType{"xterm-256color", "truecolor"},
+                    TerminalType{"xterm", ""}, TerminalType{"screen-256color", ""},
+                    TerminalType{"tmux-256color", ""}, TerminalType{"linux", ""},
+                    TerminalType{"vt100", ""}, TerminalType{"rxvt-unicode-256color", ""}),
+    [](const auto& info) {
+      std::string name = std::string(info.param.Term) + info.param.ColorTerm;
+      for (char& c : name) {
+        if (c == '-') c = '_';
+      }
+      return name;
+    });
 
 }  // namespace

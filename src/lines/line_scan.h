@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 struct LineScan {
@@ -26,6 +27,22 @@ inline bool EndsText(char byte) {
   return code <= 26 && ((1U << code) & ((1U << 13) | (1U << 10) | (1U << 26))) != 0;
 }
 
+// The first byte from `from` on that is a CR, an LF or byte 26. Eight bytes
+// at a time are passed over while none of them is below 27, which is what
+// ordinary text is.
+inline std::size_t NextLineByte(std::string_view bytes, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  while (from + sizeof(std::uint64_t) <= bytes.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + from, sizeof word);
+    if (((word - kOnes * 27) & ~word & kHighBits) != 0) break;  // a byte below 27
+    from += sizeof word;
+  }
+  while (from < bytes.size() && !EndsText(bytes[from])) ++from;
+  return from;
+}
+
 }  // namespace line_scan_detail
 
 // Scans `bytes`, which start at file offset `offset`. Each run of a line's
@@ -39,8 +56,7 @@ std::size_t ScanLines(std::string_view bytes, std::uint64_t offset, LineScan& sc
   using namespace line_scan_detail;
   std::size_t i = 0;
   while (i < bytes.size()) {
-    std::size_t end = i;
-    while (end < bytes.size() && !EndsText(bytes[end])) ++end;
+    const std::size_t end = NextLineByte(bytes, i);
     if (end > i) {
       consumer.Text(bytes.substr(i, end - i));
       scan.LineOpen = true;

@@ -17,7 +17,8 @@ ResultView::ResultView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::Scroll
 }
 
 int ResultView::RowCount() const {
-  return lines_->KnownLineCount() + (NoticeRow().has_value() ? 1 : 0);
+  const bool notice = lines_->ReadFailed() || !lines_->Counted() || lines_->CutOff();
+  return lines_->KnownLineCount() + (notice ? 1 : 0);
 }
 
 std::optional<std::string> ResultView::NoticeRow() const {

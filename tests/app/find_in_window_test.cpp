@@ -7,7 +7,7 @@
 
 #include "plant/cp866.h"
 #include "support/scratch_folder.h"
-#include "terminal_session.h"
+#include "support/terminal_session.h"
 
 namespace {
 

@@ -16,7 +16,8 @@ constexpr double kBarHeight = 14;
 constexpr double kTitleHeight = 30;
 constexpr double kAxisHeight = 24;
 constexpr double kLegendHeight = 40;
-constexpr double kDayWidth = 24;         // one document for the whole plan
+constexpr double kDayWidth = 24;         // one document for the whole plan, at least
+constexpr double kMinPlotWidth = 700;    // room for the legend
 constexpr double kA4Width = 1123;        // 297 mm at 96 dots per inch
 constexpr double kA4Height = 794;        // 210 mm
 constexpr double kMinLabelSpacing = 36;  // between day numbers on the axis
@@ -88,11 +89,12 @@ std::string NameText(std::string_view cp866) {
 class SvgPage {
  public:
   SvgPage(const PlanChart& chart, double firstDay, double lastDay, double dayWidth,
-          std::string title)
+          double minHeight, std::string title)
       : chart_(chart), firstDay_(firstDay), lastDay_(lastDay), dayWidth_(dayWidth) {
     const double rows = static_cast<double>(chart.Products.size() + chart.Apparatus.size());
     width_ = kMargin * 2 + kLabelWidth + (lastDay - firstDay) * dayWidth;
-    height_ = kMargin * 2 + kTitleHeight + kAxisHeight + rows * kRowHeight + kLegendHeight;
+    height_ = std::max(
+        minHeight, kMargin * 2 + kTitleHeight + kAxisHeight + rows * kRowHeight + kLegendHeight);
     Open(title);
   }
 
@@ -106,7 +108,7 @@ class SvgPage {
       ApparatusRow(apparatus, y);
       y += kRowHeight;
     }
-    Legend(y + kRowHeight / 2);
+    Legend(y + kRowHeight);
     svg_ += "</svg>\n";
     return std::move(svg_);
   }
@@ -222,7 +224,8 @@ std::vector<std::string> ChartSvgPages(const PlanChart& chart, int daysPerPage) 
   const double days = std::max(1.0, std::ceil(chart.InDays(chart.EndTime)));
   std::vector<std::string> pages;
   if (daysPerPage <= 0) {
-    pages.push_back(SvgPage(chart, 0, days, kDayWidth, std::string(kTitle)).Finish());
+    const double dayWidth = std::max(kDayWidth, kMinPlotWidth / days);
+    pages.push_back(SvgPage(chart, 0, days, dayWidth, 0, std::string(kTitle)).Finish());
     return pages;
   }
   const double dayWidth = (kA4Width - 2 * kMargin - kLabelWidth) / daysPerPage;
@@ -231,7 +234,8 @@ std::vector<std::string> ChartSvgPages(const PlanChart& chart, int daysPerPage) 
     const double first = static_cast<double>(page) * daysPerPage;
     const std::string title =
         std::string(kTitle) + ", лист " + std::to_string(page + 1) + " из " + std::to_string(count);
-    pages.push_back(SvgPage(chart, first, first + daysPerPage, dayWidth, title).Finish());
+    pages.push_back(
+        SvgPage(chart, first, first + daysPerPage, dayWidth, kA4Height, title).Finish());
   }
   return pages;
 }

@@ -52,7 +52,9 @@ int RunCommandLine(std::span<const std::string_view> words) {
   }
   const CommandSpec* command = words.empty() ? nullptr : FindCommand(words.front());
   if (command == nullptr) {
-    return UsageError("неизвестная команда \"" + std::string(words.empty() ? "" : words.front()) +
+    const std::string word(words.empty() ? "" : words.front());
+    const bool option = word.starts_with('-');
+    return UsageError((option ? "неизвестный параметр \"" : "неизвестная команда \"") + word +
                       "\"");
   }
   Arguments arguments;

@@ -37,8 +37,9 @@ Json ProductJson(const ProductRecord& record) {
 Json ApparatusJson(const ApparatusRecord& record, int productCount) {
   Json object = Json::object();
   for (int k = 1; k <= kWorkTimeField; ++k) object[kApparatusFields[k - 1]] = record.Field(k);
-  Json& workTime = object["WorkTime"] = Json::array();
+  Json workTime = Json::array();
   for (int j = 1; j <= productCount; ++j) workTime.push_back(record.WorkTime[j]);
+  object["WorkTime"] = std::move(workTime);
   return object;
 }
 
@@ -168,22 +169,25 @@ void ReadDocument(const Json& document, PlantData& plant) {
 }  // namespace
 
 std::string PlantJsonText(const PlantData& plant) {
-  Json document = Json::object();
-  document["ApparatusCount"] = plant.ApparatusCount;
-  document["ProductCount"] = plant.ProductCount;
-  document["DailyFund"] = plant.DailyFund;
-  Json& productNames = document["ProductNames"] = Json::array();
-  Json& apparatusNames = document["ApparatusNames"] = Json::array();
-  Json& products = document["Products"] = Json::array();
-  Json& apparatus = document["Apparatus"] = Json::array();
+  // Members of an ordered document move as members are added: the tables
+  // are built first.
+  Json productNames = Json::array(), products = Json::array();
   for (int i = 1; i <= plant.ProductCount; ++i) {
     productNames.push_back(ScriptName(plant.ProductNames[i]));
     products.push_back(ProductJson(plant.Products[i]));
   }
+  Json apparatusNames = Json::array(), apparatus = Json::array();
   for (int i = 1; i <= plant.ApparatusCount; ++i) {
     apparatusNames.push_back(ScriptName(plant.ApparatusNames[i]));
     apparatus.push_back(ApparatusJson(plant.Apparatus[i], TableLength(plant.ProductCount)));
   }
+  const Json document = {{"ApparatusCount", plant.ApparatusCount},
+                         {"ProductCount", plant.ProductCount},
+                         {"DailyFund", plant.DailyFund},
+                         {"ProductNames", productNames},
+                         {"ApparatusNames", apparatusNames},
+                         {"Products", products},
+                         {"Apparatus", apparatus}};
   return document.dump(2) + "\n";
 }
 

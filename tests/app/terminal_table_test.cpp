@@ -15,9 +15,9 @@
 
 #include "app/plan_app.h"
 #include "support/scratch_folder.h"
+#include "support/terminal_session.h"
 #include "terminal/terminal_caps.h"
 #include "terminal/terminal_style.h"
-#include "terminal_session.h"
 #include "tui/headless_backend.h"
 #include "tui/keys.h"
 #include "tui/screen_glyph.h"
@@ -66,19 +66,6 @@ ShownScreen HeadlessScreen(const tui::HeadlessBackend& screen, terminal::ColorDe
   }
   shown.Cursor = screen.Cursor();
   return shown;
-}
-
-// What the VT100 line-drawing letters draw.
-std::string LineDrawingGlyph(char letter) {
-  static const std::pair<char, const char*> kGlyphs[] = {
-      {'q', "─"}, {'x', "│"}, {'l', "┌"}, {'k', "┐"}, {'m', "└"}, {'j', "┘"}, {'t', "├"},
-      {'u', "┤"}, {'w', "┬"}, {'v', "┴"}, {'n', "┼"}, {'a', "▒"}, {'`', "◆"}, {'f', "°"},
-      {'g', "±"}, {'y', "≤"}, {'z', "≥"}, {'{', "π"}, {'|', "≠"}, {'}', "£"}, {'~', "·"},
-  };
-  for (const auto& [from, glyph] : kGlyphs) {
-    if (from == letter) return glyph;
-  }
-  return std::string(1, letter);
 }
 
 // Applies one SGR sequence's parameters as tmux reports them.
@@ -156,7 +143,7 @@ ShownScreen TmuxScreen(const TerminalSession& session) {
       } else {
         std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         std::string glyph = line.substr(i, length);
-        if (lineDrawing && length == 1) glyph = LineDrawingGlyph(glyph[0]);
+        if (lineDrawing && length == 1) glyph = TerminalSession::LineDrawingGlyph(glyph[0]);
         row.push_back({glyph, style});
         i += length;
       }

@@ -119,23 +119,23 @@ void Group::DrawChildren(Canvas& canvas) {
   // What each child may paint, in this group's coordinates; a child wholly
   // under later siblings that paint their whole rectangle is not drawn, so
   // a frame costs the same however many windows lie beneath.
-  std::vector<Rect> covers;
-  std::vector<bool> hidden;
+  covers_.clear();
+  hidden_.clear();
   if (std::any_of(children_.begin(), children_.end(),
                   [](const auto& child) { return child->PaintsWholeBounds(); })) {
-    hidden.assign(children_.size(), false);
+    hidden_.assign(children_.size(), false);
   }
-  for (std::size_t i = hidden.size(); i-- > 0;) {
+  for (std::size_t i = hidden_.size(); i-- > 0;) {
     const View& child = *children_[i];
     if (!child.IsVisible()) continue;
     const Rect area =
         child.Bounds().Intersection(child.HasOption(Option::Framed) ? interior : Extent());
-    hidden[i] = IsCovered(area, covers);
-    if (!hidden[i] && child.PaintsWholeBounds()) covers.push_back(area);
+    hidden_[i] = IsCovered(area, covers_);
+    if (!hidden_[i] && child.PaintsWholeBounds()) covers_.push_back(area);
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     View& child = *children_[i];
-    if (!child.IsVisible() || (!hidden.empty() && hidden[i])) continue;
+    if (!child.IsVisible() || (!hidden_.empty() && hidden_[i])) continue;
     Canvas childCanvas = (child.HasOption(Option::Framed) ? inside : canvas).Inner(child.Bounds());
     if (!childCanvas.Clip().IsEmpty()) child.Draw(childCanvas);
   }

@@ -117,6 +117,17 @@ keys)
   wait_for "Клавиша 011B"
   keys 3
   wait_for "Окно 3"
+  # After a lone Esc the status line shows the route; a function key typed
+  # then is itself (F3 opens a window, it is not Alt-F3 closing one).
+  keys Escape
+  wait_for "Esc: цифра = F1..F10"
+  keys F3
+  wait_for "Окно 4"
+  wait_gone "Esc: цифра"
+  # Unused, the route runs out after a second and the hint goes.
+  keys Escape
+  wait_for "Esc: цифра"
+  wait_gone "Esc: цифра"
   # A dialog: Cyrillic typed in UTF-8, then Alt with the OK button's letter.
   keys F2
   wait_for "Ввод"

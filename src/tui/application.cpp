@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plant/cp866.h"
+#include "tui/window.h"
 
 namespace tui {
 
@@ -91,7 +92,7 @@ Command Application::RunModal(View& view) {
     } else {
       view.HandleEvent(*next);
     }
-    ShowRouteHint();
+    ShowHint();
   }
 }
 
@@ -113,11 +114,16 @@ void Application::NoteUnusedEsc(const Event& before, const Event& after) {
   }
 }
 
-void Application::ShowRouteHint() {
+void Application::ShowHint() {
   if (statusLine_ == nullptr) return;
-  const bool armed = escRoute_.IsArmed(backend_.Now());
-  if (armed == statusLine_->Hint().has_value()) return;
-  statusLine_->SetHint(armed ? std::optional(Cp866("Esc: цифра = F1..F10")) : std::nullopt);
+  std::optional<std::string> hint;
+  const Window* active = desktop_->ActiveWindow();
+  if (escRoute_.IsArmed(backend_.Now())) {
+    hint = Cp866("Esc: цифра = F1..F10");
+  } else if (active != nullptr && active->IsMovingByKeyboard()) {
+    hint = Cp866("Стрелки, Shift+стрелки, Enter, Esc");
+  }
+  statusLine_->SetHint(std::move(hint));
 }
 
 Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* record) {

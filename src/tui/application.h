@@ -72,10 +72,12 @@ class Application : public Group {
   // The next event, or nothing when the Esc route ran out first.
   std::optional<Event> NextEvent();
   // The Esc route of the application's own loop: a digit after an unused Esc
-  // becomes F1..F10, and the status line shows the route while it is armed.
+  // becomes F1..F10.
   void RouteKey(Event& event);
   void NoteUnusedEsc(const Event& before, const Event& after);
-  void ShowRouteHint();
+  // The status line's hint: the armed Esc route, or the keys of a window
+  // that moves from the keyboard.
+  void ShowHint();
   void Repaint();
   void FollowTerminalSize();
   static Rect MenuBarBounds(Point size);

@@ -17,6 +17,7 @@ std::string NumberedTitle(const std::string& title, int number) {
 ResultWindow::ResultWindow(tui::Rect bounds, const std::string& title, int number,
                            const LineStore& lines)
     : tui::Window(bounds, NumberedTitle(title, number), 0) {
+  SetKeyNumber(number);
   BuildInterior(lines);
 }
 

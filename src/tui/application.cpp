@@ -11,6 +11,8 @@ namespace {
 
 Application* gCurrent = nullptr;
 
+constexpr Color kTooSmallColor = 0x4F;  // white on red
+
 // Restores a value when a scope ends, also by an exception.
 template <class T>
 class Restore {
@@ -211,6 +213,13 @@ void Application::Repaint() {
   frame_.Reset(size);
   Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
   Draw(canvas);
+  if (size.Y > 0 && (size.X < kScreenSize.X || size.Y < kScreenSize.Y)) {
+    // What fits is drawn; the top row, over the menu bar, says what the
+    // screen lacks (the status line keeps its keys).
+    RowBuffer row(size.X, {' ', kTooSmallColor});
+    row.PutText(1, Cp866("Экран мал: нужно не менее 80 x 25"), kTooSmallColor);
+    canvas.WriteRow(0, row);
+  }
   if (fullRepaint_) shown_.Reset({0, 0});
   fullRepaint_ = false;
   frame_.SendChanges(shown_, backend_);

@@ -28,6 +28,10 @@ namespace tui {
 
 class Application : public Group {
  public:
+  // The screen the views are laid out for; on a smaller one the top row
+  // says so until the terminal grows.
+  static constexpr Point kScreenSize{80, 25};
+
   explicit Application(Backend& backend);
   ~Application() override;
 

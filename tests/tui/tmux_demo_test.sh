@@ -169,11 +169,13 @@ close)
 resize)
   tm resize-window -t demo -x 60 -y 20
   wait_row 20 "Alt-X Выход"
-  row 1 | grep -qF "Файл" || fail "menu bar lost after resize"
+  # Below 80 x 25 the top row says so, in place of the menu bar.
+  row 1 | grep -qF "Экран мал: нужно не менее 80 x 25" || fail "no too-small line"
   tm resize-window -t demo -x 20 -y 5
   wait_row 5 "Alt-X"
   tm resize-window -t demo -x 80 -y 25
   wait_row 25 "Alt-F3 Закрыть"
+  wait_row 1 "Файл"
   wait_for "Журнал"
   # A resize while a dialog runs: the dialog keeps working.
   keys F2

@@ -5,7 +5,7 @@
 #
 #   tmux_demo_test.sh DEMO SCENARIO
 #
-# SCENARIO is one of: keys, mouse, close, resize, external, signals. A private tmux
+# SCENARIO is one of: keys, windows, mouse, close, resize, external, signals. A private tmux
 # server (-L) with its own configuration: a user's tmux is never touched.
 # Every wait polls the screen with a time limit.
 set -eu
@@ -59,6 +59,9 @@ row_shows() { row "$1" | grep -qF -- "$2"; }
 wait_for() { eventually "no \"$1\" on the screen" shows "$1"; }
 wait_gone() { eventually "\"$1\" stays on the screen" hides "$1"; }
 wait_row() { eventually "no \"$2\" on row $1" row_shows "$1" "$2"; }
+# Only the active window shows the close icon on its title row.
+active() { screen | grep -F -- "$1" | grep -qF "[■]"; }
+moved_to() { [ "$(column_of "$1")" -eq "$2" ]; }
 
 keys() { tm send-keys -t demo "$@"; }
 bytes() { tm send-keys -t demo -l "$1"; }
@@ -135,6 +138,25 @@ keys)
   keys M-o
   wait_gone "Ввод"
   wait_for "Введено: Проба"
+  keys M-x
+  expect_end 0
+  ;;
+windows)
+  # Window keys: Alt with the number, Ctrl-F6, Shift-Ctrl-F6, Ctrl-F5, Ctrl-W.
+  keys F3
+  wait_for "Окно 2"
+  keys M-1
+  eventually "Alt-1 did not bring window 1 forward" active "Журнал"
+  keys C-F6
+  eventually "Ctrl-F6 did not bring the next window forward" active "Окно 2"
+  keys C-S-F6
+  eventually "Shift-Ctrl-F6 did not bring the previous window forward" active "Журнал"
+  from=$(column_of "Журнал")
+  keys C-F5 Right Right Enter
+  eventually "Ctrl-F5 and the arrows did not move the window" moved_to "Журнал" $((from + 2))
+  keys C-w
+  wait_gone "Журнал"
+  eventually "Ctrl-W left no active window" active "Окно 2"
   keys M-x
   expect_end 0
   ;;

@@ -4,27 +4,19 @@
 // waited for by its Latin texts alone, whatever code set it is drawn in.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "plant/cp866.h"
 #include "support/scratch_folder.h"
+#include "support/temporary_folder.h"
 #include "support/terminal_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The LOCPATH under which ru_RU.KOI8-R exists: "" when the system has it,
 // else a folder that localedef builds it in; nothing when neither works.
@@ -37,15 +29,6 @@ std::optional<std::string> Koi8rLocalePath(const fs::path& folder) {
                               " >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return std::nullopt;
   return built.string();
-}
-
-// Waits until the screen no longer shows `text`.
-bool WaitGone(TerminalSession& terminal, const std::string& text) {
-  for (int i = 0; i < 400; ++i) {
-    if (terminal.Screen().find(text) == std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
 }
 
 TEST(LocaleInput, CyrillicTypedUnderKoi8rReachesTheDataFile) {
@@ -70,7 +53,7 @@ TEST(LocaleInput, CyrillicTypedUnderKoi8rReachesTheDataFile) {
   terminal.Keys("Tab");
   terminal.Text("20");
   terminal.Keys("Enter");
-  ASSERT_TRUE(WaitGone(terminal, "Cancel")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitGone("Cancel")) << terminal.Screen();
 
   // The name "Шаг Ьш" in KOI8-R: "Ь" is 0xF8, which read as a meta bit
   // would be Alt-X and end the program.
@@ -82,18 +65,18 @@ TEST(LocaleInput, CyrillicTypedUnderKoi8rReachesTheDataFile) {
     terminal.Text(number);
   }
   terminal.Keys("Enter");
-  ASSERT_TRUE(WaitGone(terminal, "Cancel")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitGone("Cancel")) << terminal.Screen();
 
   // Saved as koi.dat, then Alt-X.
   terminal.Keys("F2");
   ASSERT_TRUE(terminal.WaitFor("Cancel")) << terminal.Screen();
   terminal.Text("koi");
   terminal.Keys("Enter");
-  ASSERT_TRUE(WaitGone(terminal, "Cancel")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitGone("Cancel")) << terminal.Screen();
   terminal.Keys("M-x");
   ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
 
-  const std::string saved = FileBytes(folder.Path() / "koi.dat");
+  const std::string saved = ReadBytes("koi.dat");
   EXPECT_NE(saved.find(Cp866("Шаг Ьш")), std::string::npos) << Cp866ToUtf8(saved);
 }
 

@@ -94,7 +94,6 @@ Command Application::RunModal(View& view) {
     } else {
       view.HandleEvent(*next);
     }
-    ShowHint();
   }
 }
 
@@ -210,6 +209,7 @@ void Application::FollowTerminalSize() {
 void Application::Repaint() {
   const Point size = backend_.Size();
   if (Bounds() != Rect{0, 0, size.X, size.Y}) FollowTerminalSize();
+  ShowHint();
   frame_.Reset(size);
   Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
   Draw(canvas);

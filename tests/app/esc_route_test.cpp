@@ -72,7 +72,10 @@ TEST_F(EscRouteTest, EscThenADigitIsAFunctionKeyAfterAnUnusedEsc) {
   });
   screen_.Press(tui::Key::CtrlW).Then([&] { EXPECT_TRUE(app_.GetDesktop().Children().empty()); });
   // Esc 6 within the second gives F6, Esc 0 gives F10 (the menu).
-  screen_.Press(Esc).Wait(900ms).Press('6').Then([&] { EXPECT_TRUE(TitleIs("ОБЩИЕ СВЕДЕНИЯ")); });
+  screen_.Press(Esc).Wait(900ms).Press('6').Then([&] {
+    EXPECT_TRUE(TitleIs("ОБЩИЕ СВЕДЕНИЯ"));
+    EXPECT_FALSE(HintShown());
+  });
   screen_.Press(Esc).Press(Esc).Press('0').Then([&] { EXPECT_TRUE(app_.GetMenuBar()->IsOpen()); });
   screen_.Press(Esc);
   RunToQuit();

@@ -56,11 +56,14 @@ TEST_F(EscRouteTest, AFunctionKeyAfterEscIsThatKey) {
   }
 }
 
-// Esc Esc (closing a dialog) then F9: F9 is no command, nothing starts.
-TEST_F(EscRouteTest, EscEscThenF9StartsNoCalculation) {
+// Esc Esc (closing a dialog) then F9: F9's own command (the plan chart),
+// not Alt-F9's repair calculation.
+TEST_F(EscRouteTest, EscEscThenF9IsNoRepairCalculation) {
   screen_.Press(tui::Key::F6).Press(Esc).Press(Esc).Press(tui::Key::F9).Then([&] {
-    EXPECT_TRUE(app_.GetDesktop().Children().empty());
+    EXPECT_FALSE(TitleIs("ЗАПРОС ФАЙЛА"));
+    EXPECT_FALSE(Shows("расчета ППР"));
   });
+  screen_.Press(Esc);  // closes the error box if the chart had one
   RunToQuit();
 }
 

@@ -46,7 +46,7 @@ TEST_F(LineStoreTest, LineEndsAndTheEndOfTheText) {
       {"empty file", "", {}},
       {"CR LF at the end gives no further line", "a\r\nb\r\n", {"a", "b"}},
       {"CR alone ends a line, the last one needs no end", "a\rb", {"a", "b"}},
-      {"LF alone is a character", "a\nb\r\n", {"a\nb"}},
+      {"LF alone ends a line too", "a\nb\r\n", {"a", "b"}},
       {"empty lines hold nothing", "a\r\n\r\n\rb", {"a", "", "", "b"}},
       {"byte 26 ends the text",
        "ab\r\ncd\x1A"

@@ -215,7 +215,7 @@ void MeasureTyping(std::vector<Subject*>& subjects, int keys, const std::string&
     }
     const auto writesAfter = subject->Session.Writes();
     if (subject->WritesBefore && writesAfter) {
-      f[prefix + "writes/key"] = (*writesAfter - *subject->WritesBefore) / (2.0 * keys);
+      f[prefix + "writes/frame"] = (*writesAfter - *subject->WritesBefore) / (2.0 * keys);
     }
   }
 }
@@ -255,15 +255,15 @@ void MeasureWindows(const Program& program, int keys, Figures& result) {
     OpenResultWindow(s);
     result["close window bytes"] = static_cast<double>(s.Exchange(kAltF3, kSettle).Bytes);
   }
-  for (int windows : {0, 24}) {
-    Subject subject(program);
-    subject.Session.ReadUntilQuiet(kSettle);
-    for (int i = 0; i < windows; ++i) OpenResultWindow(subject.Session);
-    subject.Session.Exchange(program.OpenInput, kSettle);
-    std::vector<Subject*> one{&subject};
-    MeasureTyping(one, keys, "");
-    result["cpu ms/key, " + std::to_string(windows) + " windows"] = subject.Result["cpu ms/key"];
-  }
+  // The two take turns key by key, like the programs of a run.
+  Subject none(program), many(program);
+  for (Subject* subject : {&none, &many}) subject->Session.ReadUntilQuiet(kSettle);
+  for (int i = 0; i < 24; ++i) OpenResultWindow(many.Session);
+  std::vector<Subject*> both{&none, &many};
+  for (Subject* subject : both) subject->Session.Exchange(program.OpenInput, kSettle);
+  MeasureTyping(both, keys, "");
+  result["cpu ms/key, 0 windows"] = none.Result["cpu ms/key"];
+  result["cpu ms/key, 24 windows"] = many.Result["cpu ms/key"];
 }
 
 bool OnPath(const std::string& program) {
@@ -372,7 +372,7 @@ int main(int argc, char** argv) {
     }
   }
   PrintTable(programs, results,
-             {"bytes/key", "writes/key", "median ms", "over floor ms", "cpu ms/key",
+             {"bytes/key", "writes/frame", "median ms", "over floor ms", "cpu ms/key",
               "Backspace bytes", "Home bytes", "End bytes", "past width bytes",
               "frame bytes, xterm-256color", "frame bytes, screen-256color", "frame bytes, linux",
               "close window bytes", "cpu ms/key, 0 windows", "cpu ms/key, 24 windows"});
@@ -381,7 +381,7 @@ int main(int argc, char** argv) {
       "within the floor's noise, other editing keys no more bytes than dialog's, first frame\n"
       "<= 1300 bytes on xterm-256color and <= 2500 on screen-256color and linux, closing a\n"
       "result window <= 1000 bytes, cpu/key with 24 windows within 10%% of none, one write\n"
-      "per frame (writes/key 1: a key and its Backspace are a frame each).\n");
+      "per frame (a typed key and its Backspace are a frame each).\n");
   fs::remove_all(work);
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/headless_backend.h"
 #include "viewer/line_store.h"

@@ -3,11 +3,22 @@
 find_package(PkgConfig REQUIRED)
 find_package(GTest REQUIRED)
 
+# Each folder under src/ is seen through an include root of its own that
+# holds that folder alone (build/include/<folder>/<folder> links to it), so a
+# target sees the headers of its own folder and of the libraries it links,
+# and an include of any other folder does not compile.
+function(batchplan_include_root target folder scope)
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 function(batchplan_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(batchplan_${name} STATIC ${sources})
-  target_include_directories(batchplan_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  batchplan_include_root(batchplan_${name} ${name} PUBLIC)
   target_link_libraries(batchplan_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 

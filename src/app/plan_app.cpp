@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/file_request.h"
+#include "commands/open_result_window.h"
 #include "dialogs/data_entry.h"
-#include "plant/cp866.h"
-#include "requests/file_request.h"
-#include "requests/open_result_window.h"
-#include "requests/program_file.h"
+#include "system/program_file.h"
+#include "text/cp866.h"
 #include "tui/keys.h"
 #include "tui/menu_bar.h"
 #include "tui/status_line.h"
@@ -96,7 +96,10 @@ bool PlanApp::Dispatch(tui::Command command) {
   PlanState& s = state_;
   for (const FileCommand& file : kFileCommands) {
     if (file.Cmd == command) {
-      FileRequest(*this, s, file.Kind, Cp866(file.Prompt));
+      const FileRequestState requestState = {s.Plant,         s.SavedRunHours,  s.LineStore,
+                                             s.WindowCount,   s.FileNameBuffer, s.FileKind,
+                                             s.RunHoursAnswer};
+      FileRequest(*this, requestState, file.Kind, Cp866(file.Prompt));
       return true;
     }
   }

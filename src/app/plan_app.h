@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "requests/plan_state.h"
+#include "app/plan_state.h"
 #include "tui/application.h"
 
 // The program's commands; 105 and 111 are not used.

@@ -1,6 +1,6 @@
 #include "calendar/calendar_report.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/number_text.h"
 
 CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant)

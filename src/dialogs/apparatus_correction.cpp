@@ -2,7 +2,7 @@
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dialogs/input_error_box.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/number_text.h"
 #include "tui/button.h"
 #include "tui/dialog.h"

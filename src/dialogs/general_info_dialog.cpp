@@ -7,7 +7,7 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/number_text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "plant/batch_time_line.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/number_text.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/number_text.h"
 #include "plant/text_file.h"
 

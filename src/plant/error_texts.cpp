@@ -1,6 +1,6 @@
 #include "plant/error_texts.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/io_error_code.h"
 #include "plant/number_text.h"
 #include "plant/text_file.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/io_error_code.h"
 #include "plant/text_file.h"
 

@@ -1,6 +1,6 @@
 #include "schedule/repair_report.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/number_text.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plant/batch_time_line.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/number_text.h"
 #include "plant/one_based_array.h"
 #include "schedule/repair_report.h"

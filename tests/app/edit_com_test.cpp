@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;

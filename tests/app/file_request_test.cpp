@@ -7,7 +7,7 @@
 #include <string>
 
 #include "plan_app_fixture.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/data_file.h"
 
 using tui::Key::Down, tui::Key::Enter, tui::Key::Esc;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "plan_app_fixture.h"
-#include "plant/cp866.h"
-#include "requests/program_file.h"
+#include "text/cp866.h"
+#include "system/program_file.h"
 
 using tui::Key::Esc;
 

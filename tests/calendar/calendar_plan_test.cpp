@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "plant/plant_data.h"
 #include "support/report_lines.h"
 

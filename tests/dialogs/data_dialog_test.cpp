@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialogs/input_error_box.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/screen_text.h"
 #include "tui/headless_backend.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "file_size_limit.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/temporary_folder.h"
 
 namespace {

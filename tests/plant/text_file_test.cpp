@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "file_size_limit.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/temporary_folder.h"
 
 namespace {

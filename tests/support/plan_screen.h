@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/plan_app.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/screen_text.h"
 #include "tui/headless_backend.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace tui {
 namespace {

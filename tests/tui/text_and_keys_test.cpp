@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 #include "tui/hotkey_text.h"
 #include "tui/keys.h"

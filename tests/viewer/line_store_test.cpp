@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/temporary_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/scratch_folder.h"
 #include "support/screen_text.h"
 #include "tui/application.h"

@@ -8,13 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/file_type_dialog.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
 #include "viewer/line_store.h"
-
-// The extension that the view and edit requests append: 0 ".dat", 1 ".rez",
-// 2 ".re", as the file type dialog sets it.
-enum class FileKind : std::int16_t { Data = 0, RepairResults = 1, CalendarResults = 2 };
 
 struct PlanState {
   PlantData Plant;

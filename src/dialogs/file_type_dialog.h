@@ -4,7 +4,12 @@
 // last.
 #pragma once
 
-#include "requests/plan_state.h"
+#include <cstdint>
+
 #include "tui/application.h"
+
+// The extension that the view and edit requests append: 0 ".dat", 1 ".rez",
+// 2 ".re", as the file type dialog sets it.
+enum class FileKind : std::int16_t { Data = 0, RepairResults = 1, CalendarResults = 2 };
 
 void FileTypeDialog(tui::Application& app, FileKind& fileKind);

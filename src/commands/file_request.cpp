@@ -1,19 +1,19 @@
-#include "requests/file_request.h"
+#include "commands/file_request.h"
 
 #include <optional>
 #include <string>
 
 #include "calendar/calendar_plan.h"
+#include "commands/open_result_window.h"
+#include "commands/start_editor.h"
+#include "dialogs/confirm_run_hours.h"
 #include "dialogs/data_dialog.h"
+#include "dialogs/file_type_dialog.h"
 #include "dialogs/input_error_box.h"
-#include "plant/cp866.h"
 #include "plant/data_file.h"
-#include "requests/confirm_run_hours.h"
-#include "requests/file_exists.h"
-#include "requests/file_type_dialog.h"
-#include "requests/open_result_window.h"
-#include "requests/start_editor.h"
 #include "schedule/repair_schedule.h"
+#include "system/file_exists.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string_view Extension(RequestKind kind, FileKind fileKind) {
   }
 }
 
-void CarryOut(tui::Application& app, PlanState& state, RequestKind kind,
+void CarryOut(tui::Application& app, const FileRequestState& state, RequestKind kind,
               const std::string& fullName) {
   switch (kind) {
     case RequestKind::OpenData:
@@ -60,11 +60,11 @@ void CarryOut(tui::Application& app, PlanState& state, RequestKind kind,
       StartEditor(app, fullName);
       break;
     case RequestKind::ViewResults:
-      OpenResultWindow(app, state.LineStore, state.WindowCount, fullName);
+      OpenResultWindow(app, state.Lines, state.WindowCount, fullName);
       break;
     case RequestKind::RepairSchedule:
-      ShowFailure(app, ComputeRepairSchedule(state.Plant, fullName, state.SavedRunHours));
-      ConfirmRunHours(app, state.Plant, state.SavedRunHours, state.RunHoursAnswer);
+      ShowFailure(app, ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore));
+      ConfirmRunHours(app, state.Plant, state.RunHoursBefore, state.RunHoursAnswer);
       break;
     case RequestKind::CalendarPlan:
       ShowFailure(app, CalendarPlan(state.Plant, fullName));
@@ -74,7 +74,7 @@ void CarryOut(tui::Application& app, PlanState& state, RequestKind kind,
 
 }  // namespace
 
-void FileRequest(tui::Application& app, PlanState& state, RequestKind kind,
+void FileRequest(tui::Application& app, const FileRequestState& state, RequestKind kind,
                  std::string_view prompt) {
   const DialogDescription dialog = {
       .Bounds = {10, 3, 75, 12},
@@ -86,8 +86,8 @@ void FileRequest(tui::Application& app, PlanState& state, RequestKind kind,
   // After Ok: the type for viewing and editing, the full name, and the
   // exists test where the kind has one.
   const StoreStep steps[] = {[&](const tui::TransferData& record) -> std::optional<std::string> {
-    if (NeedsFileType(kind)) FileTypeDialog(app, state.FileKind);
-    fullName = FieldText(record, 0) + std::string(Extension(kind, state.FileKind));
+    if (NeedsFileType(kind)) FileTypeDialog(app, state.ViewedFileKind);
+    fullName = FieldText(record, 0) + std::string(Extension(kind, state.ViewedFileKind));
     if (NeedsExistingFile(kind) && !FileExists(fullName)) return Cp866("~\"Файл не найден\"~");
     return std::nullopt;
   }};

@@ -1,9 +1,9 @@
-#include "requests/open_result_window.h"
+#include "commands/open_result_window.h"
 
 #include <memory>
 
 #include "dialogs/input_error_box.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "viewer/result_window.h"
 
 void OpenResultWindow(tui::Application& app, LineStore& lines, std::uint16_t& windowCount,

@@ -1,9 +1,9 @@
-#include "requests/confirm_run_hours.h"
+#include "dialogs/confirm_run_hours.h"
 
 #include <optional>
 
 #include "dialogs/data_dialog.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHours& saved,
                      std::string& runHoursAnswer) {

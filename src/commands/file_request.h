@@ -7,10 +7,15 @@
 // actions are shown in the input error box.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "requests/plan_state.h"
+#include "dialogs/file_type_dialog.h"
+#include "plant/plant_data.h"
+#include "schedule/saved_run_hours.h"
 #include "tui/application.h"
+#include "viewer/line_store.h"
 
 enum class RequestKind {
   OpenData = 1,        // ".dat", must exist: read into the plant data
@@ -21,5 +26,17 @@ enum class RequestKind {
   CalendarPlan = 6,    // ".re": the calendar plan
 };
 
-void FileRequest(tui::Application& app, PlanState& state, RequestKind kind,
+// The parts of the program's state that the file requests work on and keep
+// between uses, by reference.
+struct FileRequestState {
+  PlantData& Plant;
+  SavedRunHours& RunHoursBefore;  // of the last repair calculation
+  LineStore& Lines;               // of the result windows
+  std::uint16_t& WindowCount;
+  std::string& FileNameBuffer;  // the name typed last
+  FileKind& ViewedFileKind;     // chosen last in the file type dialog
+  std::string& RunHoursAnswer;  // confirmed last to the running-hours question
+};
+
+void FileRequest(tui::Application& app, const FileRequestState& state, RequestKind kind,
                  std::string_view prompt);

@@ -1,9 +1,9 @@
-#include "requests/file_type_dialog.h"
+#include "dialogs/file_type_dialog.h"
 
 #include <cstdint>
 
 #include "dialogs/data_dialog.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 void FileTypeDialog(tui::Application& app, FileKind& fileKind) {
   const DialogDescription dialog = {

@@ -73,8 +73,8 @@ void PageDownAndRepaint(benchmark::State& state) {
         .Send(tui::Event::CommandEvent(tui::Cmd::Quit));
     app.Run();
   }
-  state.counters["cells per step"] =
-      benchmark::Counter(static_cast<double>(screen.CellsWritten()) / state.iterations());
+  state.counters["cells per step"] = benchmark::Counter(static_cast<double>(screen.CellsWritten()) /
+                                                        static_cast<double>(state.iterations()));
 }
 BENCHMARK(PageDownAndRepaint)->Unit(benchmark::kMicrosecond);
 

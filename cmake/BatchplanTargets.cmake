@@ -14,12 +14,19 @@ function(batchplan_include_root target folder scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# The warnings every target of the project is built with, as errors.
+function(batchplan_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+endfunction()
+
 function(batchplan_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(batchplan_${name} STATIC ${sources})
   batchplan_include_root(batchplan_${name} ${name} PUBLIC)
   target_link_libraries(batchplan_${name} PUBLIC ${ARG_DEPS})
+  batchplan_warnings(batchplan_${name})
 endfunction()
 
 function(batchplan_tests name)
@@ -33,6 +40,7 @@ function(batchplan_tests name)
     BATCHPLAN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     BATCHPLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BATCHPLAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  batchplan_warnings(${name}_tests)
   include(GoogleTest)
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "dialogs/input_error_box.h"
-#include "text/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"

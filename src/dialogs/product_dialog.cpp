@@ -7,8 +7,8 @@
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
 #include "dialogs/name_step.h"
-#include "text/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 

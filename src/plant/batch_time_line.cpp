@@ -1,7 +1,7 @@
 #include "plant/batch_time_line.h"
 
-#include "text/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "text/cp866.h"
 #include "plant/number_text.h"
 #include "plant/text_file.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <memory>
 
-#include "text/cp866.h"
 #include "plant/io_error_code.h"
 #include "plant/number_text.h"
 #include "plant/text_file.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "schedule/repair_report.h"
 
-#include "text/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 

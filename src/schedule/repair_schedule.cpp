@@ -5,11 +5,11 @@
 #include <string>
 
 #include "plant/batch_time_line.h"
-#include "text/cp866.h"
 #include "plant/number_text.h"
 #include "plant/one_based_array.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <system_error>
 
-#include "text/cp866.h"
 #include "system/file_exists.h"
+#include "text/cp866.h"
 
 namespace fs = std::filesystem;
 

@@ -9,14 +9,16 @@
 
 namespace tui {
 
+// Declared before the Command type, which its enumerator would otherwise be
+// taken to shadow.
+enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Broadcast, Resize };
+
 using Command = std::uint16_t;
 
 // The framework's own commands; the program's commands (101..) pass through.
 namespace Cmd {
 inline constexpr Command Quit = 1, Menu = 3, Close = 4, Ok = 10, Cancel = 11;
 }  // namespace Cmd
-
-enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Broadcast, Resize };
 
 enum class MouseAction : std::uint8_t { Press, Release, Drag, WheelUp, WheelDown };
 

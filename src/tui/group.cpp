@@ -58,10 +58,11 @@ void Group::SelectNext(bool forward) {
   const int count = static_cast<int>(children_.size());
   if (count == 0) return;
   int index = 0;
-  while (index < count && children_[index].get() != current_) ++index;
+  while (index < count && children_[static_cast<std::size_t>(index)].get() != current_) ++index;
   if (index == count) index = forward ? count - 1 : 0;
   for (int step = 1; step <= count; ++step) {
-    View* candidate = children_[((index + (forward ? step : -step)) % count + count) % count].get();
+    const int next = ((index + (forward ? step : -step)) % count + count) % count;
+    View* candidate = children_[static_cast<std::size_t>(next)].get();
     if (candidate->HasOption(Option::Selectable) && candidate->IsVisible()) {
       SetCurrent(candidate);
       return;

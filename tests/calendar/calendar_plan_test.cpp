@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "text/cp866.h"
 #include "plant/plant_data.h"
 #include "support/report_lines.h"
+#include "text/cp866.h"
 
 namespace {
 

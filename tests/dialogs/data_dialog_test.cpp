@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dialogs/input_error_box.h"
-#include "text/cp866.h"
 #include "support/screen_text.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 
 using tui::Key::Enter, tui::Key::Esc, tui::Key::Tab;

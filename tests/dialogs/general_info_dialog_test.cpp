@@ -90,7 +90,7 @@ TEST(GeneralInfoDialog, OkConvertsAndStoresInOrderUpToTheFirstFailure) {
         EXPECT_EQ(s.Title(), "ОБЩИЕ СВЕДЕНИЯ");
         const char* const filled[] = {"3", "2", "2.0000000000E+01"};
         for (int k = 0; k < 3; ++k) {
-          const std::string& typed = c.typed[k];
+          const std::string& typed = c.typed[static_cast<std::size_t>(k)];
           EXPECT_EQ(s.RowAt(3 + 2 * k), typed.empty() ? filled[k] : Trimmed(typed));
         }
       });

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "file_size_limit.h"
-#include "text/cp866.h"
 #include "support/temporary_folder.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "file_size_limit.h"
-#include "text/cp866.h"
 #include "support/temporary_folder.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "text/cp866.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
 #include "support/report_lines.h"
+#include "text/cp866.h"
 
 namespace {
 

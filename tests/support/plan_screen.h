@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/plan_app.h"
-#include "text/cp866.h"
 #include "support/screen_text.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 
 struct PlanScreen {

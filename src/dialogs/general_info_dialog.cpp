@@ -7,8 +7,8 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "text/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ namespace {
 // 16-bit count, so that it still means none.
 StoreStep StoreCount(int field, std::int16_t& target, int capacity, std::string message,
                      std::string tooMany) {
-  return [=, &target](const tui::TransferData& record) -> std::optional<std::string> {
+  return [field, &target, capacity, message = std::move(message), tooMany = std::move(tooMany)](
+             const tui::TransferData& record) -> std::optional<std::string> {
     const Parsed<std::int32_t> parsed = ParseInteger(FieldText(record, field));
     if (parsed.Ok() && parsed.Value > capacity) return tooMany;
     target = static_cast<std::int16_t>(

@@ -7,8 +7,8 @@
 
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
-#include "text/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ void EditRepairData(tui::Application& app, PlantData& plant, int i) {
   ApparatusRecord& apparatus = plant.Apparatus[i];
   const int fieldCount = static_cast<int>(std::size(kRepairFields));
   std::vector<DialogControl> controls;
+  controls.reserve(static_cast<std::size_t>(2 * fieldCount));
   for (int k = 0; k < fieldCount; ++k) {
     controls.push_back(InputLineControl({3, 3 + 2 * k, 47, 4 + 2 * k}, 128));
   }

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "text/cp866.h"
 #include "plant/io_error_code.h"
 #include "plant/text_file.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ struct TextFileWriter::State {
 
   // Gives the new file the permission bits of the one it replaces.
   void KeepPermissions() {
-    struct stat old;
+    struct stat old {};
     if (::stat(Name.c_str(), &old) != 0) return;  // nothing to replace
     if (::fchmod(Descriptor, old.st_mode & 07777) != 0) Fail(IoErrorCode(errno, kIoWriteFault));
   }

@@ -70,6 +70,8 @@ InputDecoder::HighBytes HighBytesOf(std::string_view codeset) {
 // terminal has no such capability.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
+  // (char*)-1 is how the terminal database says "not a string capability".
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   std::string bytes;
   for (const char* p = value; *p != '\0'; ++p) {

@@ -49,11 +49,13 @@ StoreStep StoreReal(int field, Real& target, std::string message) {
 }
 
 const std::string& FieldText(const tui::TransferData& record, int field) {
-  return std::get<std::string>(record.at(static_cast<std::size_t>(field)));
+  assert(field >= 0 && field < std::ssize(record));
+  return std::get<std::string>(record[static_cast<std::size_t>(field)]);
 }
 
 std::int16_t FieldChoice(const tui::TransferData& record, int field) {
-  return std::get<std::int16_t>(record.at(static_cast<std::size_t>(field)));
+  assert(field >= 0 && field < std::ssize(record));
+  return std::get<std::int16_t>(record[static_cast<std::size_t>(field)]);
 }
 
 std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& description) {

@@ -170,4 +170,15 @@ TEST_F(DialogPattern, TabFollowsInsertionAndLabelsFocusTheirLines) {
   RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields));
 }
 
+// Only the Debug build has live asserts; the release build skips.
+TEST(DataDialogDeathTest, AFieldOutOfTheRecordAsserts) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "asserts are off in this build";
+#else
+  const tui::TransferData record = {std::string("text"), std::int16_t{1}};
+  EXPECT_DEATH(FieldText(record, 2), "field < std::ssize");
+  EXPECT_DEATH(FieldChoice(record, -1), "field >= 0");
+#endif
+}
+
 }  // namespace

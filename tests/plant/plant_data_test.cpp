@@ -33,4 +33,18 @@ TEST(PlantData, FieldsInRecordOrder) {
   for (int j = 1; j <= kWorkTimeSlots; ++j) EXPECT_EQ(apparatus.WorkTime[j], 8 + j);
 }
 
+// Only the Debug build has live asserts; the release build skips.
+TEST(PlantDataDeathTest, AnIndexOutOfRangeAsserts) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "asserts are off in this build";
+#else
+  PlantData plant;
+  EXPECT_DEATH(plant.ProductNames[0] = "x", "index >= 1");
+  EXPECT_DEATH(plant.ProductNames[kMaxProducts + 1] = "x", "index <= Size");
+  EXPECT_DEATH(plant.Apparatus[kApparatusRecords + 1].RunHours = 1, "index <= Size");
+  EXPECT_DEATH(plant.Products[1].Field(ProductRecord::kFieldCount + 1) = 1, "k <= kFieldCount");
+  EXPECT_DEATH(plant.Apparatus[1].Field(0) = 1, "k >= 1");
+#endif
+}
+
 }  // namespace

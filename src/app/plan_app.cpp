@@ -96,17 +96,15 @@ bool PlanApp::Dispatch(tui::Command command) {
   PlanState& s = state_;
   for (const FileCommand& file : kFileCommands) {
     if (file.Cmd == command) {
-      const FileRequestState requestState = {s.Plant,         s.SavedRunHours,  s.LineStore,
-                                             s.WindowCount,   s.FileNameBuffer, s.FileKind,
-                                             s.RunHoursAnswer};
+      const FileRequestState requestState = {s.Plant,          s.SavedRunHours, s.WindowCount,
+                                             s.FileNameBuffer, s.FileKind,      s.RunHoursAnswer};
       FileRequest(*this, requestState, file.Kind, Cp866(file.Prompt));
       return true;
     }
   }
   switch (command) {
     case PlanCmd::Help:
-      OpenResultWindow(*this, s.LineStore, s.WindowCount,
-                       ProgramFile("read.me", InstalledFilesFolder()));
+      OpenResultWindow(*this, s.WindowCount, ProgramFile("read.me", InstalledFilesFolder()));
       return true;
     case PlanCmd::GeneralInfo:
       EditGeneralInfo(*this, s.Plant);

@@ -1,6 +1,6 @@
 // Everything the program keeps for the whole run: the plant data, the
-// running hours before the last repair calculation, the lines shown in the
-// result windows, and the records that the dialogs keep between uses.
+// running hours before the last repair calculation, the number of result
+// windows opened, and the records that the dialogs keep between uses.
 // PlanApp owns the one instance and passes it, or the parts it names, by
 // reference to what needs it.
 #pragma once
@@ -11,12 +11,10 @@
 #include "dialogs/file_type_dialog.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
-#include "viewer/line_store.h"
 
 struct PlanState {
   PlantData Plant;
   ::SavedRunHours SavedRunHours{};
-  ::LineStore LineStore;
   std::uint16_t WindowCount = 0;  // result windows opened, never lowered
   std::string FileNameBuffer;     // the name typed last in any file request
   ::FileKind FileKind = ::FileKind::Data;

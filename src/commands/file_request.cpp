@@ -60,7 +60,7 @@ void CarryOut(tui::Application& app, const FileRequestState& state, RequestKind 
       StartEditor(app, fullName);
       break;
     case RequestKind::ViewResults:
-      OpenResultWindow(app, state.Lines, state.WindowCount, fullName);
+      OpenResultWindow(app, state.WindowCount, fullName);
       break;
     case RequestKind::RepairSchedule:
       ShowFailure(app, ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore));

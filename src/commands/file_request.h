@@ -15,7 +15,6 @@
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
 #include "tui/application.h"
-#include "viewer/line_store.h"
 
 enum class RequestKind {
   OpenData = 1,        // ".dat", must exist: read into the plant data
@@ -31,7 +30,6 @@ enum class RequestKind {
 struct FileRequestState {
   PlantData& Plant;
   SavedRunHours& RunHoursBefore;  // of the last repair calculation
-  LineStore& Lines;               // of the result windows
   std::uint16_t& WindowCount;
   std::string& FileNameBuffer;  // the name typed last
   FileKind& ViewedFileKind;     // chosen last in the file type dialog

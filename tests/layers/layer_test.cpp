@@ -1,6 +1,6 @@
 // The layer rule, read from the sources: every quoted include under src/
 // names a folder that the including folder may use. The core (text, plant,
-// the two calculations, the line store) never reaches the windowing layer or
+// the two calculations, the lines of a text file) never reaches the windowing layer or
 // anything above it; the windowing layer knows only code page 866 text.
 #include <gtest/gtest.h>
 
@@ -27,18 +27,15 @@ const std::map<std::string, Folders> kMayInclude = {
     {"calendar", {"plant", "text"}},
     {"tui", {"text"}},
     {"tui_demo", {"tui", "text"}},
-    {"viewer", {"tui", "plant", "text"}},
+    {"lines", {"plant", "text"}},
+    {"viewer", {"dialogs", "lines", "tui", "plant", "text"}},
     {"system", {"text"}},
     {"dialogs", {"tui", "schedule", "plant", "text"}},
-    {"commands", {"dialogs", "viewer", "system", "schedule", "calendar", "tui", "plant", "text"}},
-    {"app", {"commands", "dialogs", "viewer", "system", "schedule", "tui", "plant", "text"}},
+    {"commands",
+     {"viewer", "dialogs", "lines", "system", "schedule", "calendar", "tui", "plant", "text"}},
+    {"app",
+     {"commands", "viewer", "dialogs", "lines", "system", "schedule", "tui", "plant", "text"}},
     {"", {"app", "tui"}},
-};
-
-// Files of a folder held to a stricter rule: the line store is core.
-const std::map<std::string, Folders> kFileMayInclude = {
-    {"viewer/line_store.h", {"plant", "text"}},
-    {"viewer/line_store.cpp", {"plant", "text"}},
 };
 
 struct Include {
@@ -77,8 +74,7 @@ TEST(Layers, EveryIncludeStaysWithinTheFoldersItsFolderMayUse) {
   for (const Include& include : includes) {
     const std::string folder = FolderOf(include.File);
     if (include.Folder == folder) continue;
-    const auto strict = kFileMayInclude.find(include.File);
-    const auto rule = strict != kFileMayInclude.end() ? strict : kMayInclude.find(folder);
+    const auto rule = kMayInclude.find(folder);
     ASSERT_NE(rule, kMayInclude.end()) << "src/" << folder << "/ has no place in the layers";
     EXPECT_TRUE(rule->second.contains(include.Folder))
         << "src/" << include.File << " may not include " << include.Line;

@@ -1,12 +1,11 @@
 #include "tui/application.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tui {
 
 namespace {
-
-Application* gCurrent = nullptr;
 
 // Restores a value when a scope ends, also by an exception.
 template <class T>
@@ -25,15 +24,10 @@ class Restore {
 }  // namespace
 
 Application::Application(Backend& backend)
-    : Group({0, 0, backend.Size().X, backend.Size().Y}), backend_(backend), previous_(gCurrent) {
-  gCurrent = this;
+    : Group({0, 0, backend.Size().X, backend.Size().Y}), backend_(backend) {
   desktop_ = Insert(std::make_unique<Desktop>(DesktopBounds(backend.Size())));
   SetFocusedState(true);
 }
-
-Application::~Application() { gCurrent = previous_; }
-
-Application* Application::Current() { return gCurrent; }
 
 Rect Application::MenuBarBounds(Point size) { return {0, 0, size.X, std::min(size.Y, 1)}; }
 
@@ -177,6 +171,14 @@ void Application::Repaint() {
   if (cursor && !frame_.Contains(*cursor)) cursor.reset();
   backend_.SetCursor(cursor);
   backend_.Flush();
+}
+
+Application& OwningApplication(View& view) {
+  View* root = &view;
+  while (root->Owner() != nullptr) root = root->Owner();
+  auto* app = dynamic_cast<Application*>(root);
+  assert(app != nullptr && "the view is not in an application's tree");
+  return *app;
 }
 
 }  // namespace tui

@@ -28,10 +28,6 @@ namespace tui {
 class Application : public Group {
  public:
   explicit Application(Backend& backend);
-  ~Application() override;
-
-  // The application being run (the one constructed last, while it lives).
-  static Application* Current();
 
   void Init();
   // Runs the application's own loop until command Quit.
@@ -84,7 +80,10 @@ class Application : public Group {
   std::deque<Event> posted_;
   ScreenBuffer frame_;
   ScreenBuffer shown_;
-  Application* previous_ = nullptr;
 };
+
+// The application at the root of the tree that holds `view`: what a view
+// needs to run a dialog of its own. The view must be inserted.
+Application& OwningApplication(View& view);
 
 }  // namespace tui

@@ -11,7 +11,7 @@ namespace tui {
 
 // Declared before the Command type, which its enumerator would otherwise be
 // taken to shadow.
-enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Broadcast, Resize };
+enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Resize };
 
 using Command = std::uint16_t;
 
@@ -32,7 +32,7 @@ struct Event {
   EventKind Kind = EventKind::Nothing;
   KeyCode Key = 0;             // EventKind::Key
   MouseEvent Mouse;            // EventKind::Mouse
-  Command Cmd = 0;             // EventKind::Command and Broadcast
+  Command Cmd = 0;             // EventKind::Command
   const void* Info = nullptr;  // sender or payload of a command or broadcast
 
   static Event KeyPress(KeyCode key) {
@@ -46,11 +46,6 @@ struct Event {
     event.Kind = EventKind::Command;
     event.Cmd = cmd;
     event.Info = info;
-    return event;
-  }
-  static Event BroadcastEvent(Command cmd, const void* info = nullptr) {
-    Event event = CommandEvent(cmd, info);
-    event.Kind = EventKind::Broadcast;
     return event;
   }
   static Event MouseAt(MouseAction action, Point where, int button = 0) {

@@ -43,15 +43,9 @@ std::unique_ptr<View> Group::Remove(View* child) {
 
 void Group::SetCurrent(View* child) {
   if (child == current_) return;
-  if (current_ != nullptr) {
-    current_->SetFocusedState(false);
-    current_->SetSelectedState(false);
-  }
+  if (current_ != nullptr) current_->SetFocusedState(false);
   current_ = child;
-  if (current_ != nullptr) {
-    current_->SetSelectedState(true);
-    current_->SetFocusedState(IsFocused());
-  }
+  if (current_ != nullptr) current_->SetFocusedState(IsFocused());
 }
 
 void Group::SelectNext(bool forward) {
@@ -131,11 +125,6 @@ void Group::HandleEvent(Event& event) {
     case EventKind::Key:
     case EventKind::Command:
       RouteFocused(event);
-      break;
-    case EventKind::Broadcast:
-      for (std::size_t i = 0; i < children_.size() && !event.IsHandled(); ++i) {
-        children_[i]->HandleEvent(event);
-      }
       break;
     case EventKind::Nothing:
     case EventKind::Resize:

@@ -1,6 +1,6 @@
 // The status line: one row of keys, each a text with "~" markers, a key code
 // and a command. The definition in force is the one whose help-context range
-// covers the focused view's help context. Its key, or a click on its text
+// covers context 0, the context of every view. Its key, or a click on its text
 // (press and release on it),
 // turns the event into the command; this happens only while the
 // application's own loop runs, not in a modal dialog.

@@ -76,23 +76,25 @@ void CarryOut(tui::Application& app, const FileRequestState& state, RequestKind 
 
 void FileRequest(tui::Application& app, const FileRequestState& state, RequestKind kind,
                  std::string_view prompt) {
-  const DialogDescription dialog = {
-      .Bounds = {10, 3, 75, 12},
-      .Title = Cp866("ЗАПРОС ФАЙЛА"),
-      .Controls = {InputLineControl({3, 3, 47, 4}, 128),
-                   LabelControl({2, 2, 62, 3}, std::string(prompt), 0)},
-      .ButtonRow = 6};
   std::string fullName;
-  // After Ok: the type for viewing and editing, the full name, and the
-  // exists test where the kind has one.
-  const StoreStep steps[] = {[&](const tui::TransferData& record) -> std::optional<std::string> {
-    if (NeedsFileType(kind)) FileTypeDialog(app, state.ViewedFileKind);
-    fullName = FieldText(record, 0) + std::string(Extension(kind, state.ViewedFileKind));
-    if (NeedsExistingFile(kind) && !FileExists(fullName)) return Cp866("~\"Файл не найден\"~");
-    return std::nullopt;
-  }};
-  tui::TransferData fileNameBuffer = {state.FileNameBuffer};
-  const bool confirmed = RunDataDialog(app, dialog, fileNameBuffer, steps);
-  state.FileNameBuffer = FieldText(fileNameBuffer, 0);
-  if (confirmed) CarryOut(app, state, kind, fullName);
+  const DialogDescription dialog = {.Bounds = {10, 3, 75, 12},
+                                    .Title = Cp866("ЗАПРОС ФАЙЛА"),
+                                    .Inputs = {{.Label = std::string(prompt),
+                                                .LabelBounds = {2, 2, 62, 3},
+                                                .Bounds = {3, 3, 47, 4},
+                                                .Binding = BindText(state.FileNameBuffer)}},
+                                    .ButtonRow = 6,
+                                    // The type for viewing and editing, the full name, and the
+                                    // exists test where the kind has one.
+                                    .TestsAfterOk = {[&]() -> InputFailure {
+                                      if (NeedsFileType(kind))
+                                        FileTypeDialog(app, state.ViewedFileKind);
+                                      fullName = state.FileNameBuffer +
+                                                 std::string(Extension(kind, state.ViewedFileKind));
+                                      if (NeedsExistingFile(kind) && !FileExists(fullName)) {
+                                        return Cp866("~\"Файл не найден\"~");
+                                      }
+                                      return std::nullopt;
+                                    }}};
+  if (RunDataDialog(app, dialog)) CarryOut(app, state, kind, fullName);
 }

@@ -10,18 +10,17 @@ void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHour
   const DialogDescription dialog = {
       .Bounds = {10, 3, 70, 20},
       .Title = Cp866("НАРАБОТКА АППАРАТОВ "),
-      .Controls = {InputLineControl({3, 3, 47, 4}, 1),
-                   LabelControl({2, 2, 55, 3},
-                                Cp866("Изменять значения нараб. апп. для файла данных ~(Y/N)~ "),
-                                0)},
-      .ButtonRow = 14};
-  const StoreStep steps[] = {[](const tui::TransferData& record) -> std::optional<std::string> {
-    const std::string& answer = FieldText(record, 0);
-    if (answer == "Y" || answer == "y" || answer == "N" || answer == "n") return std::nullopt;
-    return Cp866("~\"Символ неверный\"~");
-  }};
-  tui::TransferData record = {runHoursAnswer};
-  const bool answered = RunDataDialog(app, dialog, record, steps);
-  runHoursAnswer = FieldText(record, 0);
+      .Inputs = {{.Label = Cp866("Изменять значения нараб. апп. для файла данных ~(Y/N)~ "),
+                  .LabelBounds = {2, 2, 55, 3},
+                  .Bounds = {3, 3, 47, 4},
+                  .MaxLength = 1,
+                  .Binding = BindText(runHoursAnswer)}},
+      .ButtonRow = 14,
+      .TestsAfterOk = {[&runHoursAnswer]() -> InputFailure {
+        const std::string& answer = runHoursAnswer;
+        if (answer == "Y" || answer == "y" || answer == "N" || answer == "n") return std::nullopt;
+        return Cp866("~\"Символ неверный\"~");
+      }}};
+  const bool answered = RunDataDialog(app, dialog);
   if (answered && (runHoursAnswer == "N" || runHoursAnswer == "n")) RestoreRunHours(plant, saved);
 }

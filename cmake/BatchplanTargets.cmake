@@ -13,10 +13,14 @@ function(batchplan_include_root target folder scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# The warnings every target of the project is built with, as errors.
+# The warnings every target of the project is built with, as errors unless
+# BATCHPLAN_WARNINGS_AS_ERRORS is OFF (the package build, whose optimising
+# flags make the compiler warn falsely inside the standard library).
+option(BATCHPLAN_WARNINGS_AS_ERRORS "Fail the build on any warning" ON)
 function(batchplan_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
-    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+    $<$<BOOL:${BATCHPLAN_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 
 function(batchplan_library name)

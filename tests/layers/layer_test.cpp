@@ -29,13 +29,17 @@ const std::map<std::string, Folders> kMayInclude = {
     {"tui_demo", {"tui", "text"}},
     {"lines", {"plant", "text"}},
     {"viewer", {"dialogs", "lines", "tui", "plant", "text"}},
+    {"chart", {"schedule", "calendar", "plant", "text"}},
+    {"cli", {"schedule", "calendar", "plant", "text"}},
     {"system", {"text"}},
     {"dialogs", {"tui", "schedule", "plant", "text"}},
     {"commands",
      {"viewer", "dialogs", "lines", "system", "schedule", "calendar", "tui", "plant", "text"}},
+    {"chart_window", {"chart", "dialogs", "tui", "plant", "text"}},
     {"app",
-     {"commands", "viewer", "dialogs", "lines", "system", "schedule", "tui", "plant", "text"}},
-    {"", {"app", "tui"}},
+     {"commands", "chart_window", "viewer", "dialogs", "lines", "system", "schedule", "tui",
+      "plant", "text"}},
+    {"", {"app", "cli", "tui"}},
 };
 
 struct Include {

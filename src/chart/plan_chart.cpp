@@ -61,7 +61,7 @@ class RepairMarks : public RepairRows {
 Failure BuildPlanChart(const PlantData& plant, PlanChart& chart) {
   chart = PlanChart{};
   if (plant.ProductCount <= 0) {
-    return ErrorTexts{Cp866("Ошибка! Число продуктов=0"), Cp866("~\"Общие сведения\"~")};
+    return Fault{FaultKind::NoProducts, {}};
   }
   chart.DailyFund = plant.DailyFund;
   for (int product = 1; product <= plant.ProductCount; ++product) {

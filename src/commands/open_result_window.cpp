@@ -11,7 +11,7 @@
 void OpenResultWindow(tui::Application& app, std::uint16_t& windowCount,
                       std::string_view fileName) {
   auto opened = OpenLines(fileName);
-  if (auto* failure = std::get_if<ErrorTexts>(&opened)) {
+  if (auto* failure = std::get_if<Fault>(&opened)) {
     ShowFailure(app, *failure);
     return;
   }

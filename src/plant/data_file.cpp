@@ -50,11 +50,7 @@ std::string ReadNameField(TextFileReader& file, int width) {
 // Passes over the rest of the line and its line end.
 void SkipLine(TextFileReader& file) { file.ReadLine(0); }
 
-ErrorTexts ReadingFailure(std::string_view what) {
-  return ErrorTexts{Cp866("Ошибка считывания"), std::string(what)};
-}
-
-ErrorTexts HeadingFailure() { return ReadingFailure(Cp866("~\"Число апп, прод, сут.фонд\"~")); }
+Fault HeadingFailure() { return {FaultKind::DataFileHeading, {}}; }
 
 // A count that fits its 16-bit member and the tables; a negative one means none.
 bool CountFits(std::int32_t count, int capacity) {
@@ -88,7 +84,7 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
     for (int k = 1; k <= ApparatusValues(plant); ++k) file.Value(plant.Apparatus[i].Field(k));
     file.EndLine();
   }
-  if (!file.Close()) return WriteFailureTexts(fileName);
+  if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName)};
   return std::nullopt;
 }
 
@@ -96,9 +92,9 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLi
   TextFileReader file(fileName);
   int line = kHeadingLine;
   // Tells the caller the line that failed whenever a failure is returned.
-  const auto failedAt = [&](ErrorTexts texts) -> Failure {
+  const auto failedAt = [&](Fault fault) -> Failure {
     if (failureLine != nullptr) *failureLine = line;
-    return texts;
+    return fault;
   };
 
   // The heading: a count beyond the tables fails like a malformed one, it
@@ -132,7 +128,7 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLi
     for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
       plant.Products[i].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return failedAt(ReadingFailure(Cp866("~\"Продукт\"~") + plant.ProductNames[i]));
+        return failedAt({FaultKind::DataFileProduct, plant.ProductNames[i]});
     }
     SkipLine(file);
   }
@@ -142,7 +138,7 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLi
     for (int k = 1; k <= ApparatusValues(plant); ++k) {
       plant.Apparatus[i].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return failedAt(ReadingFailure(Cp866("~\"Аппарат\"~") + plant.ApparatusNames[i]));
+        return failedAt({FaultKind::DataFileApparatus, plant.ApparatusNames[i]});
     }
     SkipLine(file);
   }

@@ -162,8 +162,7 @@ TEST(PlanChart, APlanThatStopsGivesTheCalculationsTexts) {
   PlantData empty = sample;
   empty.ProductCount = 0;
   PlanChart chart;
-  EXPECT_EQ(BuildPlanChart(empty, chart),
-            (ErrorTexts{Cp866("Ошибка! Число продуктов=0"), Cp866("~\"Общие сведения\"~")}));
+  EXPECT_EQ(BuildPlanChart(empty, chart), (Fault{FaultKind::NoProducts, ""}));
 }
 
 }  // namespace

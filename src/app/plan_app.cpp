@@ -70,40 +70,11 @@ void PlanApp::HandleEvent(tui::Event& event) {
   if (Dispatch(event.Cmd)) event.Clear();
 }
 
-namespace {
-
-// The commands that go through the file request, with its kind and prompt.
-struct FileCommand {
-  tui::Command Cmd;
-  RequestKind Kind;
-  const char* Prompt;
-};
-
-constexpr FileCommand kFileCommands[] = {
-    {PlanCmd::ViewResults, RequestKind::ViewResults, "Введите имя файла результатов без расшир."},
-    {PlanCmd::OpenData, RequestKind::OpenData,
-     "Введите имя существующего файла данных без расшир."},
-    {PlanCmd::SaveData, RequestKind::SaveData, "Введите имя файла данных для записи без расшир."},
-    {PlanCmd::PrintEdit, RequestKind::PrintEdit,
-     "Введите имя файла печати или коррекции без расшир."},
-    {PlanCmd::RepairSchedule, RequestKind::RepairSchedule,
-     "Введите имя файла для результата расчета ППР без расшир."},
-    {PlanCmd::CalendarPlan, RequestKind::CalendarPlan,
-     "Введите имя файла для результата расчета КП без расшир."},
-};
-
-}  // namespace
-
 bool PlanApp::Dispatch(tui::Command command) {
   PlanState& s = state_;
-  for (const FileCommand& file : kFileCommands) {
-    if (file.Cmd == command) {
-      const FileRequestState requestState = {s.Plant,          s.SavedRunHours, s.WindowCount,
-                                             s.FileNameBuffer, s.FileKind,      s.RunHoursAnswer};
-      FileRequest(*this, requestState, file.Kind, Cp866(file.Prompt));
-      return true;
-    }
-  }
+  const FileRequestState requestState = {s.Plant,          s.RunHoursBefore, s.WindowCount,
+                                         s.FileNameBuffer, s.ViewedFileKind, s.RunHoursAnswer};
+  if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:
       OpenResultWindow(*this, s.WindowCount, ProgramFile("read.me", InstalledFilesFolder()));

@@ -1,15 +1,13 @@
-// The file type dialog of the view and edit requests: "Файл данных",
-// "Файл результатов ППР" or "Файл результатов КП". It always opens on the
-// first; Ok sets the file kind to the choice, Cancel keeps the kind chosen
-// last.
+// The file type dialog of the view and edit requests: one radio button per
+// kind of file (`labels`, code page 866). It always opens on the first; Ok
+// sets `choice` to the marked button and returns true, Cancel leaves it.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tui/application.h"
 
-// The extension that the view and edit requests append: 0 ".dat", 1 ".rez",
-// 2 ".re", as the file type dialog sets it.
-enum class FileKind : std::int16_t { Data = 0, RepairResults = 1, CalendarResults = 2 };
-
-void FileTypeDialog(tui::Application& app, FileKind& fileKind);
+bool FileTypeDialog(tui::Application& app, const std::vector<std::string>& labels,
+                    std::int16_t& choice);

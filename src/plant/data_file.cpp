@@ -70,18 +70,20 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
   file.Item(IntegerText(plant.ApparatusCount, kApparatusCountWidth));
   file.Item(IntegerText(plant.ProductCount, kProductCountWidth));
   file.Item(FixedText(plant.DailyFund, kDailyFundWidth, kDecimals));
-  for (int i = 1; i <= plant.ProductCount; ++i)
-    file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
+  for (int product = 1; product <= plant.ProductCount; ++product)
+    file.Item(PadToWidth(plant.ProductNames[product], kProductNameWidth));
   file.EndLine();
 
-  for (int i = 1; i <= plant.ProductCount; ++i) {
-    file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
-    for (int k = 1; k <= ProductRecord::kFieldCount; ++k) file.Value(plant.Products[i].Field(k));
+  for (int product = 1; product <= plant.ProductCount; ++product) {
+    file.Item(PadToWidth(plant.ProductNames[product], kProductNameWidth));
+    for (int k = 1; k <= ProductRecord::kFieldCount; ++k)
+      file.Value(plant.Products[product].Field(k));
     file.EndLine();
   }
-  for (int i = 1; i <= plant.ApparatusCount; ++i) {
-    file.Item(PadToWidth(plant.ApparatusNames[i], kApparatusNameWidth));
-    for (int k = 1; k <= ApparatusValues(plant); ++k) file.Value(plant.Apparatus[i].Field(k));
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    file.Item(PadToWidth(plant.ApparatusNames[apparatus], kApparatusNameWidth));
+    for (int k = 1; k <= ApparatusValues(plant); ++k)
+      file.Value(plant.Apparatus[apparatus].Field(k));
     file.EndLine();
   }
   if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName)};
@@ -118,27 +120,27 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLi
 
   // The names of line 1 start with the blank after the daily fund; the
   // product lines replace every one of them.
-  for (int i = 1; i <= plant.ProductCount; ++i)
-    plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
+  for (int product = 1; product <= plant.ProductCount; ++product)
+    plant.ProductNames[product] = ReadNameField(file, kProductNameWidth);
   SkipLine(file);
 
-  for (int i = 1; i <= plant.ProductCount; ++i) {
-    line = ProductLine(i);
-    plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
+  for (int product = 1; product <= plant.ProductCount; ++product) {
+    line = ProductLine(product);
+    plant.ProductNames[product] = ReadNameField(file, kProductNameWidth);
     for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
-      plant.Products[i].Field(k) = ReadReal(file);
+      plant.Products[product].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return failedAt({FaultKind::DataFileProduct, plant.ProductNames[i]});
+        return failedAt({FaultKind::DataFileProduct, plant.ProductNames[product]});
     }
     SkipLine(file);
   }
-  for (int i = 1; i <= plant.ApparatusCount; ++i) {
-    line = ApparatusLine(plant, i);
-    plant.ApparatusNames[i] = ReadNameField(file, kApparatusNameWidth);
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    line = ApparatusLine(plant, apparatus);
+    plant.ApparatusNames[apparatus] = ReadNameField(file, kApparatusNameWidth);
     for (int k = 1; k <= ApparatusValues(plant); ++k) {
-      plant.Apparatus[i].Field(k) = ReadReal(file);
+      plant.Apparatus[apparatus].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return failedAt({FaultKind::DataFileApparatus, plant.ApparatusNames[i]});
+        return failedAt({FaultKind::DataFileApparatus, plant.ApparatusNames[apparatus]});
     }
     SkipLine(file);
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,10 @@ struct Fault {
   std::string Item;  // empty where the kind names none
   bool operator==(const Fault&) const = default;
 };
+
+// "ZeroBatchSize \"P1\"" and the like (the item as UTF-8), for the test
+// framework's messages.
+void PrintTo(const Fault& fault, std::ostream* out);
 
 // Nothing when the operation succeeded.
 using Failure = std::optional<Fault>;

@@ -136,4 +136,32 @@ TEST(GeneralInfoDialog, FailedOkThenGoodOkStoresAll) {
   EXPECT_EQ(s.Plant.DailyFund, 8);
 }
 
+// The whole dialog as drawn, frame, labels, texts and buttons, at a glance.
+TEST(GeneralInfoDialog, WholeDialogAsDrawn) {
+  PlanScreen s;
+  SetCounts(s.Plant);
+  s.Screen.Press(F6)
+      .Then([&] {
+        EXPECT_EQ(s.Snapshot({0, 0, 50, 17}), R"(╔═[■]════════════ ОБЩИЕ СВЕДЕНИЯ ════════════════╗
+║                                                ║
+║  Число аппаратов                               ║
+║   3                                            ║
+║  Число продуктов                               ║
+║   2                                            ║
+║  Суточный фонд рабочего времени [ч]            ║
+║    2.0000000000E+01                            ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                Cancel ▄       Ok   ▄           ║
+║               ▀▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀▀           ║
+╚════════════════════════════════════════════════╝)");
+      })
+      .Press(tui::Key::Esc);
+  s.Run();
+}
+
 }  // namespace

@@ -12,9 +12,15 @@ constexpr OptionSpec kPlantOutput = {"-o", "FILE", "where the result goes, - for
 constexpr OptionSpec kToJson = {"--to-json", "", "the data file as a JSON document"};
 constexpr OptionSpec kToDat = {"--to-dat", "", "a JSON document as a data file (-o required)"};
 
+constexpr OptionSpec kChartOutput = {"-o", "PLAN.svg",
+                                     "where the chart goes, - for standard output"};
+constexpr OptionSpec kDaysPerPage = {"--days-per-page", "N",
+                                     "pages of N working days each, PLAN-1.svg, PLAN-2.svg ..."};
+
 constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kUpdateHours};
 constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat};
 constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
+constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
 
 constexpr CommandSpec kCommands[] = {
     {"schedule", "PLANT.dat [-o REPORT] [--format FORMAT] [--update-hours]",
@@ -34,6 +40,8 @@ constexpr CommandSpec kCommands[] = {
      "a report, data file or help of the program in UTF-8 on standard output",
      {},
      RunShowCommand},
+    {"chart", "PLANT.dat [-o PLAN.svg] [--days-per-page N]",
+     "the load and repair chart as SVG, by default into PLANT.svg", kChartOptions, RunChartCommand},
 };
 
 }  // namespace

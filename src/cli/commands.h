@@ -25,3 +25,4 @@ int RunCalendarCommand(const Arguments& arguments);
 int RunCheckCommand(const Arguments& arguments);
 int RunPlantCommand(const Arguments& arguments);
 int RunShowCommand(const Arguments& arguments);
+int RunChartCommand(const Arguments& arguments);

@@ -24,11 +24,11 @@ using FileAction = void (*)(tui::Application& app, const FileRequestState& state
 
 // One command that goes through the file request, described once.
 struct FileCommand {
-  tui::Command Cmd;
-  const char* Prompt;            // UTF-8
+  tui::Command Cmd = 0;
+  const char* Prompt = "";       // UTF-8
   std::optional<FileKind> Kind;  // nothing: the one the file type dialog picks
-  bool MustExist;
-  FileAction Action;
+  bool MustExist = false;
+  FileAction Action = nullptr;
 };
 
 void ReadIntoPlant(tui::Application& app, const FileRequestState& state,
@@ -102,11 +102,13 @@ void FileRequest(tui::Application& app, const FileRequestState& state, const Fil
                   .Bounds = {3, 3, 47, 4},
                   .Binding = BindText(state.FileNameBuffer)}},
       .ButtonRow = 6,
-      .TestsAfterOk = {[&]() -> InputFailure {
-        fullName = state.FileNameBuffer + FileKindOf(ChooseKind(app, state, command)).Extension;
-        if (command.MustExist && !FileExists(fullName)) return Cp866("~\"Файл не найден\"~");
-        return std::nullopt;
-      }}};
+      .TestsAfterOk = {{0, [&]() -> InputFailure {
+                          fullName = state.FileNameBuffer +
+                                     FileKindOf(ChooseKind(app, state, command)).Extension;
+                          if (command.MustExist && !FileExists(fullName))
+                            return Cp866("~\"Файл не найден\"~");
+                          return std::nullopt;
+                        }}}};
   if (RunDataDialog(app, dialog)) command.Action(app, state, fullName);
 }
 

@@ -40,12 +40,14 @@ void EditStageBatch(tui::Application& app, PlantData& plant, int apparatusNumber
                   .Binding = BindReal(apparatus.BatchNumber, StageNumberText(apparatus.BatchNumber),
                                       Cp866("~\"Номер партии через аппарат\"~"))}},
       .ButtonRow = 14,
-      .TestsAfterOk = {[&apparatus]() -> InputFailure {
-        if (apparatus.BatchNumber > 0 && apparatus.BatchNumber <= apparatus.StageUnits) {
-          return std::nullopt;
-        }
-        return Cp866("~\"Номер партии не совпадает\"~");
-      }}};
+      // The batch number is what the user corrects when the two disagree.
+      .TestsAfterOk = {{1, [&apparatus]() -> InputFailure {
+                          if (apparatus.BatchNumber > 0 &&
+                              apparatus.BatchNumber <= apparatus.StageUnits) {
+                            return std::nullopt;
+                          }
+                          return Cp866("~\"Номер партии не совпадает\"~");
+                        }}}};
   if (RunDataDialog(app, dialog)) EditRepairData(app, plant, apparatusNumber);
 }
 

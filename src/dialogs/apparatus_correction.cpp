@@ -30,10 +30,11 @@ void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& corr
                   .MaxLength = kApparatusNameWidth,
                   .Binding = BindText(correctionName)}},
       .ButtonRow = 14,
-      .TestsAfterOk = {[&]() -> InputFailure {
-        found = FindApparatus(plant, PadToWidth(correctionName, kApparatusNameWidth));
-        if (found != 0) return std::nullopt;
-        return Cp866("~\"Номер аппарата неверный\"~");
-      }}};
+      .TestsAfterOk = {{0, [&]() -> InputFailure {
+                          found =
+                              FindApparatus(plant, PadToWidth(correctionName, kApparatusNameWidth));
+                          if (found != 0) return std::nullopt;
+                          return Cp866("~\"Номер аппарата неверный\"~");
+                        }}}};
   if (RunDataDialog(app, dialog)) EditApparatus(app, plant, found);
 }

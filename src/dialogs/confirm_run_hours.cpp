@@ -16,11 +16,12 @@ void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHour
                   .MaxLength = 1,
                   .Binding = BindText(runHoursAnswer)}},
       .ButtonRow = 14,
-      .TestsAfterOk = {[&runHoursAnswer]() -> InputFailure {
-        const std::string& answer = runHoursAnswer;
-        if (answer == "Y" || answer == "y" || answer == "N" || answer == "n") return std::nullopt;
-        return Cp866("~\"Символ неверный\"~");
-      }}};
+      .TestsAfterOk = {{0, [&runHoursAnswer]() -> InputFailure {
+                          const std::string& answer = runHoursAnswer;
+                          if (answer == "Y" || answer == "y" || answer == "N" || answer == "n")
+                            return std::nullopt;
+                          return Cp866("~\"Символ неверный\"~");
+                        }}}};
   const bool answered = RunDataDialog(app, dialog);
   if (answered && (runHoursAnswer == "N" || runHoursAnswer == "n")) RestoreRunHours(plant, saved);
 }

@@ -24,17 +24,37 @@ tui::View* InsertInput(tui::Dialog& dialog, const DialogInput& input) {
   return dialog.Insert(std::make_unique<tui::RadioButtons>(input.Bounds, input.Choices));
 }
 
-// The first failure of the inputs' stores, then of the tests after Ok.
-InputFailure StoreAll(const DialogDescription& description, const tui::TransferData& record) {
+// The first failure of the inputs' stores, then of the tests after Ok, with
+// the input that gets the focus.
+struct FailedInput {
+  std::string Message;
+  int Input = 0;
+};
+
+std::optional<FailedInput> StoreAll(const DialogDescription& description,
+                                    const tui::TransferData& record) {
   for (std::size_t input = 0; input < description.Inputs.size(); ++input) {
     if (InputFailure failure = description.Inputs[input].Binding.Store(record[input])) {
-      return failure;
+      return FailedInput{*failure, static_cast<int>(input)};
     }
   }
   for (const OkTest& test : description.TestsAfterOk) {
-    if (InputFailure failure = test()) return failure;
+    if (InputFailure failure = test.Run()) return FailedInput{*failure, test.FocusInput};
   }
   return std::nullopt;
+}
+
+// Gives the focus to an input (the data controls, in the inputs' order); an
+// input line that gets it selects its text.
+void FocusInput(tui::Dialog& dialog, int input) {
+  int index = 0;
+  for (const auto& child : dialog.Children()) {
+    if (!child->HoldsData()) continue;
+    if (index++ == input) {
+      child->Select();
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -92,10 +112,14 @@ bool RunDataDialog(tui::Application& app, const DialogDescription& description) 
   tui::TransferData record;
   record.reserve(description.Inputs.size());
   for (const DialogInput& input : description.Inputs) record.push_back(input.Binding.Shown);
+  std::optional<int> failedInput;
   for (;;) {
-    if (app.ExecView(BuildDataDialog(description), &record) == tui::Cmd::Cancel) return false;
-    const InputFailure failure = StoreAll(description, record);
+    auto dialog = BuildDataDialog(description);
+    if (failedInput) FocusInput(*dialog, *failedInput);
+    if (app.ExecView(std::move(dialog), &record) == tui::Cmd::Cancel) return false;
+    const std::optional<FailedInput> failure = StoreAll(description, record);
     if (!failure) return true;
-    InputErrorBox(app, Cp866("Ошибка ввода переменной"), *failure);
+    failedInput = failure->Input;
+    InputErrorBox(app, Cp866("Ошибка ввода переменной"), failure->Message);
   }
 }

@@ -20,8 +20,9 @@
 //      text and stores the result at once (0 when it does not convert), so
 //      what came before a failing input stays stored. The first failure
 //      gives its message to InputErrorBox("Ошибка ввода переменной",
-//      message), and a fresh dialog shows the texts as the user typed them
-//      (back to 2);
+//      message), and a fresh dialog shows the texts as the user typed them,
+//      the focus on the failed input (for a test, the input it names) with
+//      its text selected (back to 2);
 //   5. when every store and test has passed, the result is true.
 //
 // A dialog's file then reads like its table, for example:
@@ -81,8 +82,12 @@ struct DialogInput {
 };
 
 // A test that Ok runs once every input has stored: a test between fields,
-// a search, a further question.
-using OkTest = std::function<InputFailure()>;
+// a search, a further question. When it fails, the focus goes to input
+// `FocusInput`, the one the user corrects.
+struct OkTest {
+  int FocusInput = 0;
+  std::function<InputFailure()> Run;
+};
 
 struct DialogDescription {
   tui::Rect Bounds;  // relative to the desktop

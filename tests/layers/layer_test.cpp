@@ -31,7 +31,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"viewer", {"dialogs", "lines", "tui", "plant", "text"}},
     {"chart", {"schedule", "calendar", "plant", "text"}},
     {"messages", {"plant", "text"}},
-    {"cli", {"messages", "schedule", "calendar", "plant", "text"}},
+    {"cli", {"chart", "messages", "schedule", "calendar", "plant", "text"}},
     {"system", {"text"}},
     {"dialogs", {"messages", "tui", "schedule", "plant", "text"}},
     {"commands",

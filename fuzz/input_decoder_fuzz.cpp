@@ -1,7 +1,7 @@
 // The input decoder on any bytes: fed whole or in chunks of any sizes, all
 // at the same time, it gives the same events; and it never crashes. The
 // first byte of the input chooses the chunk sizes, the second the code set
-// of the bytes.
+// in which high bytes are read (UTF-8 or KOI8-R).
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -31,9 +31,8 @@ void Append(std::vector<tui::Event>& to, const std::vector<tui::Event>& events) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  // The locale's code set: UTF-8, or one of single bytes.
-  const tui::InputCodeSet codeSet =
-      data[1] % 2 == 0 ? tui::InputCodeSet::Utf8() : tui::InputCodeSet::Named("KOI8-R");
+  static const tui::InputCodeSet koi8 = tui::InputCodeSet::Named("KOI8-R");
+  const tui::InputCodeSet codeSet = data[1] % 2 == 0 ? tui::InputCodeSet::Utf8() : koi8;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
   const tui::Millis now{1000};
   const tui::Millis later = now + tui::InputDecoder::kEscDelay * 2;

@@ -17,8 +17,9 @@ std::size_t Slot(int oneBased) { return static_cast<std::size_t>(oneBased - 1); 
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<const char*, ProductRecord::kFieldCount> kProductFields = {
-    "CycleTime", "FirstBatchEnd", "WashTime", "OutputVolume", "BatchSize"};
+constexpr std::array kProductFields = {"CycleTime", "FirstBatchEnd", "WashTime", "OutputVolume",
+                                       "BatchSize"};
+static_assert(kProductFields.size() == ProductRecord::kFieldCount, "a name for every field");
 constexpr std::array<const char*, 8> kApparatusFields = {
     "ParallelFlag", "ParallelMode",    "StageUnits",   "BatchNumber",
     "RunHours",     "ServiceInterval", "RepairPeriod", "RepairCycle"};

@@ -1,5 +1,6 @@
 // "ДАННЫЕ ПО ПРОДУКТУ N i": the name and the five quantities of one product,
 // for every product in turn.
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ struct ProductField {
   const char* Message;
 };
 
-constexpr ProductField kFields[ProductRecord::kFieldCount] = {
+constexpr ProductField kFields[] = {
     {"Время цикла для продукта N", " [ч]", "~\"Время цикла для продукта\"~"},
     {"Время окончания обраб. 1 парт. продукта N", " [ч]",
      "~\"Время окончания обраб. первой парт. продукта\"~"},
@@ -27,6 +28,7 @@ constexpr ProductField kFields[ProductRecord::kFieldCount] = {
     {"Объем выпуска продукта N", " [т]", "~\"Объем выпуска продукта\"~"},
     {"Размер партии для продукта N", " [т]", "~\"Размер партии для продукта\"~"},
 };
+static_assert(std::size(kFields) == ProductRecord::kFieldCount, "a line for every field");
 
 void EditProduct(tui::Application& app, PlantData& plant, int product) {
   const std::string number = IntegerText(product, 0);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calendar/calendar_rows.h"
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/plant_data.h"
 
 // Lays out every batch, handing the rows to `rows`. Stops at a product whose

@@ -34,10 +34,10 @@ void ReportFile::WriteRow() { Line(row_); }
 
 Failure ReportFile::WriteFailure() const {
   if (file_.IsOpen() && file_.PendingIoError() == 0) return std::nullopt;
-  return WriteFailureTexts(fileName_);
+  return Fault{FaultKind::WriteFile, std::string(fileName_)};
 }
 
 Failure ReportFile::Close() {
   if (file_.Close()) return std::nullopt;
-  return WriteFailureTexts(fileName_);
+  return Fault{FaultKind::WriteFile, std::string(fileName_)};
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/text_file.h"
 
 class ReportFile {

@@ -1,7 +1,7 @@
 #include "schedule/repair_report.h"
 
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line("");
   Line(Cp866("   НАЗ. АПП.  | НАРАБОТКА"));
   Line(std::string(25, '-'));
-  for (int j = 1; j <= plant.ApparatusCount; ++j) {
-    StartRows({plant.ApparatusNames[j]});
-    AppendFixedText(NewRow(), plant.Apparatus[j].RunHours, 8, 2);
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    StartRows({plant.ApparatusNames[apparatus]});
+    AppendFixedText(NewRow(), plant.Apparatus[apparatus].RunHours, 8, 2);
     WriteRow();
   }
 }

@@ -99,6 +99,8 @@ class CodeSet {
   }
 
  private:
+  // (iconv_t)-1 is how iconv_open says that it has no such conversion.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
   iconv_t iconv_;
 };

@@ -30,6 +30,8 @@ std::string WithoutPadding(const char* value) {
 
 std::string String(const char* name) {
   const char* value = tigetstr(name);
+  // (char*)-1 is how the terminal database says "not a string capability".
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   return WithoutPadding(value);
 }

@@ -313,8 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalType{"xterm", ""}, TerminalType{"screen-256color", ""},
                     TerminalType{"tmux-256color", ""}, TerminalType{"linux", ""},
                     TerminalType{"vt100", ""}, TerminalType{"rxvt-unicode-256color", ""}),
-    [](const auto& info) {
-      std::string name = std::string(info.param.Term) + info.param.ColorTerm;
+    [](const testing::TestParamInfo<TerminalType>& type) {
+      std::string name = std::string(type.param.Term) + type.param.ColorTerm;
       for (char& c : name) {
         if (c == '-') c = '_';
       }

@@ -1,13 +1,14 @@
 // Everything the program keeps for the whole run: the plant data, the
-// running hours before the last repair calculation, the lines shown in the
-// result windows, and the records that the dialogs keep between uses.
-// PlanApp owns the one instance and passes it, or the parts it names, by
-// reference to what needs it.
+// current data file with the copy of the plant it had, the running hours before the last repair
+// calculation, the lines shown in the result windows, and the records that the dialogs keep between
+// uses. PlanApp owns the one instance and passes it, or the parts it names, by reference to what
+// needs it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "changes/current_data_file.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
 #include "viewer/line_store.h"
@@ -18,6 +19,7 @@ enum class FileKind : std::int16_t { Data = 0, RepairResults = 1, CalendarResult
 
 struct PlanState {
   PlantData Plant;
+  CurrentDataFile DataFile;  // read or written last; the plant's unsaved changes are against it
   ::SavedRunHours SavedRunHours{};
   ::LineStore LineStore;
   std::uint16_t WindowCount = 0;  // result windows opened, never lowered

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tui/end_requested.h"
+
 namespace tui {
 
 namespace {
@@ -76,6 +78,8 @@ Command Application::RunModal(View& view) {
     Event event = NextEvent();
     if (event.Kind == EventKind::Resize) {
       FollowTerminalSize();
+    } else if (event.Kind == EventKind::EndRequest) {
+      OnEndRequest(event.Signal);
     } else {
       // An Esc that a dialog or the open menu took has closed it; only an
       // Esc in the application's own loop may start the second route.
@@ -127,14 +131,16 @@ void Application::HandleEvent(Event& event) {
   Group::HandleEvent(event);
   if (event.Kind != EventKind::Command) return;
   if (event.Cmd == Cmd::Quit) {
-    EndModal(Cmd::Quit);
     event.Clear();
+    if (CanQuit()) EndModal(Cmd::Quit);
   } else if (event.Cmd == Cmd::Menu) {
     const int submenu = menuBar_ != nullptr ? menuBar_->TakeRequestedSubmenu().value_or(0) : 0;
     event.Clear();
     ExecMenu(submenu);
   }
 }
+
+void Application::OnEndRequest(int signal) { throw EndRequested(signal, ""); }
 
 void Application::Suspend() { backend_.Suspend(); }
 

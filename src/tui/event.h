@@ -1,5 +1,6 @@
 // Events that travel through the views: keys, mouse actions, commands and
-// broadcasts. Clearing an event marks it handled.
+// broadcasts; and the back end's resize and end request, which the
+// application's loop takes itself. Clearing an event marks it handled.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace Cmd {
 inline constexpr Command Quit = 1, Menu = 3, Close = 4, Ok = 10, Cancel = 11;
 }  // namespace Cmd
 
-enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Broadcast, Resize };
+enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Broadcast, Resize, EndRequest };
 
 enum class MouseAction : std::uint8_t { Press, Release, Drag, WheelUp, WheelDown };
 
@@ -32,6 +33,7 @@ struct Event {
   MouseEvent Mouse;            // EventKind::Mouse
   Command Cmd = 0;             // EventKind::Command and Broadcast
   const void* Info = nullptr;  // sender or payload of a command or broadcast
+  int Signal = 0;              // EventKind::EndRequest: the signal that asked the program to end
 
   static Event KeyPress(KeyCode key) {
     Event event;
@@ -49,6 +51,12 @@ struct Event {
   static Event BroadcastEvent(Command cmd, const void* info = nullptr) {
     Event event = CommandEvent(cmd, info);
     event.Kind = EventKind::Broadcast;
+    return event;
+  }
+  static Event EndRequestBy(int signal) {
+    Event event;
+    event.Kind = EventKind::EndRequest;
+    event.Signal = signal;
     return event;
   }
   static Event MouseAt(MouseAction action, Point where, int button = 0) {

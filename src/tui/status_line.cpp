@@ -1,5 +1,8 @@
 #include "tui/status_line.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "tui/group.h"
 #include "tui/hotkey_text.h"
 #include "tui/palette.h"
@@ -48,6 +51,10 @@ void StatusLine::Draw(Canvas& canvas) {
   for (const StatusKey& key : ShownKeys()) {
     column = row.PutMarkedText(column, key.Text, Palette::MenuNormal, Palette::MenuHotkey) + kGap;
   }
+  const int room = std::max(0, Width() - 1 - column);
+  const std::size_t shown = std::min(rightText_.size(), static_cast<std::size_t>(room));
+  const std::string_view tail = std::string_view(rightText_).substr(rightText_.size() - shown);
+  row.PutText(Width() - 1 - static_cast<int>(shown), tail, Palette::MenuNormal);
   canvas.WriteRow(0, row);
 }
 

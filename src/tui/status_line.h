@@ -1,6 +1,6 @@
 // The status line: one row of keys, each a text with "~" markers, a key code
-// and a command. The definition in force is the one whose help-context range
-// covers the focused view's help context. Its key, or a click on its text
+// and a command, and a text of the program's at the right end. The definition in force is the one
+// whose help-context range covers the focused view's help context. Its key, or a click on its text
 // (press and release on it),
 // turns the event into the command; this happens only while the
 // application's own loop runs, not in a modal dialog.
@@ -34,6 +34,12 @@ class StatusLine : public View {
   // The keys shown for a help context (none when no definition covers it).
   const std::vector<StatusKey>& KeysFor(std::uint16_t helpContext) const;
 
+  // A text (code page 866) drawn right-aligned at the right end of the row,
+  // one blank before the edge; where it would reach the keys, its start is
+  // left out.
+  void SetRightText(std::string cp866Text) { rightText_ = std::move(cp866Text); }
+  const std::string& RightText() const { return rightText_; }
+
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;
 
@@ -42,6 +48,7 @@ class StatusLine : public View {
   std::optional<Command> CommandAt(Point screen) const;
 
   std::vector<StatusDef> defs_;
+  std::string rightText_;
   std::optional<Command> held_;  // the key whose text the mouse went down on
 };
 

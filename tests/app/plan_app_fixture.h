@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/plan_app.h"
+#include "support/quit_script.h"
 #include "support/scratch_folder.h"
 #include "support/screen_text.h"
 #include "tui/headless_backend.h"
@@ -21,9 +22,10 @@ class PlanAppTest : public testing::Test {
   static constexpr int kPromptRow = 6;
   static constexpr int kNameRow = 7;
 
-  // Runs the program through what the script holds, then Alt-X.
+  // Runs the program through what the script holds, then Alt-X (and
+  // "Не сохранять" when asked).
   void RunToQuit() {
-    screen_.Press(tui::Key::AltX);
+    PressQuit(screen_, app_);
     app_.Run();
     EXPECT_TRUE(screen_.ScriptDone());
   }

@@ -8,12 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "plant/data_file.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
-#include "terminal_session.h"
+#include "support/terminal_session.h"
 
 namespace fs = std::filesystem;
 
@@ -21,22 +20,13 @@ namespace {
 
 const std::string kProgram = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
 
-bool WaitForFile(const fs::path& path) {
-  for (int i = 0; i < 400 && !fs::exists(path); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  return fs::exists(path);
-}
-
 // The program run by the pane's shell, which writes the terminal's settings
 // before and after and the exit status into the folder.
 class SignalledProgram {
  public:
   explicit SignalledProgram(const fs::path& folder)
       : folder_(folder),
-        terminal_("stty -g > stty.before; " + TerminalSession::Quoted(kProgram) +
-                      " 2> stderr; echo $? > status; stty -g > stty.after; sleep 600",
+        terminal_(TerminalSession::Wrapped(TerminalSession::Quoted(kProgram) + " 2> stderr", folder),
                   folder) {}
 
   TerminalSession& Terminal() { return terminal_; }
@@ -54,7 +44,7 @@ class SignalledProgram {
 
   // The status the shell saw, the terminal back as it was.
   void ExpectEndedBy(int signal) {
-    ASSERT_TRUE(WaitForFile(folder_ / "stty.after")) << terminal_.Screen();
+    ASSERT_TRUE(TerminalSession::WaitForFile(folder_ / "stty.after")) << terminal_.Screen();
     EXPECT_EQ(ReadBytes(folder_ / "status"), std::to_string(128 + signal) + "\n");
     EXPECT_EQ(ReadBytes(folder_ / "stty.after"), ReadBytes(folder_ / "stty.before"));
     EXPECT_EQ(terminal_.Format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n");
@@ -131,7 +121,7 @@ TEST(EndSignal, TheEditorGetsTheSignalAndIsWaitedFor) {
   program.Terminal().Keys("Enter");  // the name typed last, "sample"
   ASSERT_TRUE(program.Terminal().WaitFor("ТИП ФАЙЛА")) << program.Terminal().Screen();
   program.Terminal().Keys("Enter");
-  ASSERT_TRUE(WaitForFile("editor.started"));
+  ASSERT_TRUE(TerminalSession::WaitForFile("editor.started"));
   ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
   program.ExpectEndedBy(SIGTERM);
   EXPECT_EQ(ReadBytes("editor.signal"), "TERM\n");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "plant/data_file.h"
 #include "support/scratch_folder.h"
@@ -25,9 +26,10 @@ const std::string kProgram = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan
 class SignalledProgram {
  public:
   explicit SignalledProgram(const fs::path& folder)
-      : folder_(folder),
-        terminal_(TerminalSession::Wrapped(TerminalSession::Quoted(kProgram) + " 2> stderr", folder),
-                  folder) {}
+      : SignalledProgram(folder, TerminalSession::Wrapped(
+                                     TerminalSession::Quoted(kProgram) + " 2> stderr", folder)) {}
+  SignalledProgram(const fs::path& folder, const std::string& command)
+      : folder_(folder), terminal_(command, folder) {}
 
   TerminalSession& Terminal() { return terminal_; }
 
@@ -100,6 +102,24 @@ TEST(EndSignal, ChangesAreKeptInARescueFileWhateverDialogIsOpen) {
     EXPECT_EQ(DailyFundIn(c.rescue), std::stod(c.dailyFund));
     EXPECT_EQ(DailyFundIn("sample.dat"), 20);
   }
+}
+
+TEST(EndSignal, ATerminalThatGoesAwayLeavesTheChangesInARescueFile) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat", "sample.dat");
+  {
+    // The program is the pane's own process: the pane closes with the server.
+    SignalledProgram program(folder.Path(),
+                             "exec " + TerminalSession::Quoted(kProgram) + " 2> stderr");
+    program.LoadAndChange("24");
+  }
+  ASSERT_TRUE(TerminalSession::WaitForFile("sample.save.dat"));
+  for (int i = 0; i < 100 && ReadBytes("stderr").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(ReadBytes("stderr"), "batchplan: the unsaved changes are in sample.save.dat\n");
+  EXPECT_EQ(DailyFundIn("sample.save.dat"), 24);
 }
 
 TEST(EndSignal, TheEditorGetsTheSignalAndIsWaitedFor) {

@@ -77,6 +77,14 @@ TEST_F(UnsavedChangesTest, TheStatusLineShowsTheCurrentFileAndMarksChanges) {
   }
   screen_.Press(tui::Key::F2).Type("other").Press(Enter);
   ExpectStatus("other.dat");
+  // A name too long for the room beside the keys shows its end.
+  const std::string longName(60, 'n');
+  screen_.Press(tui::Key::F2).Type(longName).Press(Enter).Then([&] {
+    const std::string row = screen_.RowText(kStatusRow);
+    EXPECT_TRUE(row.starts_with(" Alt-X Выход  F10 Меню  Alt-F3 Закрыть  n")) << row;
+    EXPECT_TRUE(row.ends_with("nnnnn.dat ")) << row;
+  });
+  screen_.Press(tui::Key::F2).Type("other").Press(Enter).Type("З");  // replaced when asked
   RunToQuit();
   EXPECT_EQ(DailyFundIn("sample.dat"), 24);
   EXPECT_EQ(app_.State().DataFile.Name(), "other.dat");

@@ -147,7 +147,7 @@ bool PlanApp::Dispatch(tui::Command command) {
   }
   switch (command) {
     case PlanCmd::Help:
-      OpenResultWindow(*this, s.LineStore, s.WindowCount,
+      OpenResultWindow(*this, s.WindowCount,
                        ProgramFile("read.me", InstalledFilesFolder()));
       return true;
     case PlanCmd::GeneralInfo:

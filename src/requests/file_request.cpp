@@ -96,7 +96,7 @@ void CarryOut(tui::Application& app, PlanState& state, RequestKind kind,
       EditFile(app, state, fullName);
       break;
     case RequestKind::ViewResults:
-      OpenResultWindow(app, state.LineStore, state.WindowCount, fullName);
+      OpenResultWindow(app, state.WindowCount, fullName);
       break;
     case RequestKind::RepairSchedule:
       ShowFailure(app, ComputeRepairSchedule(state.Plant, fullName, state.SavedRunHours));

@@ -1,8 +1,9 @@
 // Everything the program keeps for the whole run: the plant data, the
-// current data file with the copy of the plant it had, the running hours before the last repair
-// calculation, the lines shown in the result windows, and the records that the dialogs keep between
-// uses. PlanApp owns the one instance and passes it, or the parts it names, by reference to what
-// needs it.
+// current data file with the copy of the plant it had, the running hours
+// before the last repair calculation, the number of result windows opened,
+// and the records that the dialogs keep between uses. PlanApp owns the one
+// instance and passes it, or the parts it names, by reference to what needs
+// it.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include "changes/current_data_file.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
-#include "viewer/line_store.h"
 
 // The extension that the view and edit requests append: 0 ".dat", 1 ".rez",
 // 2 ".re", as the file type dialog sets it.
@@ -21,7 +21,6 @@ struct PlanState {
   PlantData Plant;
   CurrentDataFile DataFile;  // read or written last; the plant's unsaved changes are against it
   ::SavedRunHours SavedRunHours{};
-  ::LineStore LineStore;
   std::uint16_t WindowCount = 0;  // result windows opened, never lowered
   std::string FileNameBuffer;     // the name typed last in any file request
   ::FileKind FileKind = ::FileKind::Data;

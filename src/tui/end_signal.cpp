@@ -73,7 +73,11 @@ void EndSignal::EndBy(int signal) {
   std::_Exit(128 + signal);
 }
 
-EndSignal::ForwardTo::ForwardTo(pid_t pid) { childPid = pid; }
+EndSignal::ForwardTo::ForwardTo(pid_t pid) {
+  childPid = pid;
+  // A signal that came before the child was known reaches it now.
+  if (recorded != 0) kill(pid, recorded);
+}
 
 EndSignal::ForwardTo::~ForwardTo() { childPid = 0; }
 

@@ -29,7 +29,8 @@ class EndSignal {
   [[noreturn]] static void EndBy(int signal);
 
   // While one lives, an end signal is passed on to the child `pid` too
-  // (the program waits for it, and learns of the signal after it ended).
+  // (the program waits for it, and learns of the signal after it ended);
+  // one that came already is passed on at once.
   class ForwardTo {
    public:
     explicit ForwardTo(pid_t pid);

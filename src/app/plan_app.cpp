@@ -149,8 +149,7 @@ bool PlanApp::Dispatch(tui::Command command) {
   }
   switch (command) {
     case PlanCmd::Help:
-      OpenResultWindow(*this, s.WindowCount,
-                       ProgramFile("read.me", InstalledFilesFolder()));
+      OpenResultWindow(*this, s.WindowCount, ProgramFile("read.me", InstalledFilesFolder()));
       return true;
     case PlanCmd::GeneralInfo:
       EditGeneralInfo(*this, s.Plant);

@@ -12,7 +12,7 @@ bool HasExtension(std::string_view name, std::string_view extension) {
                     });
 }
 
-std::string WithExtension(std::string_view name, std::string_view extension) {
+std::string AppendExtension(std::string_view name, std::string_view extension) {
   std::string full(name);
   if (!HasExtension(name, extension)) full += extension;
   return full;

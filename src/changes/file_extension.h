@@ -9,7 +9,7 @@
 bool HasExtension(std::string_view name, std::string_view extension);
 
 // `name` with `extension` appended unless it has it already.
-std::string WithExtension(std::string_view name, std::string_view extension);
+std::string AppendExtension(std::string_view name, std::string_view extension);
 
 // `name` without `extension` at its end, when it has it.
 std::string_view WithoutExtension(std::string_view name, std::string_view extension);

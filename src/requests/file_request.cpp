@@ -127,7 +127,7 @@ void FileRequest(tui::Application& app, PlanState& state, RequestKind kind,
     if (NeedsFileType(kind)) FileTypeDialog(app, state.FileKind);
     const std::string_view extension = Extension(kind, state.FileKind);
     if (IsBlank(WithoutExtension(typed, extension))) return NoNameMessage();
-    fullName = WithExtension(typed, extension);
+    fullName = AppendExtension(typed, extension);
     if (NeedsExistingFile(kind) && !FileExists(fullName)) return Cp866("~\"Файл не найден\"~");
     return std::nullopt;
   }};

@@ -18,6 +18,7 @@ constexpr int kValueWidth = 8;
 constexpr int kDecimals = 2;
 constexpr int kScalarApparatusFields = 8;  // the fields before WorkTime
 constexpr int kCarriageReturn = '\r';
+constexpr int kLineFeed = '\n';
 
 class DataFileWriter {
  public:
@@ -42,7 +43,7 @@ class DataFileWriter {
 std::string ReadNameField(TextFileReader& file, int width) {
   std::string field;
   while (static_cast<int>(field.size()) < width && file.Peek() >= 0 &&
-         file.Peek() != kCarriageReturn)
+         file.Peek() != kCarriageReturn && file.Peek() != kLineFeed)
     field += static_cast<char>(file.Get());
   return field;
 }

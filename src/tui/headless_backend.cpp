@@ -48,6 +48,11 @@ HeadlessBackend& HeadlessBackend::ResizeTo(Point size) {
   return *this;
 }
 
+HeadlessBackend& HeadlessBackend::Wait(Millis time) {
+  script_.emplace_back(Pause{time});
+  return *this;
+}
+
 HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
   script_.emplace_back(std::move(check));
   return *this;
@@ -78,10 +83,21 @@ void HeadlessBackend::WriteCells(Point at, std::span<const Cell> cells) {
 }
 
 Event HeadlessBackend::NextEvent() {
+  while (true) {
+    if (auto event = NextEventUntil(Millis::max())) return *event;
+  }
+}
+
+std::optional<Event> HeadlessBackend::NextEventUntil(Millis deadline) {
   while (!script_.empty()) {
     Step step = std::move(script_.front());
     script_.pop_front();
     if (auto* event = std::get_if<Event>(&step)) return *event;
+    if (auto* pause = std::get_if<Pause>(&step)) {
+      now_ += pause->Time;
+      if (now_ >= deadline) return std::nullopt;
+      continue;
+    }
     if (auto* resize = std::get_if<Resize>(&step)) {
       screen_.Reset(resize->Size);
       Event event;

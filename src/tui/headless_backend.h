@@ -46,6 +46,8 @@ class HeadlessBackend : public Backend {
   // event is delivered).
   HeadlessBackend& ResizeTo(Point size);
   HeadlessBackend& Send(const Event& event);
+  // Time passes on the back end's clock (Now()) before the next step.
+  HeadlessBackend& Wait(Millis time);
   HeadlessBackend& Then(std::function<void()> check);
   bool ScriptDone() const { return script_.empty(); }
 
@@ -68,6 +70,8 @@ class HeadlessBackend : public Backend {
   void SetCursor(std::optional<Point> at) override { cursor_ = at; }
   void Flush() override {}
   Event NextEvent() override;
+  std::optional<Event> NextEventUntil(Millis deadline) override;
+  Millis Now() const override { return now_; }
   void Suspend() override;
   void Resume() override;
 
@@ -75,11 +79,15 @@ class HeadlessBackend : public Backend {
   struct Resize {
     Point Size;
   };
-  using Step = std::variant<Event, Resize, std::function<void()>>;
+  struct Pause {
+    Millis Time;
+  };
+  using Step = std::variant<Event, Resize, Pause, std::function<void()>>;
 
   ScreenBuffer screen_;
   std::optional<Point> cursor_;
   std::deque<Step> script_;
+  Millis now_{0};
   long cellsWritten_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;

@@ -37,16 +37,18 @@ class NcursesBackend : public Backend {
   void SetCursor(std::optional<Point> at) override { cursor_ = at; }
   void Flush() override;
   Event NextEvent() override;
+  std::optional<Event> NextEventUntil(Millis deadline) override;
   void Suspend() override;
   void Resume() override;
-  void EscUsed() override { decoder_.EndSecondRoute(); }
 
   // From now on SIGHUP and SIGTERM, and the end of the terminal, arrive as
   // an EndRequest event (the program then ends itself, see EndSignal::EndBy).
   void DeliverEndSignals();
 
  private:
-  void WaitForInput();
+  // Waits for input, a resize or the decoder's deadline, at most until `limit`.
+  void WaitForInput(std::optional<Millis> limit);
+  Event TakeEvent();
   void ReadInput();
   void Append(const std::vector<Event>& events);
   // Takes the terminal's size from the kernel; true if it changed.

@@ -51,10 +51,13 @@ void StatusLine::Draw(Canvas& canvas) {
   for (const StatusKey& key : ShownKeys()) {
     column = row.PutMarkedText(column, key.Text, Palette::MenuNormal, Palette::MenuHotkey) + kGap;
   }
-  const int room = std::max(0, Width() - 1 - column);
-  const std::size_t shown = std::min(rightText_.size(), static_cast<std::size_t>(room));
-  const std::string_view tail = std::string_view(rightText_).substr(rightText_.size() - shown);
-  row.PutText(Width() - 1 - static_cast<int>(shown), tail, Palette::MenuNormal);
+  const std::string& right = hint_ ? *hint_ : rightText_;
+  // Where the text would reach the keys, its start is left out: a long file
+  // name keeps its end.
+  const std::size_t room = static_cast<std::size_t>(std::max(0, Width() - kFirstColumn - column));
+  const std::size_t shown = std::min(right.size(), room);
+  const std::string_view tail = std::string_view(right).substr(right.size() - shown);
+  row.PutText(Width() - kFirstColumn - static_cast<int>(shown), tail, Palette::MenuNormal);
   canvas.WriteRow(0, row);
 }
 

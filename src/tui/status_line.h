@@ -1,6 +1,7 @@
 // The status line: one row of keys, each a text with "~" markers, a key code
-// and a command, and a text of the program's at the right end. The definition in force is the one
-// whose help-context range covers the focused view's help context. Its key, or a click on its text
+// and a command, and a text at its right end (a hint, while one is set,
+// stands in place of that text). The definition in force is the one whose help-context range
+// covers the focused view's help context. Its key, or a click on its text
 // (press and release on it),
 // turns the event into the command; this happens only while the
 // application's own loop runs, not in a modal dialog.
@@ -34,11 +35,12 @@ class StatusLine : public View {
   // The keys shown for a help context (none when no definition covers it).
   const std::vector<StatusKey>& KeysFor(std::uint16_t helpContext) const;
 
-  // A text (code page 866) drawn right-aligned at the right end of the row,
-  // one blank before the edge; where it would reach the keys, its start is
-  // left out.
+  // The text at the right end, in code page 866 ("" for none); where it
+  // would reach the keys, its start is left out.
   void SetRightText(std::string cp866Text) { rightText_ = std::move(cp866Text); }
-  const std::string& RightText() const { return rightText_; }
+  // A passing hint shown in the right text's place; nothing gives the text back.
+  void SetHint(std::optional<std::string> cp866Hint) { hint_ = std::move(cp866Hint); }
+  const std::optional<std::string>& Hint() const { return hint_; }
 
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;
@@ -48,8 +50,9 @@ class StatusLine : public View {
   std::optional<Command> CommandAt(Point screen) const;
 
   std::vector<StatusDef> defs_;
-  std::string rightText_;
   std::optional<Command> held_;  // the key whose text the mouse went down on
+  std::string rightText_;
+  std::optional<std::string> hint_;
 };
 
 }  // namespace tui

@@ -9,6 +9,7 @@
 #include "plant/cp866.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
+#include "support/file_size_limit.h"
 #include "support/report_lines.h"
 
 namespace {
@@ -428,12 +429,19 @@ TEST_F(RepairScheduleTest, AReportThatCannotBeCreatedChangesNoHours) {
   EXPECT_EQ(plant, before);
 }
 
-TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndStopsTheCalculation) {
-  const ErrorTexts failure{Cp866("Ошибка записи файла"), "~\"/dev/full\"~"};
+// A full disk: the error box's texts, and the previous report stays whole
+// under its name with nothing beside it.
+TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
+  const ErrorTexts failure{Cp866("Ошибка записи файла"), "~\"" + report_ + "\"~"};
+  const std::string previous = "previous report\r\n";
+  WriteBytes(report_, previous);
 
   // A small report fails when it is closed, after the whole plan.
   PlantData plant = WorkedExample();
-  EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
+  {
+    FileSizeLimit fullDisk(100);
+    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), failure);
+  }
   EXPECT_EQ(RunHours(plant), (std::vector<Real>{30, 78, 99}));
 
   // A long one stops at the first write that fails: the rows of A1 alone
@@ -442,10 +450,16 @@ TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndStopsTheCalculation) {
   plant.ProductCount = 1;
   plant.Apparatus[1].ServiceInterval = 5;
   plant.Products[1].OutputVolume = 30000;
-  EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
+  {
+    FileSizeLimit fullDisk(100);
+    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), failure);
+  }
   EXPECT_LT(plant.Apparatus[1].RunHours, 5 + 30001 * 5);
   EXPECT_EQ(RunHours(plant)[1], 5);
   EXPECT_EQ(RunHours(plant)[2], 5);
+
+  EXPECT_EQ(ReadBytes(report_), previous);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"plan.rez"});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The input decoder on any bytes: fed whole or in chunks of any sizes, all
 // at the same time, it gives the same events; and it never crashes. The
-// first byte of the input chooses the chunk sizes, the second how high
-// bytes are read.
+// first byte of the input chooses the chunk sizes, the second the code set
+// in which high bytes are read (UTF-8 or KOI8-R).
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -31,17 +31,17 @@ void Append(std::vector<tui::Event>& to, const std::vector<tui::Event>& events) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const auto highBytes =
-      data[1] % 2 == 0 ? tui::InputDecoder::HighBytes::Utf8 : tui::InputDecoder::HighBytes::MetaBit;
+  static const tui::InputCodeSet koi8 = tui::InputCodeSet::Named("KOI8-R");
+  const tui::InputCodeSet codeSet = data[1] % 2 == 0 ? tui::InputCodeSet::Utf8() : koi8;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
   const tui::Millis now{1000};
-  const tui::Millis later = now + tui::InputDecoder::kSecondRouteWindow * 2;
+  const tui::Millis later = now + tui::InputDecoder::kEscDelay * 2;
 
-  tui::InputDecoder whole(highBytes);
+  tui::InputDecoder whole(codeSet);
   std::vector<tui::Event> expected = whole.Feed(bytes, now);
   Append(expected, whole.Expire(later));
 
-  tui::InputDecoder chunked(highBytes);
+  tui::InputDecoder chunked(codeSet);
   std::vector<tui::Event> events;
   std::minstd_rand chunks(data[0]);
   for (std::size_t at = 0; at < bytes.size();) {

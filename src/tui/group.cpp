@@ -155,6 +155,7 @@ void Group::HandleEvent(Event& event) {
       break;
     case EventKind::Nothing:
     case EventKind::Resize:
+    case EventKind::EndRequest:
       break;
   }
 }

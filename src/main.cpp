@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 #include "tui/end_requested.h"
 #include "tui/end_signal.h"
-#include "tui/ncurses_backend.h"
+#include "tui/terminal_backend.h"
 
 // With arguments, the command line; without, the program on the screen.
 int main(int argc, char** argv) {
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     return RunCommandLine(words);
   }
   try {
-    tui::NcursesBackend terminal;
+    tui::TerminalBackend terminal;
     terminal.DeliverEndSignals();
     PlanApp app(terminal);
     app.Run();

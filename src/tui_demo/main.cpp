@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "tui/ncurses_backend.h"
+#include "tui/terminal_backend.h"
 #include "tui_demo/demo_app.h"
 
 int main() {
   try {
-    tui::NcursesBackend terminal;
+    tui::TerminalBackend terminal;
     DemoApp app(terminal);
     app.Run();
   } catch (const std::exception& error) {

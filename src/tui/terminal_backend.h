@@ -23,15 +23,15 @@
 
 namespace tui {
 
-class NcursesBackend : public Backend {
+class TerminalBackend : public Backend {
  public:
   // Takes the terminal on standard input and output; std::runtime_error
   // when they are not a terminal, its type is unknown or it cannot address
   // its cursor. Nothing is written to the terminal before these checks.
-  NcursesBackend();
-  ~NcursesBackend() override;
-  NcursesBackend(const NcursesBackend&) = delete;
-  NcursesBackend& operator=(const NcursesBackend&) = delete;
+  TerminalBackend();
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
 
   Point Size() const override { return {writer_->Width(), writer_->Height()}; }
   void WriteCells(Point at, std::span<const Cell> cells) override;

@@ -1,4 +1,4 @@
-#include "tui/ncurses_backend.h"
+#include "tui/terminal_backend.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -67,7 +67,7 @@ terminal::TerminalCaps LoadCaps() {
 
 }  // namespace
 
-NcursesBackend::NcursesBackend() {
+TerminalBackend::TerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
       tcgetattr(STDOUT_FILENO, &shellMode_) != 0) {
     throw std::runtime_error("standard input and output must be a terminal");
@@ -84,12 +84,12 @@ NcursesBackend::NcursesBackend() {
   TakeTerminal();
 }
 
-NcursesBackend::~NcursesBackend() {
+TerminalBackend::~TerminalBackend() {
   TerminalRestore::RestoreNow();
   TerminalRestore::Disarm();
 }
 
-void NcursesBackend::TakeTerminal() {
+void TerminalBackend::TakeTerminal() {
   ArmRestore();
   termios raw = shellMode_;
   cfmakeraw(&raw);
@@ -98,7 +98,7 @@ void NcursesBackend::TakeTerminal() {
   WriteAll(caps.AlternateScreenOn + caps.LineDrawingEnable + std::string(kMouseOn));
 }
 
-void NcursesBackend::ArmRestore() {
+void TerminalBackend::ArmRestore() {
   // Leaves the cursor on the bottom line, shown, in the normal attributes.
   const terminal::TerminalCaps& caps = writer_->Caps();
   const std::string reset = std::string(kMouseOff) + caps.LineDrawingOff + caps.Reset +
@@ -107,11 +107,11 @@ void NcursesBackend::ArmRestore() {
   TerminalRestore::Arm(STDOUT_FILENO, shellMode_, reset);
 }
 
-void NcursesBackend::WriteCells(Point at, std::span<const Cell> cells) {
+void TerminalBackend::WriteCells(Point at, std::span<const Cell> cells) {
   writer_->Put({at.X, at.Y}, cells);
 }
 
-void NcursesBackend::SetCursor(std::optional<Point> at) {
+void TerminalBackend::SetCursor(std::optional<Point> at) {
   if (at) {
     writer_->SetCursor(terminal::Position{at->X, at->Y});
   } else {
@@ -119,14 +119,14 @@ void NcursesBackend::SetCursor(std::optional<Point> at) {
   }
 }
 
-void NcursesBackend::Flush() { WriteAll(writer_->Frame()); }
+void TerminalBackend::Flush() { WriteAll(writer_->Frame()); }
 
-Event NcursesBackend::NextEvent() {
+Event TerminalBackend::NextEvent() {
   while (events_.empty()) WaitForInput(std::nullopt);
   return TakeEvent();
 }
 
-std::optional<Event> NcursesBackend::NextEventUntil(Millis deadline) {
+std::optional<Event> TerminalBackend::NextEventUntil(Millis deadline) {
   while (events_.empty()) {
     if (SteadyNow() >= deadline) return std::nullopt;
     WaitForInput(deadline);
@@ -134,13 +134,13 @@ std::optional<Event> NcursesBackend::NextEventUntil(Millis deadline) {
   return TakeEvent();
 }
 
-Event NcursesBackend::TakeEvent() {
+Event TerminalBackend::TakeEvent() {
   const Event event = events_.front();
   events_.pop_front();
   return event;
 }
 
-void NcursesBackend::WaitForInput(std::optional<Millis> limit) {
+void TerminalBackend::WaitForInput(std::optional<Millis> limit) {
   std::optional<Millis> until = decoder_.Deadline();
   if (limit && (!until || *limit < *until)) until = limit;
   int timeout = -1;
@@ -164,7 +164,7 @@ void NcursesBackend::WaitForInput(std::optional<Millis> limit) {
   }
 }
 
-void NcursesBackend::ReadInput() {
+void TerminalBackend::ReadInput() {
   char buffer[4096];
   const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
   if (count > 0) {
@@ -183,15 +183,15 @@ void NcursesBackend::ReadInput() {
   std::_Exit(128 + SIGHUP);
 }
 
-void NcursesBackend::Append(const std::vector<Event>& events) {
+void TerminalBackend::Append(const std::vector<Event>& events) {
   events_.insert(events_.end(), events.begin(), events.end());
 }
 
-void NcursesBackend::DeliverEndSignals() {
+void TerminalBackend::DeliverEndSignals() {
   if (!endSignal_) endSignal_.emplace();
 }
 
-bool NcursesBackend::FollowTerminalSize() {
+bool TerminalBackend::FollowTerminalSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
     return false;
@@ -207,12 +207,12 @@ bool NcursesBackend::FollowTerminalSize() {
   return changed;
 }
 
-void NcursesBackend::Suspend() {
+void TerminalBackend::Suspend() {
   TerminalRestore::RestoreNow();
   TerminalRestore::Disarm();
 }
 
-void NcursesBackend::Resume() {
+void TerminalBackend::Resume() {
   TakeTerminal();
   writer_->Invalidate();
   const bool resized = FollowTerminalSize();

@@ -82,7 +82,7 @@ struct DemoRun {
   }
 };
 
-TEST(NcursesBackendTest, RefusesWithAMessageAndLeavesTheScreenAlone) {
+TEST(TerminalBackendTest, RefusesWithAMessageAndLeavesTheScreenAlone) {
   struct Case {
     const char* Term;
     bool InputFromNull;
@@ -105,7 +105,7 @@ TEST(NcursesBackendTest, RefusesWithAMessageAndLeavesTheScreenAlone) {
 
 // With hang-ups ignored (nohup), a terminal that goes away still ends the
 // program instead of leaving it spinning on a dead terminal.
-TEST(NcursesBackendTest, EndsWhenTheTerminalIsGone) {
+TEST(TerminalBackendTest, EndsWhenTheTerminalIsGone) {
   DemoRun demo("xterm-256color", false, true);
   ASSERT_GT(demo.Pid, 0);
   ASSERT_FALSE(ReadAll(demo.Master).empty());  // the first frame

@@ -1,5 +1,9 @@
 #include "tui/canvas.h"
 
+#include <algorithm>
+
+#include "tui/cell_run.h"
+
 namespace tui {
 
 Canvas::Canvas(ScreenBuffer& screen, Point origin, Rect clip)
@@ -21,16 +25,20 @@ void Canvas::WriteCells(Point at, std::span<const Cell> cells) {
   if (screenAt.Y < clip_.Y1 || screenAt.Y >= clip_.Y2) return;
   const int from = std::max(clip_.X1 - screenAt.X, 0);
   const int to = std::min(clip_.X2 - screenAt.X, static_cast<int>(cells.size()));
-  for (int i = from; i < to; ++i)
-    screen_->At({screenAt.X + i, screenAt.Y}) = cells[static_cast<std::size_t>(i)];
+  if (from >= to) return;
+  std::copy(cells.begin() + from, cells.begin() + to,
+            screen_->Row(screenAt.Y).begin() + screenAt.X + from);
 }
 
 void Canvas::WriteRow(int y, const RowBuffer& row, int x) { WriteCells({x, y}, row.Cells()); }
 
 void Canvas::Fill(Rect area, Cell cell) {
   const Rect onScreen = area.Moved(origin_).Intersection(clip_);
+  if (onScreen.IsEmpty()) return;
   for (int y = onScreen.Y1; y < onScreen.Y2; ++y) {
-    for (int x = onScreen.X1; x < onScreen.X2; ++x) screen_->At({x, y}) = cell;
+    FillCells(screen_->Row(y).subspan(static_cast<std::size_t>(onScreen.X1),
+                                      static_cast<std::size_t>(onScreen.Width())),
+              cell);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tui/covered_area.h"
 
+#include <algorithm>
+
 namespace tui {
 
 namespace {
@@ -27,6 +29,11 @@ bool Covered(Rect area, std::span<const Rect> covers, int& budget) {
 }  // namespace
 
 bool IsCovered(Rect area, std::span<const Rect> covers) {
+  // Mostly one cover holds it all: windows of one size on top of each other.
+  if (std::any_of(covers.begin(), covers.end(),
+                  [&](const Rect& cover) { return cover.Intersection(area) == area; })) {
+    return true;
+  }
   int budget = 1000;
   return Covered(area, covers, budget);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tui/cell_run.h"
+
 namespace tui {
 
 RowBuffer::RowBuffer(int width, Cell fill)
@@ -10,7 +12,11 @@ RowBuffer::RowBuffer(int width, Cell fill)
 void RowBuffer::Fill(int x, int count, Cell cell) {
   const int from = std::max(x, 0);
   const int to = std::min(x + count, Width());
-  for (int i = from; i < to; ++i) cells_[static_cast<std::size_t>(i)] = cell;
+  if (from < to) {
+    FillCells(std::span<Cell>(cells_).subspan(static_cast<std::size_t>(from),
+                                              static_cast<std::size_t>(to - from)),
+              cell);
+  }
 }
 
 void RowBuffer::PutChar(int x, unsigned char character, Color attr) {
@@ -18,8 +24,12 @@ void RowBuffer::PutChar(int x, unsigned char character, Color attr) {
 }
 
 int RowBuffer::PutText(int x, std::string_view text, Color attr) {
-  for (char c : text) PutChar(x++, static_cast<unsigned char>(c), attr);
-  return x;
+  const int end = x + static_cast<int>(text.size());
+  for (int i = std::max(x, 0); i < std::min(end, Width()); ++i) {
+    cells_[static_cast<std::size_t>(i)] = {
+        static_cast<unsigned char>(text[static_cast<std::size_t>(i - x)]), attr};
+  }
+  return end;
 }
 
 int RowBuffer::PutMarkedText(int x, std::string_view text, Color normal, Color highlight) {

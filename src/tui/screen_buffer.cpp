@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "tui/cell_run.h"
+
 namespace tui {
 
 ScreenBuffer::ScreenBuffer(Point size, Cell fill) { Reset(size, fill); }
 
 void ScreenBuffer::Reset(Point size, Cell fill) {
   size_ = {std::max(size.X, 0), std::max(size.Y, 0)};
-  cells_.assign(static_cast<std::size_t>(size_.X) * static_cast<std::size_t>(size_.Y), fill);
+  const std::size_t count = static_cast<std::size_t>(size_.X) * static_cast<std::size_t>(size_.Y);
+  if (cells_.size() == count) {
+    FillCells(cells_, fill);
+  } else {
+    cells_.assign(count, fill);
+  }
 }
 
 std::span<const Cell> ScreenBuffer::Row(int y) const {
@@ -29,6 +36,7 @@ int ScreenBuffer::SendChanges(ScreenBuffer& shown, Backend& backend) const {
   for (int y = 0; y < size_.Y; ++y) {
     const auto now = Row(y);
     const auto before = shown.Row(y);
+    if (SameCells(now, before)) continue;
     const auto same = [&](int x) {
       return now[static_cast<std::size_t>(x)] == before[static_cast<std::size_t>(x)];
     };

@@ -109,7 +109,7 @@ void Window::Draw(Canvas& canvas) {
   // While it moves from the keyboard, the frame takes the icons' colour.
   const Color frame = moveFrom_ ? colors.Icons : active ? colors.Active : colors.Passive;
   const int w = Width(), h = Height();
-  canvas.Fill(Extent(), {' ', colors.Interior});
+  // The top row, the side rows and the bottom row cover the whole window.
 
   RowBuffer top(w, {glyph.Horizontal, frame});
   top.PutChar(0, glyph.TopLeft, frame);

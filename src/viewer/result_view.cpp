@@ -45,8 +45,9 @@ void ResultView::Draw(tui::Canvas& canvas) {
   const tui::Color color = NormalColor();
   const tui::Point delta = Delta();
   const int lineCount = lines_->KnownLineCount();
+  tui::RowBuffer row(Width());
   for (int y = 0; y < Height(); ++y) {
-    tui::RowBuffer row(Width(), tui::Cell{' ', color});
+    row.Fill(0, Width(), tui::Cell{' ', color});
     const int index = delta.Y + y;
     std::optional<std::string> notice;
     std::string_view text;

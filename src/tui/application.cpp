@@ -71,6 +71,12 @@ void Application::Run() {
 
 Command Application::RunModal(View& view) {
   Restore<View*> modal(modalView_, &view);
+  // A new number for this run, and another when it ends.
+  ++modalRuns_;
+  struct CountEnd {
+    std::uint64_t& Runs;
+    ~CountEnd() { ++Runs; }
+  } countEnd{modalRuns_};
   while (true) {
     if (auto result = view.TakeModalResult()) return *result;
     std::optional<Event> next = NextEvent();
@@ -210,6 +216,8 @@ void Application::Repaint() {
   if (Bounds() != Rect{0, 0, size.X, size.Y}) FollowTerminalSize();
   ShowHint();
   frame_.Reset(size);
+  desktop_->KeepDrawingUnder(
+      modalView_ != nullptr && modalView_->Owner() == desktop_ ? modalView_ : nullptr, modalRuns_);
   Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
   Draw(canvas);
   if (size.Y > 0 && (size.X < kScreenSize.X || size.Y < kScreenSize.Y)) {

@@ -11,6 +11,7 @@
 // when it has not run yet).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -96,6 +97,7 @@ class Application : public Group {
   MenuBar* menuBar_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   View* modalView_ = nullptr;
+  std::uint64_t modalRuns_ = 0;  // counts the starts and ends of modal runs
   bool initialized_ = false;
   bool fullRepaint_ = true;
   std::deque<Event> posted_;

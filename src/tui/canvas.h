@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "tui/backend.h"
 #include "tui/geometry.h"
@@ -29,6 +30,9 @@ class Canvas {
   void WriteCells(Point at, std::span<const Cell> cells);
   void Fill(Rect area, Cell cell);
   void WriteText(Point at, std::string_view text, Color attr);
+  // The cells of the clip rectangle, row by row, into `cells`; and back.
+  void Save(std::vector<Cell>& cells) const;
+  void Restore(std::span<const Cell> cells);
 
  private:
   ScreenBuffer* screen_;

@@ -2,6 +2,7 @@
 // resizing, bringing to the front, and a scroller that draws its own rows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -284,6 +285,65 @@ TEST(Windows, AWindowWhollyCoveredByLaterOnesIsNotDrawn) {
     h.screen.Press(Key::AltX);
     h.app.Run();
   }
+}
+
+// A window whose text changes without an event, as a result window's does
+// while its file is counted in the background; its stamp follows the text.
+class ChangingWindow : public Window {
+ public:
+  ChangingWindow(Rect bounds, int& draws) : Window(bounds, "Changing", 0), draws_(draws) {}
+  std::string Text;
+  std::uint64_t Stamp = 0;
+  std::uint64_t DrawStamp() const override { return Stamp; }
+  void Draw(Canvas& canvas) override {
+    ++draws_;
+    Window::Draw(canvas);
+    canvas.Fill(Extent().Grown(-1, -1), {'.', 0x1E});
+    canvas.WriteText({1, 1}, Text, 0x1E);
+  }
+
+ private:
+  int& draws_;
+};
+
+// While a dialog takes keys the windows under it are not drawn again, yet
+// the screen shows them as they are: a change of their own, the dialog
+// moved away, and after the run.
+TEST(Windows, UnderARunningDialogTheWindowsAreDrawnOnlyWhenTheyChange) {
+  Harness h;
+  int draws = 0;
+  auto* window =
+      h.app.GetDesktop().Insert(std::make_unique<ChangingWindow>(Rect{0, 0, 60, 15}, draws));
+  window->Text = "first";
+  auto dialog = std::make_unique<Dialog>(Rect{10, 3, 50, 10}, "Dialog");
+  dialog->Insert(std::make_unique<InputLine>(Rect{2, 2, 30, 3}, 20));
+  int drawn = 0;
+  h.screen.Then([&] { drawn = draws; }).Type("ab").Then([&] {
+    EXPECT_EQ(draws, drawn);
+    EXPECT_EQ(h.screen.Text({1, 2, 6, 3}), "first");
+  });
+  h.screen.Then([&] {
+    window->Text = "second";
+    ++window->Stamp;
+  });
+  h.screen.Type("c").Then([&] {
+    EXPECT_EQ(h.screen.Text({1, 2, 7, 3}), "second");
+    EXPECT_EQ(draws, drawn + 1);
+  });
+  // Dragged by its title, the dialog uncovers the window's dots.
+  h.screen.MouseDown({20, 4}).DragTo({30, 10}).MouseUp({30, 10}).Then([&] {
+    EXPECT_EQ(h.screen.Text({12, 6, 16, 7}), "....");
+    EXPECT_EQ(h.screen.Text({20, 10, 22, 11}), "╔═");
+  });
+  h.screen.Press(Key::Esc);
+  // The application's own loop draws every window on every frame.
+  h.screen.Then([&] { window->Text = "third"; }).Press(Key::Tab).Then([&] {
+    EXPECT_EQ(h.screen.Text({1, 2, 6, 3}), "third");
+    EXPECT_EQ(h.screen.Text({12, 6, 16, 7}), "....");
+  });
+  h.screen.Press(Key::AltX);
+  h.app.ExecView(std::move(dialog));
+  h.app.Run();
 }
 
 // The active window shows its scroll bars; an inactive one shows its frame

@@ -34,12 +34,17 @@ int RowBuffer::PutText(int x, std::string_view text, Color attr) {
 
 int RowBuffer::PutMarkedText(int x, std::string_view text, Color normal, Color highlight) {
   bool marked = false;
+  const int width = Width();
   for (char c : text) {
     if (c == '~') {
       marked = !marked;
-    } else {
-      PutChar(x++, static_cast<unsigned char>(c), marked ? highlight : normal);
+      continue;
     }
+    if (x >= 0 && x < width) {
+      cells_[static_cast<std::size_t>(x)] = {static_cast<unsigned char>(c),
+                                             marked ? highlight : normal};
+    }
+    ++x;
   }
   return x;
 }

@@ -14,15 +14,13 @@ void CalendarReport::StartProduct(int product) {
 }
 
 void CalendarReport::BatchRow(const CalendarBatchRow& batch) {
-  std::string& row = NewRow();
-  AppendIntegerText(row, batch.Batch, 5);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.LoadTime, 8, 2);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.LoadDay, 6, 1);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.ReleaseTime, 8, 2);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.ReleaseDay, 6, 1);
-  WriteRow();
+  char* out = PutIntegerText(NewRow(), batch.Batch, 5);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText(out, batch.LoadTime, 8, 2);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText(out, batch.LoadDay, 6, 1);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText(out, batch.ReleaseTime, 8, 2);
+  out = Put(out, kColumnSeparator);
+  EndRow(PutFixedText(out, batch.ReleaseDay, 6, 1));
 }

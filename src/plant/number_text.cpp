@@ -35,25 +35,27 @@ constexpr double kFastHalfMargin = 1e-13;
 
 // A number's text is written backwards into the end of a local buffer: at
 // most 16 characters ("-", ten digits, ".", four decimals), and before them
-// room for a run of blanks that is stored whole.
+// room for a run of blanks, so that a right-aligned text is copied whole.
 constexpr std::ptrdiff_t kBlankRun = 16;
 constexpr std::size_t kNumberBufferSize = 48;
 constexpr char kBlanks[kBlankRun + 1] = "                ";
 
-// Appends the text [begin, end), written in the local `buffer`, right-aligned
-// in at least `width` characters. Up to a run of blanks goes before the text
-// in the buffer, so that `out` usually grows by one append.
-void AppendRightAligned(std::string& out, char* buffer, char* begin, char* end, int width) {
+// Copies the text [begin, end), written in the local `buffer`, right-aligned
+// in at least `width` characters to `out`; the end of what was written.
+char* PutRightAligned(char* out, char* buffer, char* begin, char* end, int width) {
   const std::ptrdiff_t blanks = width - (end - begin);
   if (blanks > 0) {
     if (blanks <= kBlankRun && begin - buffer >= kBlankRun) {
       std::memcpy(begin - kBlankRun, kBlanks, kBlankRun);
       begin -= blanks;
     } else {
-      out.append(static_cast<std::size_t>(blanks), ' ');
+      std::memset(out, ' ', static_cast<std::size_t>(blanks));
+      out += blanks;
     }
   }
-  out.append(begin, static_cast<std::size_t>(end - begin));
+  const auto length = static_cast<std::size_t>(end - begin);
+  std::memcpy(out, begin, length);
+  return out + length;
 }
 
 // Writes the two digits of `pair` (below 100) backwards ending before `end`.
@@ -77,25 +79,25 @@ char* DigitsBackwards(char* end, std::uint32_t value) {
 }
 
 // Values a double can hold but a Real cannot: shown as words, never read.
-void AppendNonFiniteText(std::string& out, Real x, int width) {
+char* PutNonFiniteText(char* out, Real x, int width) {
   const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
   char buffer[kNumberBufferSize];
   char* const end = buffer + sizeof buffer;
   char* const begin = end - text.size();
   std::memcpy(begin, text.data(), text.size());
-  AppendRightAligned(out, buffer, begin, end, width);
+  return PutRightAligned(out, buffer, begin, end, width);
 }
 
 // FixedText for the common case: a magnitude whose scaled value lies away
-// from a rounding half. Appends nothing and gives false where the digit rule
+// from a rounding half. Writes nothing and gives nullptr where the digit rule
 // must decide.
-bool AppendFastFixedText(std::string& out, Real x, int width, int decimals) {
-  if (decimals < 0 || decimals > kFastDecimals) return false;
+char* PutFastFixedText(char* out, Real x, int width, int decimals) {
+  if (decimals < 0 || decimals > kFastDecimals) return nullptr;
   const double scaled = std::fabs(x) * kPowersOfTen[decimals];
-  if (!(scaled < kFastScaledLimit)) return false;
+  if (!(scaled < kFastScaledLimit)) return nullptr;
   auto units = static_cast<std::uint32_t>(scaled);
   const double fraction = scaled - units;  // exact below 2^52
-  if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return false;
+  if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return nullptr;
   if (fraction >= 0.5) ++units;
 
   char buffer[kNumberBufferSize];
@@ -113,8 +115,15 @@ bool AppendFastFixedText(std::string& out, Real x, int width, int decimals) {
   }
   begin = DigitsBackwards(begin, units);
   if (x < 0) *--begin = '-';
-  AppendRightAligned(out, buffer, begin, end, width);
-  return true;
+  return PutRightAligned(out, buffer, begin, end, width);
+}
+
+// A text of at most max(width, kNumberTextRoom) characters made by `put`.
+template <typename Put>
+std::string TextOf(int width, Put put) {
+  std::string text(static_cast<std::size_t>(std::max(width, kNumberTextRoom)), ' ');
+  text.resize(static_cast<std::size_t>(put(text.data()) - text.data()));
+  return text;
 }
 
 template <typename T>
@@ -167,11 +176,8 @@ std::size_t SkipBlanks(std::string_view text) {
 
 std::string ScientificText(Real x) {
   constexpr int kWidth = 17;
+  if (!std::isfinite(x)) return TextOf(kWidth, [&](char* out) { return PutNonFiniteText(out, x, kWidth); });
   std::string text;
-  if (!std::isfinite(x)) {
-    AppendNonFiniteText(text, x, kWidth);
-    return text;
-  }
   DecimalDigits digits(x);
   digits.RoundTo(DecimalDigits::kCount - 1);
   const int exponent = digits.Exponent();
@@ -190,34 +196,30 @@ std::string ScientificText(Real x) {
   return text;
 }
 
-void AppendFixedText(std::string& out, Real x, int width, int decimals) {
-  if (!std::isfinite(x)) {
-    AppendNonFiniteText(out, x, width);
-  } else if (!AppendFastFixedText(out, x, width, decimals)) {
-    out += FixedTextByDigits(x, width, decimals);
-  }
+char* PutFixedText(char* out, Real x, int width, int decimals) {
+  if (!std::isfinite(x)) return PutNonFiniteText(out, x, width);
+  if (char* const end = PutFastFixedText(out, x, width, decimals)) return end;
+  const std::string text = FixedTextByDigits(x, width, decimals);
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
 
 std::string FixedText(Real x, int width, int decimals) {
-  std::string text;
-  AppendFixedText(text, x, width, decimals);
-  return text;
+  return TextOf(width, [&](char* out) { return PutFixedText(out, x, width, decimals); });
 }
 
-void AppendIntegerText(std::string& out, std::int32_t n, int width) {
+char* PutIntegerText(char* out, std::int32_t n, int width) {
   char buffer[kNumberBufferSize];
   char* const end = buffer + sizeof buffer;
   const std::uint32_t magnitude =
       n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
   char* begin = DigitsBackwards(end, magnitude);
   if (n < 0) *--begin = '-';
-  AppendRightAligned(out, buffer, begin, end, width);
+  return PutRightAligned(out, buffer, begin, end, width);
 }
 
 std::string IntegerText(std::int32_t n, int width) {
-  std::string text;
-  AppendIntegerText(text, n, width);
-  return text;
+  return TextOf(width, [&](char* out) { return PutIntegerText(out, n, width); });
 }
 
 Parsed<Real> ParseReal(std::string_view text) {

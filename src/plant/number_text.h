@@ -14,13 +14,17 @@ std::string ScientificText(Real x);
 
 // A real right-aligned in at least `width` characters with `decimals` places.
 std::string FixedText(Real x, int width, int decimals);
-// The same characters appended to `out`; reports build their rows with it,
-// so that a row costs no temporary text.
-void AppendFixedText(std::string& out, Real x, int width, int decimals);
 
 // An integer right-aligned in at least `width` characters.
 std::string IntegerText(std::int32_t n, int width);
-void AppendIntegerText(std::string& out, std::int32_t n, int width);
+
+// The most characters that FixedText or IntegerText gives beyond its width.
+inline constexpr int kNumberTextRoom = 64;
+// The same characters written at `out`, which has room for
+// max(width, kNumberTextRoom) of them; the end of what was written. Reports
+// format their rows with these straight into the write buffer.
+char* PutFixedText(char* out, Real x, int width, int decimals);
+char* PutIntegerText(char* out, std::int32_t n, int width);
 
 // Result of a parse: the value and the error position, 0 when accepted,
 // otherwise the 1-based position where the scan stopped (and value 0).

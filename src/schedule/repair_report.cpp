@@ -34,15 +34,13 @@ void RepairReport::StartEventRows(int apparatus, int product) {
 }
 
 void RepairReport::EventRow(const RepairEventRow& event) {
-  std::string& row = NewRow();
-  AppendIntegerText(row, event.Batch, 5);
-  row += kColumnSeparator;
-  AppendFixedText(row, event.RunHours, 8, 2);
-  row += EventCode(event.Event);
-  AppendFixedText(row, event.ReleaseTime, 8, 2);
-  row += kColumnSeparator;
-  AppendFixedText(row, event.ReleaseDay, 6, 1);
-  WriteRow();
+  char* out = PutIntegerText(NewRow(), event.Batch, 5);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText(out, event.RunHours, 8, 2);
+  out = Put(out, EventCode(event.Event));
+  out = PutFixedText(out, event.ReleaseTime, 8, 2);
+  out = Put(out, kColumnSeparator);
+  EndRow(PutFixedText(out, event.ReleaseDay, 6, 1));
 }
 
 void RepairReport::PlanComplete(const PlantData& plant) {
@@ -54,7 +52,6 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line(std::string(25, '-'));
   for (int j = 1; j <= plant.ApparatusCount; ++j) {
     StartRows({plant.ApparatusNames[j]});
-    AppendFixedText(NewRow(), plant.Apparatus[j].RunHours, 8, 2);
-    WriteRow();
+    EndRow(PutFixedText(NewRow(), plant.Apparatus[j].RunHours, 8, 2));
   }
 }

@@ -108,18 +108,27 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
   }
 }
 
-// Reports build rows by appending: each form adds its characters after what
-// the text holds, on the fast way, the digit rule, the words and with blanks
-// beyond those written in one piece.
-TEST(NumberText, AppendingFormsAddToTheText) {
-  std::string row = "ab";
-  AppendFixedText(row, 24, 8, 2);
-  AppendFixedText(row, 0.125, 6, 2);  // a half: the digit rule decides
-  AppendFixedText(row, -INFINITY, 5, 2);
-  AppendFixedText(row, 1e20, 0, 1);
-  AppendIntegerText(row, -5, 20);
-  AppendIntegerText(row, 42, 0);
-  EXPECT_EQ(row, "ab   24.00  0.13 -INF100000000000000000000.0                  -542");
+// Reports write rows in place: each form writes its characters where it is
+// told and gives their end, on the fast way, the digit rule, the words and
+// with blanks beyond those written in one piece; the longest text fits the
+// room promised.
+TEST(NumberText, PutFormsWriteInPlace) {
+  char row[8 * kNumberTextRoom] = "ab";
+  char* end = row + 2;
+  end = PutFixedText(end, 24, 8, 2);
+  end = PutFixedText(end, 0.125, 6, 2);  // a half: the digit rule decides
+  end = PutFixedText(end, -INFINITY, 5, 2);
+  end = PutFixedText(end, 1e20, 0, 1);
+  end = PutIntegerText(end, -5, 20);
+  end = PutIntegerText(end, 42, 0);
+  EXPECT_EQ(std::string(row, end),
+            "ab   24.00  0.13 -INF100000000000000000000.0                  -542");
+
+  for (const int decimals : {2, 11, 40}) {
+    const Real largest = -std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
+    EXPECT_LE(PutFixedText(row, largest, 0, decimals) - row, kNumberTextRoom) << decimals;
+  }
+  EXPECT_LE(PutIntegerText(row, INT32_MIN, 0) - row, kNumberTextRoom);
 }
 
 TEST(FixedText, NonFiniteValuesShowAsWords) {

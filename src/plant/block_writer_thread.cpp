@@ -6,7 +6,8 @@ BlockWriterThread::BlockWriterThread(TextFileWriter& file)
     : file_(file),
       storage_(std::make_unique_for_overwrite<char[]>(kBlockSize * kBlockCount)),
       current_(storage_.get()) {
-  for (int block = 1; block < kBlockCount; ++block) free_.push_back(storage_.get() + block * kBlockSize);
+  for (int block = 1; block < kBlockCount; ++block)
+    free_.push_back(storage_.get() + block * kBlockSize);
   thread_ = std::thread([this] { WriteQueued(); });
 }
 

@@ -33,29 +33,28 @@ constexpr double kFastScaledLimit = 4e9;
 // and rounds it away from zero.
 constexpr double kFastHalfMargin = 1e-13;
 
-// A number's text is written backwards into the end of a local buffer: at
-// most 16 characters ("-", ten digits, ".", four decimals), and before them
-// room for a run of blanks, so that a right-aligned text is copied whole.
-constexpr std::ptrdiff_t kBlankRun = 16;
-constexpr std::size_t kNumberBufferSize = 48;
+// A number's text goes straight to its place: its length is known first,
+// the blanks before it are written (a short run as one fixed piece, which
+// the room promised allows), then its characters backwards from its end.
+constexpr int kBlankRun = 16;
 constexpr char kBlanks[kBlankRun + 1] = "                ";
 
-// Copies the text [begin, end), written in the local `buffer`, right-aligned
-// in at least `width` characters to `out`; the end of what was written.
-char* PutRightAligned(char* out, char* buffer, char* begin, char* end, int width) {
-  const std::ptrdiff_t blanks = width - (end - begin);
-  if (blanks > 0) {
-    if (blanks <= kBlankRun && begin - buffer >= kBlankRun) {
-      std::memcpy(begin - kBlankRun, kBlanks, kBlankRun);
-      begin -= blanks;
-    } else {
-      std::memset(out, ' ', static_cast<std::size_t>(blanks));
-      out += blanks;
-    }
-  }
-  const auto length = static_cast<std::size_t>(end - begin);
-  std::memcpy(out, begin, length);
-  return out + length;
+// Writes the blanks that right-align `length` characters in at least
+// `width`; the end of the aligned text, where its characters end.
+char* BlanksBefore(char* out, int length, int width) {
+  const int shown = std::max(width, length);
+  if (shown <= kBlankRun)
+    std::memcpy(out, kBlanks, kBlankRun);
+  else
+    std::memset(out, ' ', static_cast<std::size_t>(shown - length));
+  return out + shown;
+}
+
+// The number of decimal digits of `value`.
+int DigitCount(std::uint32_t value) {
+  int count = 1;
+  for (std::uint64_t power = 10; value >= power; power *= 10) ++count;
+  return count;
 }
 
 // Writes the two digits of `pair` (below 100) backwards ending before `end`.
@@ -81,11 +80,9 @@ char* DigitsBackwards(char* end, std::uint32_t value) {
 // Values a double can hold but a Real cannot: shown as words, never read.
 char* PutNonFiniteText(char* out, Real x, int width) {
   const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
-  char buffer[kNumberBufferSize];
-  char* const end = buffer + sizeof buffer;
-  char* const begin = end - text.size();
-  std::memcpy(begin, text.data(), text.size());
-  return PutRightAligned(out, buffer, begin, end, width);
+  char* const end = BlanksBefore(out, static_cast<int>(text.size()), width);
+  std::memcpy(end - text.size(), text.data(), text.size());
+  return end;
 }
 
 // FixedText for the common case: a magnitude whose scaled value lies away
@@ -100,8 +97,9 @@ char* PutFastFixedText(char* out, Real x, int width, int decimals) {
   if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return nullptr;
   if (fraction >= 0.5) ++units;
 
-  char buffer[kNumberBufferSize];
-  char* const end = buffer + sizeof buffer;
+  const int wholeDigits = std::max(1, DigitCount(units) - decimals);
+  const int length = (x < 0 ? 1 : 0) + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+  char* const end = BlanksBefore(out, length, width);
   char* begin = end;
   if (decimals > 0) {
     int place = 0;
@@ -115,7 +113,7 @@ char* PutFastFixedText(char* out, Real x, int width, int decimals) {
   }
   begin = DigitsBackwards(begin, units);
   if (x < 0) *--begin = '-';
-  return PutRightAligned(out, buffer, begin, end, width);
+  return end;
 }
 
 // A text of at most max(width, kNumberTextRoom) characters made by `put`.
@@ -176,7 +174,8 @@ std::size_t SkipBlanks(std::string_view text) {
 
 std::string ScientificText(Real x) {
   constexpr int kWidth = 17;
-  if (!std::isfinite(x)) return TextOf(kWidth, [&](char* out) { return PutNonFiniteText(out, x, kWidth); });
+  if (!std::isfinite(x))
+    return TextOf(kWidth, [&](char* out) { return PutNonFiniteText(out, x, kWidth); });
   std::string text;
   DecimalDigits digits(x);
   digits.RoundTo(DecimalDigits::kCount - 1);
@@ -209,13 +208,12 @@ std::string FixedText(Real x, int width, int decimals) {
 }
 
 char* PutIntegerText(char* out, std::int32_t n, int width) {
-  char buffer[kNumberBufferSize];
-  char* const end = buffer + sizeof buffer;
   const std::uint32_t magnitude =
       n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-  char* begin = DigitsBackwards(end, magnitude);
-  if (n < 0) *--begin = '-';
-  return PutRightAligned(out, buffer, begin, end, width);
+  char* const end = BlanksBefore(out, (n < 0 ? 1 : 0) + DigitCount(magnitude), width);
+  char* const begin = DigitsBackwards(end, magnitude);
+  if (n < 0) begin[-1] = '-';
+  return end;
 }
 
 std::string IntegerText(std::int32_t n, int width) {

@@ -57,6 +57,8 @@ void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
     rowStart_ += column;
     rowStart_ += kColumnSeparator;
   }
+  rowStartLength_ = rowStart_.size();
+  rowStart_.resize((rowStartLength_ + kCopyPiece - 1) / kCopyPiece * kCopyPiece, ' ');
 }
 
 Failure ReportFile::WriteFailure() const {

@@ -54,8 +54,11 @@ class ReportFile {
   // rest, with room for kRowRoom bytes. EndRow ends it with CR LF at `end`.
   char* NewRow() {
     if (static_cast<std::size_t>(blockEnd_ - next_) < rowStart_.size() + kRowRoom + 2) NextBlock();
-    std::memcpy(next_, rowStart_.data(), rowStart_.size());
-    return next_ + rowStart_.size();
+    // In fixed pieces, which the compiler copies without a call; the
+    // padding written past the columns is overwritten by the row's rest.
+    for (std::size_t at = 0; at < rowStart_.size(); at += kCopyPiece)
+      std::memcpy(next_ + at, rowStart_.data() + at, kCopyPiece);
+    return next_ + rowStartLength_;
   }
   void EndRow(char* end) {
     end[0] = '\r';
@@ -76,7 +79,9 @@ class ReportFile {
   TextFileWriter file_;
   std::unique_ptr<BlockWriterThread> writer_;  // while the file is open
   std::string dashes_;
-  std::string rowStart_;
+  static constexpr std::size_t kCopyPiece = 16;
+  std::string rowStart_;  // padded to whole pieces
+  std::size_t rowStartLength_ = 0;
   char* block_ = nullptr;
   char* next_ = nullptr;
   char* blockEnd_ = nullptr;

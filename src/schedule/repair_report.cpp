@@ -5,8 +5,10 @@
 
 namespace {
 
-// The event's code with the separators around it.
-std::string_view EventCode(RepairEvent event) {
+// The event's code with the separators around it, all of one length so that
+// a row copies it in one fixed piece.
+constexpr std::size_t kEventCodeLength = sizeof " |  TO  | " - 1;
+const char* EventCode(RepairEvent event) {
   switch (event) {
     case RepairEvent::Service:
       return " |  TO  | ";
@@ -15,7 +17,7 @@ std::string_view EventCode(RepairEvent event) {
     case RepairEvent::CapitalRepair:
       return " |  KP  | ";
   }
-  return {};
+  return "          ";
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ void RepairReport::EventRow(const RepairEventRow& event) {
   char* out = PutIntegerText(NewRow(), event.Batch, 5);
   out = Put(out, kColumnSeparator);
   out = PutFixedText(out, event.RunHours, 8, 2);
-  out = Put(out, EventCode(event.Event));
+  out = Put(out, std::string_view(EventCode(event.Event), kEventCodeLength));
   out = PutFixedText(out, event.ReleaseTime, 8, 2);
   out = Put(out, kColumnSeparator);
   EndRow(PutFixedText(out, event.ReleaseDay, 6, 1));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plant/decimal_digits.h"
+#include "plant/in_place_number_text.h"
 #include "plant/number_text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "calendar/calendar_report.h"
 
 #include "plant/cp866.h"
-#include "plant/number_text.h"
+#include "plant/in_place_number_text.h"
 
 CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant)
     : ReportFile(fileName, Cp866("    КАЛЕНДАРНЫЙ ПЛАН ЗАГРУЗКИ И ВЫПУСКА ПАРТИЙ ПРОДУКЦИИ "),
@@ -16,11 +16,11 @@ void CalendarReport::StartProduct(int product) {
 void CalendarReport::BatchRow(const CalendarBatchRow& batch) {
   char* out = PutIntegerText(NewRow(), batch.Batch, 5);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText(out, batch.LoadTime, 8, 2);
+  out = PutFixedText<2>(out, batch.LoadTime, 8);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText(out, batch.LoadDay, 6, 1);
+  out = PutFixedText<1>(out, batch.LoadDay, 6);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText(out, batch.ReleaseTime, 8, 2);
+  out = PutFixedText<2>(out, batch.ReleaseTime, 8);
   out = Put(out, kColumnSeparator);
-  EndRow(PutFixedText(out, batch.ReleaseDay, 6, 1));
+  EndRow(PutFixedText<1>(out, batch.ReleaseDay, 6));
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "plant/decimal_digits.h"
+#include "plant/in_place_number_text.h"
 
 namespace {
 
@@ -18,108 +19,36 @@ constexpr int kMaxExponent = 63;
 constexpr int kMinPower = -74;
 constexpr int kMaxPower = 38;
 
-// Decimals that the fast way of FixedText handles.
-constexpr int kFastDecimals = 4;
-constexpr double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
-// Below this scaled magnitude the kept digits are at most 10 of the 12 held,
-// so the digit rule is plain rounding of the 15-digit value; and the rounded
-// units fit in 32 bits.
-constexpr double kFastScaledLimit = 4e9;
-// Relative distance from a rounding half within which the 15-digit rounding
-// of DecimalDigits or the error of the scaling could decide; generous. A
-// scaled value of exactly a half is decided without the digits: |x| then lies
-// within 2^-53 of the decimal half (a number of at most 11 digits), far
-// closer than half a step of 15 digits, so the digit rule holds that half
-// and rounds it away from zero.
-constexpr double kFastHalfMargin = 1e-13;
-
-// A number's text goes straight to its place: its length is known first,
-// the blanks before it are written (a short run as one fixed piece, which
-// the room promised allows), then its characters backwards from its end.
-constexpr int kBlankRun = 16;
-constexpr char kBlanks[kBlankRun + 1] = "                ";
-
-// Writes the blanks that right-align `length` characters in at least
-// `width`; the end of the aligned text, where its characters end.
-char* BlanksBefore(char* out, int length, int width) {
-  const int shown = std::max(width, length);
-  if (shown <= kBlankRun)
-    std::memcpy(out, kBlanks, kBlankRun);
-  else
-    std::memset(out, ' ', static_cast<std::size_t>(shown - length));
-  return out + shown;
-}
-
-// The number of decimal digits of `value`.
-int DigitCount(std::uint32_t value) {
-  int count = 1;
-  for (std::uint64_t power = 10; value >= power; power *= 10) ++count;
-  return count;
-}
-
-// Writes the two digits of `pair` (below 100) backwards ending before `end`.
-char* PairBackwards(char* end, std::uint32_t pair) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  *--end = kPairs[pair * 2 + 1];
-  *--end = kPairs[pair * 2];
-  return end;
-}
-
-// Writes the decimal digits of `value` backwards ending before `end`, two
-// at a time.
-char* DigitsBackwards(char* end, std::uint32_t value) {
-  for (; value >= 100; value /= 100) end = PairBackwards(end, value % 100);
-  if (value >= 10) return PairBackwards(end, value);
-  *--end = static_cast<char>('0' + value);
-  return end;
-}
-
 // Values a double can hold but a Real cannot: shown as words, never read.
 char* PutNonFiniteText(char* out, Real x, int width) {
   const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
-  char* const end = BlanksBefore(out, static_cast<int>(text.size()), width);
+  char* const end = in_place::BlanksBefore(out, static_cast<int>(text.size()), width);
   std::memcpy(end - text.size(), text.data(), text.size());
   return end;
 }
 
-// FixedText for the common case: a magnitude whose scaled value lies away
-// from a rounding half. Writes nothing and gives nullptr where the digit rule
-// must decide.
+// The fast way for decimals known only when running; nullptr where it does not go.
 char* PutFastFixedText(char* out, Real x, int width, int decimals) {
-  if (decimals < 0 || decimals > kFastDecimals) return nullptr;
-  const double scaled = std::fabs(x) * kPowersOfTen[decimals];
-  if (!(scaled < kFastScaledLimit)) return nullptr;
-  auto units = static_cast<std::uint32_t>(scaled);
-  const double fraction = scaled - units;  // exact below 2^52
-  if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return nullptr;
-  if (fraction >= 0.5) ++units;
-
-  const int wholeDigits = std::max(1, DigitCount(units) - decimals);
-  const int length = (x < 0 ? 1 : 0) + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
-  char* const end = BlanksBefore(out, length, width);
-  char* begin = end;
-  if (decimals > 0) {
-    int place = 0;
-    for (; place + 2 <= decimals; place += 2, units /= 100)
-      begin = PairBackwards(begin, units % 100);
-    if (place < decimals) {
-      *--begin = static_cast<char>('0' + units % 10);
-      units /= 10;
-    }
-    *--begin = '.';
+  switch (decimals) {
+    case 0:
+      return in_place::PutFastFixedText<0>(out, x, width);
+    case 1:
+      return in_place::PutFastFixedText<1>(out, x, width);
+    case 2:
+      return in_place::PutFastFixedText<2>(out, x, width);
+    case 3:
+      return in_place::PutFastFixedText<3>(out, x, width);
+    case 4:
+      return in_place::PutFastFixedText<4>(out, x, width);
+    default:
+      return nullptr;
   }
-  begin = DigitsBackwards(begin, units);
-  if (x < 0) *--begin = '-';
-  return end;
 }
 
-// A text of at most max(width, kNumberTextRoom) characters made by `put`.
+// The text that `put` writes in place, given width + kNumberTextRoom bytes.
 template <typename Put>
 std::string TextOf(int width, Put put) {
-  std::string text(static_cast<std::size_t>(std::max(width, kNumberTextRoom)), ' ');
+  std::string text(static_cast<std::size_t>(std::max(width, 0) + kNumberTextRoom), ' ');
   text.resize(static_cast<std::size_t>(put(text.data()) - text.data()));
   return text;
 }
@@ -205,15 +134,6 @@ char* PutFixedText(char* out, Real x, int width, int decimals) {
 
 std::string FixedText(Real x, int width, int decimals) {
   return TextOf(width, [&](char* out) { return PutFixedText(out, x, width, decimals); });
-}
-
-char* PutIntegerText(char* out, std::int32_t n, int width) {
-  const std::uint32_t magnitude =
-      n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-  char* const end = BlanksBefore(out, (n < 0 ? 1 : 0) + DigitCount(magnitude), width);
-  char* const begin = DigitsBackwards(end, magnitude);
-  if (n < 0) begin[-1] = '-';
-  return end;
 }
 
 std::string IntegerText(std::int32_t n, int width) {

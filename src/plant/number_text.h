@@ -18,13 +18,16 @@ std::string FixedText(Real x, int width, int decimals);
 // An integer right-aligned in at least `width` characters.
 std::string IntegerText(std::int32_t n, int width);
 
-// The most characters that FixedText or IntegerText gives beyond its width.
+// Beyond its width, the room that a number written in place may use: the
+// longest text of FixedText or IntegerText, and the bytes past its end that
+// the fast way may write over.
 inline constexpr int kNumberTextRoom = 64;
-// The same characters written at `out`, which has room for
-// max(width, kNumberTextRoom) of them; the end of what was written. Reports
-// format their rows with these straight into the write buffer.
+// The same characters written at `out`, which has room for width +
+// kNumberTextRoom bytes; the end of what was written. Reports
+// format their rows with these straight into the write buffer; PutIntegerText
+// and the forms with the decimals fixed when compiling are inline, in
+// in_place_number_text.h.
 char* PutFixedText(char* out, Real x, int width, int decimals);
-char* PutIntegerText(char* out, std::int32_t n, int width);
 
 // Result of a parse: the value and the error position, 0 when accepted,
 // otherwise the 1-based position where the scan stopped (and value 0).

@@ -42,8 +42,8 @@ class ReportFile {
  protected:
   // Between the columns of a row.
   static constexpr std::string_view kColumnSeparator = " | ";
-  // What a row may add after its first columns: numbers (each at most
-  // kNumberTextRoom) and separators.
+  // What a row may add after its first columns: numbers (each its width
+  // and at most kNumberTextRoom more) and separators.
   static constexpr std::size_t kRowRoom = 512;
 
   // Rows in a run (the rows of one product, say) begin with the same columns:

@@ -1,7 +1,7 @@
 #include "schedule/repair_report.h"
 
 #include "plant/cp866.h"
-#include "plant/number_text.h"
+#include "plant/in_place_number_text.h"
 
 namespace {
 
@@ -38,11 +38,11 @@ void RepairReport::StartEventRows(int apparatus, int product) {
 void RepairReport::EventRow(const RepairEventRow& event) {
   char* out = PutIntegerText(NewRow(), event.Batch, 5);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText(out, event.RunHours, 8, 2);
+  out = PutFixedText<2>(out, event.RunHours, 8);
   out = Put(out, std::string_view(EventCode(event.Event), kEventCodeLength));
-  out = PutFixedText(out, event.ReleaseTime, 8, 2);
+  out = PutFixedText<2>(out, event.ReleaseTime, 8);
   out = Put(out, kColumnSeparator);
-  EndRow(PutFixedText(out, event.ReleaseDay, 6, 1));
+  EndRow(PutFixedText<1>(out, event.ReleaseDay, 6));
 }
 
 void RepairReport::PlanComplete(const PlantData& plant) {
@@ -54,6 +54,6 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line(std::string(25, '-'));
   for (int j = 1; j <= plant.ApparatusCount; ++j) {
     StartRows({plant.ApparatusNames[j]});
-    EndRow(PutFixedText(NewRow(), plant.Apparatus[j].RunHours, 8, 2));
+    EndRow(PutFixedText<2>(NewRow(), plant.Apparatus[j].RunHours, 8));
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plant/decimal_digits.h"
+#include "plant/in_place_number_text.h"
 
 namespace {
 
@@ -99,12 +100,27 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
     for (const double scale : {1.0, 10.0, 100.0, 1000.0, 10000.0})
       values.push_back((4e9 + nearLimit(random) / 2.0) / scale);
   }
+  // The in-place forms with the decimals fixed when compiling, as the report
+  // rows use them, after a blank to see that nothing is written before.
+  char row[1 + 8 + kNumberTextRoom];
+  const auto inPlace = [&row](Real value, auto put) {
+    row[0] = '|';
+    const char* const end = put(row + 1, value);
+    EXPECT_EQ(row[0], '|');
+    return std::string(static_cast<const char*>(row + 1), end);
+  };
   for (const Real value : values) {
     for (const int decimals : {0, 1, 2, 3, 4}) {
       const std::string text = FixedTextByDigits(value, 8, decimals);
       ASSERT_EQ(FixedText(value, 8, decimals), text)
           << std::hexfloat << value << " decimals " << decimals;
     }
+    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<2>(out, x, 8); }),
+              FixedTextByDigits(value, 8, 2))
+        << std::hexfloat << value;
+    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<1>(out, x, 6); }),
+              FixedTextByDigits(value, 6, 1))
+        << std::hexfloat << value;
   }
 }
 
@@ -127,6 +143,7 @@ TEST(NumberText, PutFormsWriteInPlace) {
   for (const int decimals : {2, 11, 40}) {
     const Real largest = -std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
     EXPECT_LE(PutFixedText(row, largest, 0, decimals) - row, kNumberTextRoom) << decimals;
+    EXPECT_EQ(FixedText(largest, 0, decimals), FixedTextByDigits(largest, 0, decimals));
   }
   EXPECT_LE(PutIntegerText(row, INT32_MIN, 0) - row, kNumberTextRoom);
 }

@@ -8,6 +8,7 @@
 #include "dialogs/input_error_box.h"
 #include "plant/cp866.h"
 #include "plant/data_file.h"
+#include "progress/progress_window.h"
 #include "requests/confirm_run_hours.h"
 #include "requests/file_exists.h"
 #include "requests/file_type_dialog.h"
@@ -47,6 +48,14 @@ std::string_view Extension(RequestKind kind, FileKind fileKind) {
   }
 }
 
+// Runs a calculation with its progress window, which is gone when it ends.
+template <typename Calculation>
+Failure WithProgress(tui::Application& app, PlanState& state, const char* whatUtf8,
+                     Calculation calculation) {
+  ProgressWindow progress(app, Cp866(whatUtf8), state.Clock);
+  return calculation(&progress);
+}
+
 void CarryOut(tui::Application& app, PlanState& state, RequestKind kind,
               const std::string& fullName) {
   switch (kind) {
@@ -63,11 +72,17 @@ void CarryOut(tui::Application& app, PlanState& state, RequestKind kind,
       OpenResultWindow(app, state.LineStore, state.WindowCount, fullName);
       break;
     case RequestKind::RepairSchedule:
-      ShowFailure(app, ComputeRepairSchedule(state.Plant, fullName, state.SavedRunHours));
+      ShowFailure(app, WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
+                    return ComputeRepairSchedule(state.Plant, fullName, state.SavedRunHours,
+                                                 progress);
+                  }));
       ConfirmRunHours(app, state.Plant, state.SavedRunHours, state.RunHoursAnswer);
       break;
     case RequestKind::CalendarPlan:
-      ShowFailure(app, CalendarPlan(state.Plant, fullName));
+      ShowFailure(
+          app, WithProgress(app, state, "Расчет календарного плана", [&](PlanProgress* progress) {
+            return CalendarPlan(state.Plant, fullName, progress);
+          }));
       break;
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "plant/plant_data.h"
+#include "progress/progress_window.h"
 #include "schedule/saved_run_hours.h"
 #include "viewer/line_store.h"
 
@@ -25,4 +26,6 @@ struct PlanState {
   ::FileKind FileKind = ::FileKind::Data;
   std::string RunHoursAnswer;  // the answer confirmed last to the running-hours question
   std::string CorrectionName;  // the apparatus name confirmed last in the correction dialog
+  ProgressClock Clock =
+      std::chrono::steady_clock::now;  // for the progress windows; tests set theirs
 };

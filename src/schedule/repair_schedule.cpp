@@ -8,6 +8,7 @@
 #include "plant/cp866.h"
 #include "plant/number_text.h"
 #include "plant/one_based_array.h"
+#include "plant/progress_ticker.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"
 
@@ -57,21 +58,28 @@ struct RepairWorkingValues {
 
 class RepairCalculation {
  public:
-  RepairCalculation(PlantData& plant, RepairRows& rows)
-      : plant_(plant), rows_(rows), timeLine_(plant) {}
+  RepairCalculation(PlantData& plant, RepairRows& rows, PlanProgress* progress)
+      : plant_(plant), rows_(rows), timeLine_(plant), ticker_(progress, plant.ProductCount) {}
 
   Failure Run() {
     for (int i = 1; i <= plant_.ProductCount; ++i) {
       if (Failure failure = timeLine_.StartProduct(i)) return failure;
+      stopped_ = !ticker_.StartProduct(
+          i, static_cast<long>(timeLine_.BatchCount()) * plant_.ApparatusCount);
+      if (stopped_) return std::nullopt;
       rows_.StartProduct(i);
       if (Failure failure = rows_.Stopped()) return failure;
       for (int j = 1; j <= plant_.ApparatusCount; ++j) {
         if (Failure failure = PlanApparatus(i, j)) return failure;
+        if (stopped_) return std::nullopt;
       }
       timeLine_.EndProduct();
     }
     return std::nullopt;
   }
+
+  // The progress asked the calculation to stop.
+  bool Stopped() const { return stopped_; }
 
  private:
   // The batches of product i on apparatus j.
@@ -93,6 +101,10 @@ class RepairCalculation {
     const WorkMode mode = WorkModeOf(apparatus);
     const Real workTime = apparatus.WorkTime[i];
     for (int k = 1; k <= timeLine_.BatchCount(); ++k) {
+      if (!ticker_.Step()) {
+        stopped_ = true;
+        return std::nullopt;
+      }
       if (k > 1) values_.ReleaseTime = timeLine_.NextReleaseTime(values_.ReleaseTime);
       if (mode == WorkMode::None) continue;
       if (mode == WorkMode::EveryBatch) {
@@ -163,25 +175,28 @@ class RepairCalculation {
   RepairRows& rows_;
   BatchTimeLine timeLine_;
   RepairWorkingValues values_;
+  ProgressTicker ticker_;
+  bool stopped_ = false;
 };
 
 }  // namespace
 
-Failure PlanRepairs(PlantData& plant, RepairRows& rows) {
-  Failure failure = rows.Stopped();
-  if (!failure) failure = RepairCalculation(plant, rows).Run();
-  if (!failure) rows.PlanComplete(plant);
+Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress) {
+  if (Failure failure = rows.Stopped()) return failure;
+  RepairCalculation calculation(plant, rows, progress);
+  Failure failure = calculation.Run();
+  if (!failure && !calculation.Stopped()) rows.PlanComplete(plant);
   return failure;
 }
 
 Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
-                              SavedRunHours& savedRunHours) {
+                              SavedRunHours& savedRunHours, PlanProgress* progress) {
   // Saved before the report is created, so that putting the hours back after
   // a report that could not be created changes nothing.
   SaveRunHours(plant, savedRunHours);
   RepairReport report(fileName, plant);
   // Not created: Stopped() says so at once and no running hours change.
-  const Failure failure = PlanRepairs(plant, report);
+  const Failure failure = PlanRepairs(plant, report, progress);
   const Failure closed = report.Close();
   return failure ? failure : closed;
 }

@@ -123,6 +123,17 @@ void Application::ExecMenu(int submenu) {
 
 void Application::PostEvent(const Event& event) { posted_.push_back(event); }
 
+void Application::DrawNow() { Repaint(); }
+
+std::optional<Event> Application::PollEvent() {
+  std::optional<Event> event = backend_.PollEvent();
+  while (event && event->Kind == EventKind::Resize) {
+    FollowTerminalSize();
+    event = backend_.PollEvent();
+  }
+  return event;
+}
+
 void Application::HandleEvent(Event& event) {
   Group::HandleEvent(event);
   if (event.Kind != EventKind::Command) return;

@@ -37,6 +37,10 @@ class Backend {
   virtual void Flush() = 0;
   // Waits for the next event; a terminal resize arrives as EventKind::Resize.
   virtual Event NextEvent() = 0;
+  // An event that has already arrived, without waiting; nothing when none
+  // has. For work that runs outside the loop and looks at the keys now and
+  // then (a long calculation).
+  virtual std::optional<Event> PollEvent() { return std::nullopt; }
   // Hands the terminal to another program in its normal mode, and takes it back.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

@@ -8,7 +8,7 @@ namespace tui {
 HeadlessBackend::HeadlessBackend(Point size) : screen_(size) {}
 
 HeadlessBackend& HeadlessBackend::Send(const Event& event) {
-  script_.emplace_back(event);
+  Add(event);
   return *this;
 }
 
@@ -44,12 +44,17 @@ HeadlessBackend& HeadlessBackend::WheelDown(Point at) {
 }
 
 HeadlessBackend& HeadlessBackend::ResizeTo(Point size) {
-  script_.emplace_back(Resize{size});
+  Add(Resize{size});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
-  script_.emplace_back(std::move(check));
+  Add(std::move(check));
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::WhileBusy(bool busy) {
+  busy_ = busy;
   return *this;
 }
 
@@ -77,20 +82,32 @@ void HeadlessBackend::WriteCells(Point at, std::span<const Cell> cells) {
   cellsWritten_ += static_cast<long>(cells.size());
 }
 
+std::optional<Event> HeadlessBackend::TakeStep() {
+  Step step = std::move(script_.front().What);
+  script_.pop_front();
+  if (auto* event = std::get_if<Event>(&step)) return *event;
+  if (auto* resize = std::get_if<Resize>(&step)) {
+    screen_.Reset(resize->Size);
+    Event event;
+    event.Kind = EventKind::Resize;
+    return event;
+  }
+  std::get<std::function<void()>>(step)();
+  return std::nullopt;
+}
+
 Event HeadlessBackend::NextEvent() {
   while (!script_.empty()) {
-    Step step = std::move(script_.front());
-    script_.pop_front();
-    if (auto* event = std::get_if<Event>(&step)) return *event;
-    if (auto* resize = std::get_if<Resize>(&step)) {
-      screen_.Reset(resize->Size);
-      Event event;
-      event.Kind = EventKind::Resize;
-      return event;
-    }
-    std::get<std::function<void()>>(step)();
+    if (std::optional<Event> event = TakeStep()) return *event;
   }
   throw ScriptRanOut();
+}
+
+std::optional<Event> HeadlessBackend::PollEvent() {
+  while (!script_.empty() && script_.front().WhileBusy) {
+    if (std::optional<Event> event = TakeStep()) return event;
+  }
+  return std::nullopt;
 }
 
 void HeadlessBackend::Suspend() {

@@ -2,6 +2,9 @@
 // events and checks. A check runs when the loop asks for the next event,
 // after the screen was flushed, so it sees what the user would see. When the
 // script runs out while a loop still waits, NextEvent throws ScriptRanOut.
+// Steps scripted between WhileBusy(true) and WhileBusy(false) happen while
+// the program works outside the loop: PollEvent takes them, running their
+// checks; it never takes a step scripted otherwise.
 //
 //   screen.Press(Key::F6).Type("3").Press(Key::Enter).Then([&] {
 //     EXPECT_EQ(screen.RowText(4), "...");
@@ -47,6 +50,7 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& ResizeTo(Point size);
   HeadlessBackend& Send(const Event& event);
   HeadlessBackend& Then(std::function<void()> check);
+  HeadlessBackend& WhileBusy(bool busy);
   bool ScriptDone() const { return script_.empty(); }
 
   // What the screen shows.
@@ -68,6 +72,7 @@ class HeadlessBackend : public Backend {
   void SetCursor(std::optional<Point> at) override { cursor_ = at; }
   void Flush() override {}
   Event NextEvent() override;
+  std::optional<Event> PollEvent() override;
   void Suspend() override;
   void Resume() override;
 
@@ -76,10 +81,18 @@ class HeadlessBackend : public Backend {
     Point Size;
   };
   using Step = std::variant<Event, Resize, std::function<void()>>;
+  struct ScriptedStep {
+    Step What;
+    bool WhileBusy = false;
+  };
+  void Add(Step step) { script_.push_back({std::move(step), busy_}); }
+  // Takes the first step: its event, or nothing after a check.
+  std::optional<Event> TakeStep();
 
   ScreenBuffer screen_;
   std::optional<Point> cursor_;
-  std::deque<Step> script_;
+  std::deque<ScriptedStep> script_;
+  bool busy_ = false;
   long cellsWritten_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;

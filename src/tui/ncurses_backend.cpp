@@ -183,9 +183,17 @@ Event NcursesBackend::NextEvent() {
   return event;
 }
 
-void NcursesBackend::WaitForInput() {
-  int timeout = -1;
-  if (const auto deadline = decoder_.Deadline()) {
+std::optional<Event> NcursesBackend::PollEvent() {
+  if (events_.empty()) WaitForInput(false);
+  if (events_.empty()) return std::nullopt;
+  const Event event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+void NcursesBackend::WaitForInput(bool wait) {
+  int timeout = wait ? -1 : 0;
+  if (const auto deadline = decoder_.Deadline(); deadline && wait) {
     timeout = static_cast<int>(std::max<Millis::rep>(0, (*deadline - Now()).count()));
   }
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeSignal_.Fd(), POLLIN, 0}};

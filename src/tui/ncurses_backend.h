@@ -33,12 +33,14 @@ class NcursesBackend : public Backend {
   void SetCursor(std::optional<Point> at) override { cursor_ = at; }
   void Flush() override;
   Event NextEvent() override;
+  std::optional<Event> PollEvent() override;
   void Suspend() override;
   void Resume() override;
   void EscUsed() override { decoder_.EndSecondRoute(); }
 
  private:
-  void WaitForInput();
+  // Waits for input until the decoder's deadline, or not at all.
+  void WaitForInput(bool wait = true);
   void ReadInput();
   void Append(const std::vector<Event>& events);
   // Takes the terminal's size from the kernel; true if it changed.

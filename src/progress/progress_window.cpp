@@ -31,6 +31,16 @@ void ProgressWindow::Open() {
   window_ = desktop.Insert(std::move(window));
 }
 
+bool ProgressWindow::GoOnAfterKeys(const PlanPosition& position) {
+  // From the opening on, every key typed since the calculation began.
+  while (const std::optional<tui::Event> event = app_.PollEvent()) {
+    if (event->Kind != tui::EventKind::Key || event->Key != tui::Key::Esc) continue;
+    if (AskToStop(app_)) return false;
+    Redraw(position);
+  }
+  return true;
+}
+
 void ProgressWindow::Redraw(const PlanPosition& position) {
   const int percent = std::clamp(static_cast<int>(position.Done * 100), 0, 100);
   view_->Show(what_ + Cp866(": продукт ") + std::to_string(position.Product) + Cp866(" из ") +
@@ -41,22 +51,13 @@ void ProgressWindow::Redraw(const PlanPosition& position) {
 
 bool ProgressWindow::GoOn(const PlanPosition& position) {
   const auto now = clock_();
-  const bool opening = window_ == nullptr;
-  if (opening) {
+  if (window_ == nullptr) {
     if (now - start_ < kShowAfter) return true;
     Open();
+  } else if (now - drawn_ < kRedrawEvery) {
+    return GoOnAfterKeys(position);
   }
-  // From the opening on, every key typed since the calculation began.
-  bool asked = false;
-  while (const std::optional<tui::Event> event = app_.PollEvent()) {
-    if (event->Kind != tui::EventKind::Key || event->Key != tui::Key::Esc) continue;
-    Redraw(position);
-    if (AskToStop(app_)) return false;
-    asked = true;
-  }
-  if (opening || asked || now - drawn_ >= kRedrawEvery) {
-    Redraw(position);
-    drawn_ = now;
-  }
-  return true;
+  Redraw(position);
+  drawn_ = now;
+  return GoOnAfterKeys(position);
 }

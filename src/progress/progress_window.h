@@ -33,6 +33,8 @@ class ProgressWindow : public PlanProgress {
 
  private:
   void Open();
+  // Takes the keys typed meanwhile: Esc asks whether to stop, others are dropped.
+  bool GoOnAfterKeys(const PlanPosition& position);
   void Redraw(const PlanPosition& position);
 
   tui::Application& app_;

@@ -8,7 +8,7 @@
 #include "tui/label.h"
 
 bool AskToStop(tui::Application& app) {
-  auto box = std::make_unique<tui::Dialog>(tui::Rect{20, 7, 60, 15}, Cp866("ВОПРОС"));
+  auto box = std::make_unique<tui::Dialog>(tui::Rect{20, 12, 60, 20}, Cp866("ВОПРОС"));
   box->Insert(
       std::make_unique<tui::Label>(tui::Rect{2, 2, 37, 3}, Cp866("Прервать расчет?"), nullptr));
   box->Insert(

@@ -1,83 +1,167 @@
-// The result window with a full line store (700 lines of 255 characters):
-// loading the file and opening a window on it, and one page step of
-// scrolling with the repaint that follows, on the headless screen.
+// The result window on the worst-case report (10 products x 53 apparatus x
+// 32767 batches, an event at every batch: about 17 million lines): opening
+// it with its first page drawn, paging to its end with Ctrl-PgDn, and one
+// page step with its repaint, on the headless screen. The peer is the store
+// the window had before: the first 700 lines of the file copied into memory
+// at the opening. Peak memory is the process's resident high-water mark,
+// reset before each benchmark; run one benchmark per process
+// (--benchmark_filter) for figures that do not overlap.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "largest_plant.h"
+#include "lines/line_index.h"
 #include "plant/cp866.h"
+#include "plant/text_file.h"
+#include "schedule/repair_schedule.h"
 #include "tui/application.h"
 #include "tui/headless_backend.h"
-#include "viewer/line_store.h"
+#include "tui/row_buffer.h"
+#include "tui/scroller.h"
+#include "tui/window.h"
 #include "viewer/result_window.h"
 
 namespace {
 
-// A file of the store's full size, removed at the end.
-class FullFile {
+// The worst-case report, written once into a temporary folder removed at the end.
+class WorstCaseReport {
  public:
-  FullFile() {
+  WorstCaseReport() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    std::ofstream out(Name(), std::ios::binary);
-    for (int line = 0; line < kLineCapacity; ++line) {
-      for (int column = 0; column < 255; ++column)
-        out << static_cast<char>('0' + (line + column) % 10);
-      out << "\r\n";
-    }
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder_ = pattern;
+    PlantData plant = LargestPlant(true);
+    SavedRunHours saved;
+    if (ComputeRepairSchedule(plant, Name(), saved)) std::abort();
   }
-  ~FullFile() { std::filesystem::remove_all(folder_); }
-  std::string Name() const { return (folder_ / "full.txt").string(); }
+  ~WorstCaseReport() { std::filesystem::remove_all(folder_); }
+  std::string Name() const { return (folder_ / "worst.rez").string(); }
 
  private:
   std::filesystem::path folder_;
 };
 
-void LoadAndOpenWindow(benchmark::State& state) {
-  FullFile file;
-  LineStore lines;
-  tui::HeadlessBackend screen({80, 25});
-  tui::Application app(screen);
-  app.Init();
-  for (auto _ : state) {
-    if (LoadLines(lines, file.Name())) state.SkipWithError("cannot load");
-    app.GetDesktop().Insert(std::make_unique<ResultWindow>(tui::Rect{0, 0, 75, 19},
-                                                           Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1, lines));
-    state.PauseTiming();
-    while (!app.GetDesktop().Children().empty()) {
-      app.GetDesktop().Remove(app.GetDesktop().Children().back().get());
-    }
-    state.ResumeTiming();
-  }
+const WorstCaseReport& Report() {
+  static const WorstCaseReport report;
+  return report;
 }
-BENCHMARK(LoadAndOpenWindow)->Unit(benchmark::kMicrosecond);
 
-void PageDownAndRepaint(benchmark::State& state) {
-  FullFile file;
-  LineStore lines;
-  if (LoadLines(lines, file.Name())) state.SkipWithError("cannot load");
+// The peer: what the window held before, the first 700 lines of at most 255
+// characters, copied at the opening, and a view drawn from them.
+class PeerView : public tui::Scroller {
+ public:
+  PeerView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
+           const std::string& fileName)
+      : tui::Scroller(bounds, horizontal, vertical) {
+    TextFileReader file(fileName);
+    while (lines_.size() < 700 && !file.AtEnd()) lines_.push_back(file.ReadLine(255));
+    SetLimit(128, static_cast<int>(lines_.size()));
+  }
+  void Draw(tui::Canvas& canvas) override {
+    for (int y = 0; y < Height(); ++y) {
+      tui::RowBuffer row(Width(), tui::Cell{' ', NormalColor()});
+      const auto index = static_cast<std::size_t>(Delta().Y + y);
+      if (index < lines_.size()) {
+        row.PutText(0, std::string_view(lines_[index]).substr(0, 73), NormalColor());
+      }
+      canvas.WriteRow(y, row);
+    }
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+std::unique_ptr<tui::Window> IndexWindow() {
+  auto lines = std::move(std::get<std::unique_ptr<LineIndex>>(OpenLines(Report().Name())));
+  return std::make_unique<ResultWindow>(tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1,
+                                        std::move(lines));
+}
+
+std::unique_ptr<tui::Window> PeerWindow() {
+  auto window = std::make_unique<tui::Window>(tui::Rect{0, 0, 75, 19}, "peer", 0);
+  tui::ScrollBar* vertical = window->StandardScrollBar(tui::Orientation::Vertical, true);
+  tui::ScrollBar* horizontal = window->StandardScrollBar(tui::Orientation::Horizontal, true);
+  window->Insert(std::make_unique<PeerView>(window->Extent().Grown(-1, -1), horizontal, vertical,
+                                            Report().Name()));
+  return window;
+}
+
+using WindowMaker = std::unique_ptr<tui::Window> (*)();
+
+// The resident high-water mark in MiB since the last reset.
+double PeakMemoryMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Keys pressed on a fresh window, each followed by a repaint; timed from
+// the opening to the last repaint.
+void RunWindow(benchmark::State& state, WindowMaker make, std::vector<tui::KeyCode> keys) {
+  Report();
+  ResetPeakMemory();
+  for (auto _ : state) {
+    tui::HeadlessBackend screen({80, 25});
+    tui::Application app(screen);
+    app.Init();
+    app.GetDesktop().Insert(make());
+    for (tui::KeyCode key : keys) screen.Press(key);
+    screen.Send(tui::Event::CommandEvent(tui::Cmd::Quit));
+    app.Run();
+  }
+  state.counters["peak MiB"] = PeakMemoryMiB();
+}
+
+void BM_OpenFirstPage_Index(benchmark::State& state) { RunWindow(state, IndexWindow, {}); }
+void BM_OpenFirstPage_Peer(benchmark::State& state) { RunWindow(state, PeerWindow, {}); }
+void BM_PageToEnd_Index(benchmark::State& state) {
+  RunWindow(state, IndexWindow, {tui::Key::CtrlPgDn});
+}
+void BM_PageToEnd_Peer(benchmark::State& state) {
+  RunWindow(state, PeerWindow, {tui::Key::CtrlPgDn});
+}
+
+// One page step and its repaint on an open window: down through the text
+// (40 steps), then back to the top.
+void PageStep(benchmark::State& state, WindowMaker make) {
+  Report();
+  ResetPeakMemory();
   tui::HeadlessBackend screen({80, 25});
   tui::Application app(screen);
   app.Init();
-  app.GetDesktop().Insert(std::make_unique<ResultWindow>(tui::Rect{0, 0, 75, 19},
-                                                         Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1, lines));
+  app.GetDesktop().Insert(make());
   int step = 0;
   for (auto _ : state) {
-    // Down to the end of the text, then back to the top.
     screen.Press(++step % 40 == 0 ? tui::Key::CtrlPgUp : tui::Key::PgDn)
         .Send(tui::Event::CommandEvent(tui::Cmd::Quit));
     app.Run();
   }
-  state.counters["cells per step"] =
-      benchmark::Counter(static_cast<double>(screen.CellsWritten()) / state.iterations());
+  state.counters["peak MiB"] = PeakMemoryMiB();
 }
-BENCHMARK(PageDownAndRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_PageStep_Index(benchmark::State& state) { PageStep(state, IndexWindow); }
+void BM_PageStep_Peer(benchmark::State& state) { PageStep(state, PeerWindow); }
 
 }  // namespace
+
+BENCHMARK(BM_OpenFirstPage_Index)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenFirstPage_Peer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageToEnd_Index)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageToEnd_Peer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageStep_Index)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PageStep_Peer)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 # One static library per subsystem folder under src/, built from every .cpp
 # in that folder; one GoogleTest executable per test folder under tests/.
 find_package(PkgConfig REQUIRED)
-find_package(GTest REQUIRED)
 
 function(batchplan_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -11,8 +10,9 @@ function(batchplan_library name)
   target_link_libraries(batchplan_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# SERIAL: the tests run alone, none beside them.
 function(batchplan_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
@@ -23,5 +23,9 @@ function(batchplan_tests name)
     BATCHPLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BATCHPLAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()

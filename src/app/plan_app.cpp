@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_window/open_plan_chart.h"
 #include "dialogs/data_entry.h"
 #include "plant/cp866.h"
 #include "requests/file_request.h"
@@ -45,7 +46,8 @@ std::unique_ptr<tui::MenuBar> PlanApp::BuildMenuBar(tui::Rect bounds) {
       {Cp866("Расчет"),
        0,
        {item("Расчет ППР", "Alt-F9", AltF9, PlanCmd::RepairSchedule),
-        item("Расчет календарного плана", "Alt-F5", AltF5, PlanCmd::CalendarPlan)}},
+        item("Расчет календарного плана", "Alt-F5", AltF5, PlanCmd::CalendarPlan),
+        item("Диаграмма плана", "F9", tui::Key::F9, PlanCmd::PlanChart)}},
       {Cp866("Помощь"), 0, {item("Помощь", "F1", F1, PlanCmd::Help)}},
   };
   return std::make_unique<tui::MenuBar>(bounds, std::move(submenus));
@@ -102,7 +104,7 @@ bool PlanApp::Dispatch(tui::Command command) {
   }
   switch (command) {
     case PlanCmd::Help:
-      OpenResultWindow(*this, s.LineStore, s.WindowCount,
+      OpenResultWindow(*this, s.WindowCount,
                        ProgramFile("read.me", InstalledFilesFolder()));
       return true;
     case PlanCmd::GeneralInfo:
@@ -116,6 +118,9 @@ bool PlanApp::Dispatch(tui::Command command) {
       return true;
     case PlanCmd::CorrectApparatus:
       CorrectApparatus(*this, s.Plant, s.CorrectionName);
+      return true;
+    case PlanCmd::PlanChart:
+      OpenPlanChart(*this, s.Plant);
       return true;
     default:
       return false;

@@ -69,7 +69,7 @@ void CarryOut(tui::Application& app, PlanState& state, RequestKind kind,
       StartEditor(app, fullName);
       break;
     case RequestKind::ViewResults:
-      OpenResultWindow(app, state.LineStore, state.WindowCount, fullName);
+      OpenResultWindow(app, state.WindowCount, fullName);
       break;
     case RequestKind::RepairSchedule:
       ShowFailure(app, WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {

@@ -1,18 +1,22 @@
 #include "requests/open_result_window.h"
 
 #include <memory>
+#include <variant>
 
 #include "dialogs/input_error_box.h"
+#include "lines/line_index.h"
 #include "plant/cp866.h"
 #include "viewer/result_window.h"
 
-void OpenResultWindow(tui::Application& app, LineStore& lines, std::uint16_t& windowCount,
+void OpenResultWindow(tui::Application& app, std::uint16_t& windowCount,
                       std::string_view fileName) {
-  if (const Failure failure = LoadLines(lines, fileName)) {
-    ShowFailure(app, failure);
+  auto opened = OpenLines(fileName);
+  if (auto* failure = std::get_if<ErrorTexts>(&opened)) {
+    ShowFailure(app, *failure);
     return;
   }
   ++windowCount;
   app.GetDesktop().Insert(std::make_unique<ResultWindow>(
-      tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), windowCount, lines));
+      tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), windowCount,
+      std::move(std::get<std::unique_ptr<LineIndex>>(opened))));
 }

@@ -1,6 +1,6 @@
 // Everything the program keeps for the whole run: the plant data, the
-// running hours before the last repair calculation, the lines shown in the
-// result windows, and the records that the dialogs keep between uses.
+// running hours before the last repair calculation, the number of result
+// windows opened, and the records that the dialogs keep between uses.
 // PlanApp owns the one instance and passes it, or the parts it names, by
 // reference to what needs it.
 #pragma once
@@ -11,7 +11,6 @@
 #include "plant/plant_data.h"
 #include "progress/progress_window.h"
 #include "schedule/saved_run_hours.h"
-#include "viewer/line_store.h"
 
 // The extension that the view and edit requests append: 0 ".dat", 1 ".rez",
 // 2 ".re", as the file type dialog sets it.
@@ -20,7 +19,6 @@ enum class FileKind : std::int16_t { Data = 0, RepairResults = 1, CalendarResult
 struct PlanState {
   PlantData Plant;
   ::SavedRunHours SavedRunHours{};
-  ::LineStore LineStore;
   std::uint16_t WindowCount = 0;  // result windows opened, never lowered
   std::string FileNameBuffer;     // the name typed last in any file request
   ::FileKind FileKind = ::FileKind::Data;

@@ -363,6 +363,10 @@ std::optional<InputDecoder::Piece> InputDecoder::ParseText(std::string_view byte
     case 0x7F:
     case 0x08:
       return Piece{1, Event::KeyPress(Key::Backspace)};
+    case 0x06:
+      return Piece{1, Event::KeyPress(Key::CtrlF)};
+    case 0x07:
+      return Piece{1, Event::KeyPress(Key::CtrlG)};
     default:
       break;
   }

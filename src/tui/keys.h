@@ -22,6 +22,8 @@ inline constexpr KeyCode Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D
                          End = 0x4F00, PgUp = 0x4900, PgDn = 0x5100, CtrlPgUp = 0x8400,
                          CtrlPgDn = 0x7600, Ins = 0x5200, Del = 0x5300;
 inline constexpr KeyCode AltX = 0x2D00;
+// Ctrl with a letter: the letter's scan code and its control character.
+inline constexpr KeyCode CtrlF = 0x2106, CtrlG = 0x2207;
 }  // namespace Key
 
 // F1..F10 by number (1..10), and Alt with them.

@@ -1,23 +1,54 @@
 // The interior of a result window: a scroller over 128 columns and the rows
-// that the line store held when the view was built, drawn straight from the
-// store, so that every window shows the lines loaded last. It grows with
-// its window's right and bottom edges and sits inside the window's frame.
+// of its own file, read from the window's LineIndex as they come into view.
+// One more row below the last line says, in Russian, when the file is still
+// being counted, when it goes on past the lines shown, or when it could not
+// be read to its end. It grows with its window's right and bottom edges and
+// sits inside the window's frame.
+//
+// Find: Ctrl-F or "/" asks for a text and moves to the first line from the
+// top of the view that holds it; "n" or Ctrl-G to the next one. The found
+// text is marked; a text that no further line holds is reported in the
+// input error box.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "lines/line_index.h"
+#include "lines/text_search.h"
 #include "tui/scroller.h"
-#include "viewer/line_store.h"
 
 inline constexpr int kResultColumns = 128;
 
 class ResultView : public tui::Scroller {
  public:
   ResultView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
-             const LineStore& lines);
+             std::unique_ptr<LineIndex> lines);
+
+  // The colour of the found text: black on cyan.
+  static constexpr tui::Color kFoundColor = 0x30;
+
+  LineIndex& Lines() { return *lines_; }
+  const std::optional<FoundText>& Found() const { return found_; }
+  // Sets the vertical limit to the rows counted so far.
+  void FollowLineCount();
 
   // Each row: the blanks of the normal colour, and the characters of its
   // line from the horizontal offset on, as they are ("~" included).
   void Draw(tui::Canvas& canvas) override;
+  void HandleEvent(tui::Event& event) override;
 
  private:
-  const LineStore& lines_;
+  int RowCount() const;
+  // The row below the last line, or nothing.
+  std::optional<std::string> NoticeRow() const;
+  void AskAndFind();
+  void FindNext();
+  void FindFrom(int line);
+  void ShowFound(const FoundText& found);
+
+  std::unique_ptr<LineIndex> lines_;
+  std::string findText_;  // the text asked for last
+  std::optional<FoundText> found_;
 };

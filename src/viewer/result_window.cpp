@@ -1,9 +1,6 @@
 #include "viewer/result_window.h"
 
-#include <memory>
-
 #include "plant/number_text.h"
-#include "viewer/result_view.h"
 
 namespace {
 
@@ -15,13 +12,19 @@ std::string NumberedTitle(const std::string& title, int number) {
 }  // namespace
 
 ResultWindow::ResultWindow(tui::Rect bounds, const std::string& title, int number,
-                           const LineStore& lines)
+                           std::unique_ptr<LineIndex> lines)
     : tui::Window(bounds, NumberedTitle(title, number), 0) {
-  BuildInterior(lines);
+  BuildInterior(std::move(lines));
 }
 
-void ResultWindow::BuildInterior(const LineStore& lines) {
+void ResultWindow::BuildInterior(std::unique_ptr<LineIndex> lines) {
   tui::ScrollBar* vertical = StandardScrollBar(tui::Orientation::Vertical, true);
   tui::ScrollBar* horizontal = StandardScrollBar(tui::Orientation::Horizontal, true);
-  Insert(std::make_unique<ResultView>(Extent().Grown(-1, -1), horizontal, vertical, lines));
+  view_ = Insert(
+      std::make_unique<ResultView>(Extent().Grown(-1, -1), horizontal, vertical, std::move(lines)));
+}
+
+void ResultWindow::Draw(tui::Canvas& canvas) {
+  view_->FollowLineCount();
+  tui::Window::Draw(canvas);
 }

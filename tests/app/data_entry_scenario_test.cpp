@@ -11,7 +11,7 @@
 
 #include "support/plan_screen.h"
 #include "support/scratch_folder.h"
-#include "terminal_session.h"
+#include "support/terminal_session.h"
 
 namespace {
 

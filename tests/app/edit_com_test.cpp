@@ -49,9 +49,9 @@ TEST(EditCom, EditsAsUtf8AndWritesBackCodePage866WithCrLf) {
       {"a name that looks like an option", "-c.dat", "printf 'z\\n' >> \"$1\"", original + "z\r\n",
        0, ""},
       {"a character without a code page 866 form", "d.dat", "printf '\\342\\202\\254\\n' >> \"$1\"",
-       original, 1, "without a code page 866 form"},
+       original, 1, "в строке 3 есть знаки, которых нет в кодовой странице 866; файл d.dat не изменён"},
       {"the editor fails", "e.dat", "printf 'lost\\n' >> \"$1\"; exit 3", original, 1,
-       "e.dat is unchanged"},
+       "редактор завершился с ошибкой; файл e.dat не изменён"},
       {"nothing changed", "f.dat", "true", original, 0, ""},
   };
   for (const auto& c : cases) {

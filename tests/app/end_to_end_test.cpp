@@ -7,10 +7,9 @@
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "support/scratch_folder.h"
-#include "terminal_session.h"
+#include "support/terminal_session.h"
 
 namespace fs = std::filesystem;
 
@@ -19,32 +18,15 @@ namespace {
 const std::string kSourceDir = BATCHPLAN_SOURCE_DIR;
 const std::string kBinaryDir = BATCHPLAN_BINARY_DIR;
 
-// Waits for the file that the shell writes once the program has ended.
-bool WaitForFile(const fs::path& path) {
-  for (int i = 0; i < 400 && !fs::exists(path); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  return fs::exists(path);
-}
-
-// The shell around the program: the terminal's settings before and after,
-// and the exit status, as files in `folder`.
-std::string Wrapped(const std::string& command, const fs::path& folder) {
-  const std::string at = TerminalSession::Quoted(folder.string()) + "/";
-  return "stty -g > " + at + "stty.before; " + command + "; echo $? > " + at +
-         "status; stty -g > " + at + "stty.after; sleep 600";
-}
-
 TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
   const fs::path work = folder.Path() / "plant";
   TerminalSession terminal(
-      Wrapped("BATCHPLAN_BUILD_DIR=" + TerminalSession::Quoted(kBinaryDir) +
-                  " BATCHPLAN_WORK_DIR=" + TerminalSession::Quoted(work.string()) + " " +
-                  TerminalSession::Quoted(kSourceDir + "/tools/run"),
-              folder.Path()),
+      TerminalSession::Wrapped("BATCHPLAN_BUILD_DIR=" + TerminalSession::Quoted(kBinaryDir) +
+                                   " BATCHPLAN_WORK_DIR=" + TerminalSession::Quoted(work.string()) +
+                                   " " + TerminalSession::Quoted(kSourceDir + "/tools/run"),
+                               folder.Path()),
       folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Alt-X Выход", std::chrono::seconds(240))) << terminal.Screen();
   EXPECT_TRUE(fs::exists(work / "read.me") && fs::exists(work / "edit.com"));
@@ -79,7 +61,7 @@ TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
   ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  1")) << terminal.Screen();
   EXPECT_EQ(terminal.Screen().find("ОБЩИЕ  СВЕДЕНИЯ  2"), std::string::npos);
   terminal.Keys("M-x");
-  ASSERT_TRUE(WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
+  ASSERT_TRUE(TerminalSession::WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
 
   EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
   EXPECT_EQ(ReadBytes(folder.Path() / "stty.after"), ReadBytes(folder.Path() / "stty.before"));
@@ -105,13 +87,14 @@ TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
             fs::perms::none);
   fs::create_directory(folder.Path() / "empty");
   TerminalSession terminal(
-      Wrapped(TerminalSession::Quoted((prefix / "bin/batchplan").string()), folder.Path()),
+      TerminalSession::Wrapped(TerminalSession::Quoted((prefix / "bin/batchplan").string()),
+                               folder.Path()),
       folder.Path() / "empty");
   ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
   terminal.Keys("F1");
   EXPECT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
   terminal.Keys("M-x");
-  ASSERT_TRUE(WaitForFile(folder.Path() / "stty.after"));
+  ASSERT_TRUE(TerminalSession::WaitForFile(folder.Path() / "stty.after"));
   EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
 }
 

@@ -159,6 +159,39 @@ TEST_F(FileRequestTest, AFolderPassesTheExistsTestAndTheViewerErrorKeepsTheProgr
   EXPECT_EQ(app_.State().Plant.DailyFund, 20);
 }
 
+// Each window keeps its own file: the repair report, then the calendar plan
+// over it, then a view that fails; closing the calendar plan uncovers the
+// repair report, not the file opened last.
+TEST_F(FileRequestTest, EveryWindowKeepsItsOwnFile) {
+  CopyIn("tests/fixtures/schedule/worked_example.rez", "sample.rez");
+  CopyIn("tests/fixtures/calendar/sample.re", "sample.re");
+  fs::create_directory("plans.dat");
+  screen_.Press(tui::Key::F4).Type("sample").Press(Enter).Press(Down).Press(Enter);
+  screen_.Press(tui::Key::F4).Press(Enter).Press(Down).Press(Down).Press(Enter);
+  screen_.Then([&] {
+           EXPECT_EQ(ScreenText(screen_, {1, 3}, 20), "    КАЛЕНДАРНЫЙ ПЛАН");
+         })
+      .Press(tui::Key::F4)
+      .Type("\b\b\b\b\b\bplans")
+      .Press(Enter)
+      .Press(Enter)
+      .Then([&] {
+        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(Shows("plans.dat"));
+      })
+      .Press(Enter)
+      .Then([&] {
+        EXPECT_EQ(ScreenText(screen_, {1, 3}, 20), "    КАЛЕНДАРНЫЙ ПЛАН");
+      })
+      .Press(tui::Key::AltF3)
+      .Then([&] {
+        EXPECT_TRUE(Shows("ОБЩИЕ  СВЕДЕНИЯ  1"));
+        EXPECT_EQ(ScreenText(screen_, {1, 3}, 21), "    ГРАФИК ПРОВЕДЕНИЯ");
+      });
+  RunToQuit();
+  EXPECT_EQ(app_.State().WindowCount, 2);
+}
+
 TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
   CopyIn(kSamplePlant, "sample.dat");
   WriteBytes("copy.dat", "old contents");

@@ -32,19 +32,6 @@ PlantData Sample() {
   return plant;
 }
 
-// The items of a batch row between its bars, without the blanks around them.
-std::vector<std::string> RowItems(std::string_view row) {
-  std::vector<std::string> items;
-  for (std::size_t start = 0;;) {
-    const std::size_t bar = row.find(" | ", start);
-    std::string_view item = row.substr(start, bar - start);
-    item.remove_prefix(std::min(item.find_first_not_of(' '), item.size()));
-    items.emplace_back(item);
-    if (bar == std::string_view::npos) return items;
-    start = bar + 3;
-  }
-}
-
 class CalendarPlanTest : public testing::Test {
  protected:
   TemporaryFolder folder_;
@@ -87,7 +74,7 @@ TEST_F(CalendarPlanTest, BatchCounts) {
     const std::vector<std::string> lines = ReportLines(report_);
     ASSERT_EQ(lines.size(), 5 + 1 + c.Rows + 1 + 5);
     EXPECT_EQ(lines[6 + c.Rows], std::string(64, '-'));
-    EXPECT_EQ(RowItems(lines[7 + c.Rows])[2], c.NextStart);
+    EXPECT_EQ(ReportRowItems(lines[7 + c.Rows])[2], c.NextStart);
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temporary_folder.h"
@@ -29,4 +31,17 @@ inline std::vector<std::string> Concat(std::vector<std::string> first,
                                        const std::vector<std::string>& rest) {
   first.insert(first.end(), rest.begin(), rest.end());
   return first;
+}
+
+// The items of a report row between its bars, without the blanks around them.
+inline std::vector<std::string> ReportRowItems(std::string_view row) {
+  std::vector<std::string> items;
+  for (std::size_t start = 0;;) {
+    const std::size_t bar = row.find(" | ", start);
+    std::string_view item = row.substr(start, bar - start);
+    item.remove_prefix(std::min(item.find_first_not_of(' '), item.size()));
+    items.emplace_back(item);
+    if (bar == std::string_view::npos) return items;
+    start = bar + 3;
+  }
 }

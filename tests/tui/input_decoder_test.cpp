@@ -145,6 +145,7 @@ TEST(InputDecoderTest, CursorAndEditingKeys) {
       {"keypad", "\x1bOM", Keys({Key::Enter})},
       {"all", "\x7f", Keys({Key::Backspace})},
       {"all", "\b", Keys({Key::Backspace})},
+      {"Ctrl-F and Ctrl-G, the find keys", "\x06\x07", Keys({Key::CtrlF, Key::CtrlG})},
       {"all", "aZ5 ", Keys({'a', 'Z', '5', ' '})},
   });
 }

@@ -1,13 +1,15 @@
 // Result windows on the headless screen: titles and numbers, the 73 x 17
-// cells of the view, scrolling over 128 columns, and drawing straight from
-// the line store.
+// cells of the view, scrolling over 128 columns, every window with its own
+// file shown whole, and find.
 #include "viewer/result_window.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "lines/line_index.h"
 #include "plant/cp866.h"
 #include "support/scratch_folder.h"
 #include "support/screen_text.h"
@@ -23,21 +25,17 @@ constexpr tui::Point kInterior = {1, 2};
 
 class ResultWindowTest : public testing::Test {
  protected:
-  void Load(const std::string& text) {
-    WriteBytes("shown.txt", text);
-    ASSERT_FALSE(LoadLines(lines_, "shown.txt"));
-  }
-  ResultWindow* Open(int number) {
+  // Writes the text to "shown.txt", to be opened next.
+  void Load(const std::string& text) { WriteBytes("shown.txt", text); }
+  // A window on "shown.txt", counted to its end.
+  ResultWindow* Open(int number, int maxLines = LineIndex::kMaxLines) {
     app_.Init();
+    auto lines = std::move(std::get<std::unique_ptr<LineIndex>>(OpenLines("shown.txt", maxLines)));
+    lines->WaitUntilCounted();
     return app_.GetDesktop().Insert(std::make_unique<ResultWindow>(
-        tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), number, lines_));
+        tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), number, std::move(lines)));
   }
-  static ResultView& ViewOf(ResultWindow& window) {
-    for (const auto& child : window.Children()) {
-      if (auto* view = dynamic_cast<ResultView*>(child.get())) return *view;
-    }
-    throw std::logic_error("no view");
-  }
+  static ResultView& ViewOf(ResultWindow& window) { return window.Interior(); }
   // Runs the desktop through the script, then quits.
   void Run() {
     screen_.Send(tui::Event::CommandEvent(tui::Cmd::Quit));
@@ -48,7 +46,6 @@ class ResultWindowTest : public testing::Test {
   }
 
   ScratchFolder folder_;
-  LineStore lines_;
   tui::HeadlessBackend screen_{{80, 25}};
   tui::Application app_{screen_};
 };
@@ -61,6 +58,7 @@ TEST_F(ResultWindowTest, TitleHoldsTheNumberCutToThreeCharacters) {
                {42, " ОБЩИЕ  СВЕДЕНИЯ  42"},
                {1000, " ОБЩИЕ  СВЕДЕНИЯ  100"},
                {65535, " ОБЩИЕ  СВЕДЕНИЯ  655"}};
+  Load("");
   for (const auto& c : cases) {
     ResultWindow* window = Open(c.number);
     EXPECT_EQ(Cp866ToUtf8(window->Title()), c.title);
@@ -111,23 +109,102 @@ TEST_F(ResultWindowTest, HorizontalOffsetRunsTo55SoOnly128ColumnsShow) {
   EXPECT_EQ(view.Delta(), (tui::Point{55, 0}));  // 2 lines do not scroll
 }
 
-TEST_F(ResultWindowTest, OlderWindowShowsTheFileLoadedLast) {
-  std::string tenLines;
-  for (int i = 0; i < 10; ++i) tenLines += "old " + std::to_string(i) + "\r\n";
-  Load(tenLines);
+// Lines "<prefix> 0", "<prefix> 1", ... each ended with CR LF.
+std::string NumberedLines(const std::string& prefix, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += prefix + " " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+TEST_F(ResultWindowTest, EveryWindowShowsItsOwnFile) {
+  Load(NumberedLines("old", 10));
   ResultWindow* older = Open(1);
-  Load("new 0\r\nnew 1\r\nnew 2\r\n");
+  std::filesystem::remove("shown.txt");  // replaced, as reports and data files are
+  Load(NumberedLines("new", 3));
   ResultWindow* newer = Open(2);
   screen_.Then([&] { EXPECT_EQ(InteriorRow(0).substr(0, 5), "new 0"); })
       .Then([&] { app_.GetDesktop().BringToFront(older); })
       .Send(tui::Event::KeyPress(0))  // a pass of the loop that draws the front window
       .Then([&] {
-        EXPECT_EQ(InteriorRow(2).substr(0, 5), "new 2");
-        for (int row = 3; row < 10; ++row) EXPECT_EQ(InteriorRow(row), std::string(73, ' '));
+        for (int row = 0; row < 10; ++row)
+          EXPECT_EQ(InteriorRow(row).substr(0, 5), "old " + std::to_string(row));
+        EXPECT_EQ(InteriorRow(10), std::string(73, ' '));
       });
   Run();
-  EXPECT_EQ(ViewOf(*older).Limit().Y, 10);  // its own file's rows, taken when built
+  EXPECT_EQ(ViewOf(*older).Limit().Y, 10);
   EXPECT_EQ(ViewOf(*newer).Limit().Y, 3);
+}
+
+// A report far longer than the 700 lines once kept, with LF line ends: every
+// line is there, and Ctrl-PgDn brings the last one into view.
+TEST_F(ResultWindowTest, WholeFileScrollsToItsLastLine) {
+  std::string text;
+  for (int i = 0; i < 8024; ++i) text += "row " + std::to_string(i) + "\n";
+  Load(text);
+  ResultView& view = ViewOf(*Open(1));
+  EXPECT_EQ(view.Limit().Y, 8024);
+  screen_.Press(tui::Key::CtrlPgDn)
+      .Then([&] {
+        EXPECT_EQ(view.Delta().Y, 8024 - 17);
+        EXPECT_EQ(InteriorRow(16).substr(0, 8), "row 8023");
+      })
+      .Press(tui::Key::PgUp)
+      .Then([&] { EXPECT_EQ(InteriorRow(0).substr(0, 9), "row 7991 "); });
+  Run();
+}
+
+TEST_F(ResultWindowTest, LastRowSaysWhenTheFileGoesOn) {
+  Load(NumberedLines("line", 5));
+  ResultView& view = ViewOf(*Open(1, 3));
+  EXPECT_EQ(view.Limit().Y, 4);
+  screen_.Then([&] {
+    EXPECT_EQ(InteriorRow(2).substr(0, 6), "line 2");
+    EXPECT_TRUE(InteriorRow(3).starts_with(
+        "Показаны первые 3 строк файла; остальные - в редакторе (F5)  "));
+    EXPECT_EQ(InteriorRow(4), std::string(73, ' '));
+  });
+  Run();
+}
+
+TEST_F(ResultWindowTest, FindMovesToTheNextLineHoldingTheTextAndMarksIt) {
+  std::string text = NumberedLines("пусто", 30);
+  text += Cp866("Аппарат A-1: ТЕКУЩИЙ ремонт\r\n") + NumberedLines("пусто", 40);
+  text += std::string(90, '.') + Cp866("текущий\r\n") + NumberedLines("пусто", 5);
+  Load(text);
+  ResultView& view = ViewOf(*Open(1));
+  const auto title = [&] { return screen_.RowText(8); };
+  screen_.Press(tui::Key::CtrlF)
+      .Then([&] { EXPECT_NE(title().find("ПОИСК"), std::string::npos); })
+      .Type("Текущий")
+      .Press(tui::Key::Enter)
+      .Then([&] {
+        ASSERT_TRUE(view.Found());
+        EXPECT_EQ(*view.Found(), (FoundText{30, 13, 7}));
+        EXPECT_EQ(view.Delta(), (tui::Point{0, 30}));
+        EXPECT_TRUE(InteriorRow(0).starts_with("Аппарат A-1: ТЕКУЩИЙ ремонт "));
+        EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{12, 0}), view.NormalColor());
+        for (int x = 13; x < 20; ++x)
+          EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{x, 0}), ResultView::kFoundColor);
+        EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{20, 0}), view.NormalColor());
+      })
+      .Press(tui::CharKey('n'))
+      .Then([&] {
+        EXPECT_EQ(*view.Found(), (FoundText{71, 90, 7}));
+        EXPECT_EQ(view.Delta(), (tui::Point{24, 71 - 17 + 5 + 1}));  // the end, 90..96 in view
+      })
+      .Press(tui::Key::CtrlG)
+      .Then([&] {
+        EXPECT_NE(screen_.Text({0, 0, 80, 25}).find("Текст не найден"), std::string::npos);
+      })
+      .Press(tui::Key::Enter)
+      .Press(tui::Key::CtrlPgUp)
+      .Press(tui::CharKey('/'))
+      .Then([&] {
+        EXPECT_NE(screen_.Text({0, 0, 80, 25}).find("Текущий"), std::string::npos);
+      })
+      .Press(tui::Key::Enter)  // the text typed last, again
+      .Then([&] { EXPECT_EQ(view.Found()->Line, 30); });
+  Run();
 }
 
 }  // namespace

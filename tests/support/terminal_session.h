@@ -47,6 +47,25 @@ class TerminalSession {
     return false;
   }
 
+  // The shell around a program: the terminal's settings before and after,
+  // and the exit status, as the files stty.before, stty.after and status in
+  // `folder`; the shell then stays, so that the screen can still be read.
+  static std::string Wrapped(const std::string& command, const std::filesystem::path& folder) {
+    const std::string at = Quoted(folder.string()) + "/";
+    return "stty -g > " + at + "stty.before; " + command + "; echo $? > " + at +
+           "status; stty -g > " + at + "stty.after; sleep 600";
+  }
+
+  // Waits for a file that the shell writes, such as the one written once
+  // the program has ended.
+  static bool WaitForFile(const std::filesystem::path& path) {
+    for (int i = 0; i < 400 && !std::filesystem::exists(path); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return std::filesystem::exists(path);
+  }
+
   static std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -1,0 +1,60 @@
+// The picture of the plan, as a model that both the screen and the SVG draw:
+// one row per product with a bar for each batch from its load to its
+// release, then one row per apparatus with its maintenance services and
+// repairs marked at their release day. Times are hours of the batch time
+// line; days are working days (hours / DailyFund), as the reports count.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plant/error_texts.h"
+#include "plant/plant_data.h"
+#include "plant/real.h"
+#include "schedule/repair_rows.h"
+
+struct ChartBatch {
+  std::int16_t Batch = 0;
+  Real LoadTime = 0;
+  Real ReleaseTime = 0;
+};
+
+struct ChartProduct {
+  int Product = 0;
+  std::string Name;  // as stored, code page 866
+  std::vector<ChartBatch> Batches;
+};
+
+// The strongest event (RepairEvent is in order of strength) of one working day of an apparatus (a
+// capital repair before a current repair before a service), at the release of its batch; `Count`
+// events fell on that day.
+struct ChartMark {
+  RepairEvent Event = RepairEvent::Service;
+  Real ReleaseTime = 0;
+  Real ReleaseDay = 0;
+  int Product = 0;
+  std::int16_t Batch = 0;
+  int Count = 1;
+};
+
+struct ChartApparatus {
+  int Apparatus = 0;
+  std::string Name;  // as stored, code page 866
+  std::vector<ChartMark> Marks;
+};
+
+struct PlanChart {
+  Real DailyFund = 0;
+  Real EndTime = 0;  // the last release of the plan, hours
+  std::vector<ChartProduct> Products;
+  std::vector<ChartApparatus> Apparatus;
+
+  Real InDays(Real hours) const { return hours / DailyFund; }
+};
+
+// Lays out both plans for `plant` without writing a file and without
+// changing it (the repair calculation runs on a copy). Refused, with the
+// texts the calculations give, when either plan stops; also when there is
+// no product to draw.
+Failure BuildPlanChart(const PlantData& plant, PlanChart& chart);

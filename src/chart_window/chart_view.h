@@ -1,0 +1,51 @@
+// The interior of the chart window: the row labels fixed at the left, the
+// ruler of day numbers fixed at the top, the scale and the day under the
+// cursor on the last row, and between them the time line at the current
+// scale, one row per product (its batches as bars in the product's colour
+// and fill character) and one per apparatus (ТО / ТП / КП at the release of
+// each service or repair). Left/Right move the cursor column, PgUp/PgDn a
+// page, Home/End to the ends; Up/Down and the wheel scroll the rows; "+"
+// and "-" change the scale; a click puts the cursor on its column.
+#pragma once
+
+#include "chart/plan_chart.h"
+#include "chart_window/chart_scale.h"
+#include "tui/row_buffer.h"
+#include "tui/scroller.h"
+
+class ChartView : public tui::Scroller {
+ public:
+  ChartView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
+            PlanChart chart);
+
+  static constexpr int kLabelWidth = 16;
+
+  ChartScale Scale() const { return scale_; }
+  int CursorColumn() const { return cursor_; }
+
+  void SetBounds(tui::Rect bounds) override;
+  void Draw(tui::Canvas& canvas) override;
+  void HandleEvent(tui::Event& event) override;
+
+ private:
+  Real HoursPerColumn() const;
+  int ColumnCount() const;
+  int DataWidth() const { return Width() - kLabelWidth; }
+  void SetScale(ChartScale scale);
+  void MoveCursor(int column);
+  bool HandleKey(tui::KeyCode key);
+
+  void DrawRuler(tui::Canvas& canvas) const;
+  void DrawRow(tui::Canvas& canvas, int y, int row) const;
+  void DrawLabel(tui::RowBuffer& row, std::string_view name) const;
+  void DrawBatches(tui::RowBuffer& row, const std::vector<ChartBatch>& batches, int product) const;
+  void DrawMarks(tui::RowBuffer& row, const std::vector<ChartMark>& marks) const;
+  // The column after the last that holds the plan, and a column's first hour.
+  int VisibleEnd() const;
+  Real ColumnStart(int x) const;
+  void DrawInfo(tui::Canvas& canvas) const;
+
+  PlanChart chart_;
+  ChartScale scale_ = ChartScale::Day;
+  int cursor_ = 0;
+};

@@ -1,0 +1,26 @@
+// Finding a text in the lines of a file, letter case ignored: Latin and
+// Cyrillic letters of code page 866 (Ё and the other letters of its last
+// row included) match in either case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lines/line_index.h"
+
+struct FoundText {
+  int Line = 0;
+  int Column = 0;
+  int Length = 0;
+  bool operator==(const FoundText&) const = default;
+};
+
+// The text with every letter in its small form.
+std::string FoldedCp866(std::string_view text);
+
+// The first place of `text` in lines `fromLine` on, looking at the first
+// `columns` characters of each line; waits until the lines are counted.
+// Nothing when no line holds it or the text is empty.
+std::optional<FoundText> FindText(LineIndex& lines, int fromLine, std::string_view text,
+                                  int columns);

@@ -1,0 +1,37 @@
+// The chart in a real terminal: the sample loaded, F9, the chart window with
+// its bars and marks, a scale step, closing it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/scratch_folder.h"
+#include "support/terminal_session.h"
+
+namespace fs = std::filesystem;
+
+TEST(ChartTerminal, F9ShowsTheSamplesChart) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  fs::copy_file(BATCHPLAN_SOURCE_DIR "/examples/plant/sample.dat", folder.Path() / "sample.dat");
+  TerminalSession terminal(
+      TerminalSession::Wrapped(
+          TerminalSession::Quoted(std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan"),
+          folder.Path()),
+      folder.Path());
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  terminal.Keys("F3");
+  ASSERT_TRUE(terminal.WaitFor("Введите имя существующего файла данных")) << terminal.Screen();
+  terminal.Text("sample");
+  terminal.Keys("Enter");
+  terminal.Keys("F9");
+  ASSERT_TRUE(terminal.WaitFor("ДИАГРАММА ПЛАНА")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("║R1             │···ТО·ТП··ТОТО····КП··")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("Масштаб: смена 8 ч")) << terminal.Screen();
+  terminal.Text("-");
+  EXPECT_TRUE(terminal.WaitFor("║A              │██████ ")) << terminal.Screen();
+  terminal.Keys("M-F3");
+  terminal.Keys("M-x");
+  ASSERT_TRUE(TerminalSession::WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
+  EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
+}

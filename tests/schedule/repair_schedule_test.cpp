@@ -1,8 +1,13 @@
 #include "schedule/repair_schedule.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,7 @@
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
 #include "support/report_lines.h"
+#include "support/report_plants.h"
 
 namespace {
 
@@ -428,7 +434,34 @@ TEST_F(RepairScheduleTest, AReportThatCannotBeCreatedChangesNoHours) {
   EXPECT_EQ(plant, before);
 }
 
+// The threads of this process.
+int ThreadCount() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+// A file size limit for the scope: a write that reaches it comes short and
+// the next one fails (EFBIG, with SIGXFSZ ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit old_{};
+};
+
 TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndStopsTheCalculation) {
+  const int threads = ThreadCount();
   const ErrorTexts failure{Cp866("Ошибка записи файла"), "~\"/dev/full\"~"};
 
   // A small report fails when it is closed, after the whole plan.
@@ -436,16 +469,49 @@ TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndStopsTheCalculation) {
   EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
   EXPECT_EQ(RunHours(plant), (std::vector<Real>{30, 78, 99}));
 
-  // A long one stops at the first write that fails: the rows of A1 alone
-  // (one at each of 30001 batches) are far more than a write buffer holds.
-  plant = ThreeApparatus();
-  plant.ProductCount = 1;
-  plant.Apparatus[1].ServiceInterval = 5;
-  plant.Products[1].OutputVolume = 30000;
-  EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
-  EXPECT_LT(plant.Apparatus[1].RunHours, 5 + 30001 * 5);
-  EXPECT_EQ(RunHours(plant)[1], 5);
-  EXPECT_EQ(RunHours(plant)[2], 5);
+  // A long one stops within a few write blocks of the first write that
+  // fails, the first block's or one in the middle of the file: the rows of
+  // A1 alone (one at each of 30001 batches, 2.3 MB) are far more than the
+  // blocks that take turns hold, so A2 never starts. The report ends before
+  // the closing table.
+  constexpr rlim_t kLimit = 300000;
+  for (const bool limited : {false, true}) {
+    SCOPED_TRACE(limited ? "size limit" : "/dev/full");
+    plant = ThreeApparatus();
+    plant.ProductCount = 1;
+    plant.Apparatus[1].ServiceInterval = 5;
+    plant.Products[1].OutputVolume = 30000;
+    if (limited) {
+      const FileSizeLimit limit(kLimit);
+      EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), WriteFailureTexts(report_));
+      EXPECT_EQ(std::filesystem::file_size(report_), kLimit);
+      EXPECT_EQ(ReadBytes(report_).find(Cp866("НАРАБОТКА АППАРАТОВ ПОСЛЕ")), std::string::npos);
+    } else {
+      EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
+    }
+    EXPECT_LT(plant.Apparatus[1].RunHours, 5 + 30001 * 5);
+    EXPECT_EQ(RunHours(plant)[1], 5);
+    EXPECT_EQ(RunHours(plant)[2], 5);
+  }
+  EXPECT_EQ(ThreadCount(), threads);
+}
+
+// The reports of the plants of report_plants.h exactly as they were written
+// before rows were formatted in place: every event kind, the closing table,
+// each stop, rows across many write blocks.
+TEST_F(RepairScheduleTest, ReportsOfManyPlantsStayByteForByte) {
+  const std::map<std::string, std::pair<std::string, bool>> expected = {
+      {"mixed", {"6441179:7720266758612034113", false}},
+      {"extremes", {"443383:10253761123061712623", false}},
+      {"product stop", {"1523829:5729924415641507867", true}},
+      {"apparatus stop", {"790314:13941135593937976265", true}},
+      {"fund stop", {"314:16051444700200300793", true}},
+  };
+  for (ReportPlant& c : ReportPlants()) {
+    SCOPED_TRACE(c.Name);
+    const bool failed = ComputeRepairSchedule(c.Plant, report_, saved_).has_value();
+    EXPECT_EQ(std::make_pair(Fingerprint(report_), failed), expected.at(c.Name));
+  }
 }
 
 }  // namespace

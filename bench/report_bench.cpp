@@ -4,9 +4,17 @@
 // beside block writes of the same number of bytes to the same place, a file
 // in a temporary folder and /dev/null. Without events the same plant measures
 // the calculation itself, in batch steps per second.
+//
+// The machine is shared: run the report and the block writes in turns,
+//   report_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
+// and compare medians and ranges. The CPU time is the calculating thread's,
+// except where all threads are counted (the writer thread's too). Each
+// benchmark shows the process's peak memory so far (peak_rss_kib): run one
+// alone with --benchmark_filter to see its own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,16 +54,26 @@ const std::string& TemporaryReport() {
   return name;
 }
 
+// The peak resident memory of the process so far.
+void CountPeakMemory(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);
+}
+
 // One row per batch of every product on every apparatus; items per second
 // are rows per second.
-void WriteRepairReport(benchmark::State& state, const std::string& fileName) {
-  const PlantData plant = LargestPlant(true);
+void WriteRepairReport(benchmark::State& state, const std::string& fileName,
+                       int batches = kBatches) {
+  PlantData plant = LargestPlant(true);
+  for (int i = 1; i <= plant.ProductCount; ++i) plant.Products[i].OutputVolume = batches - 1;
   SavedRunHours saved;
   for (auto _ : state) {
     PlantData working = plant;
     if (ComputeRepairSchedule(working, fileName, saved)) state.SkipWithError("report failed");
   }
-  state.SetItemsProcessed(state.iterations() * kMaxProducts * kMaxApparatus * kBatches);
+  state.SetItemsProcessed(state.iterations() * kMaxProducts * kMaxApparatus * batches);
+  CountPeakMemory(state);
 }
 
 // The size of the full report, from writing it once.
@@ -79,6 +97,11 @@ void BM_RepairReportToDevNull(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * RepairReportBytes());
 }
 
+// The report of the same plant with 10 batches a product, for its memory.
+void BM_SmallRepairReportToFile(benchmark::State& state) {
+  WriteRepairReport(state, TemporaryReport(), 10);
+}
+
 // Writes the report's number of bytes in blocks of 1 MiB, replacing the file.
 void WriteBlocks(benchmark::State& state, const std::string& fileName) {
   const std::int64_t total = RepairReportBytes();
@@ -97,6 +120,7 @@ void WriteBlocks(benchmark::State& state, const std::string& fileName) {
     ::close(descriptor);
   }
   state.SetBytesProcessed(state.iterations() * total);
+  CountPeakMemory(state);
 }
 
 void BM_BlockWritesToFile(benchmark::State& state) { WriteBlocks(state, TemporaryReport()); }
@@ -127,6 +151,12 @@ void BM_CalendarPlanToDevNull(benchmark::State& state) {
 BENCHMARK(BM_RepairReportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlockWritesToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepairReportToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairReportToDevNull)
+    ->Name("BM_RepairReportToDevNull_AllThreads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SmallRepairReportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlockWritesToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepairCalculationWithoutEvents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CalendarPlanToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();

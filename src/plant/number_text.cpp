@@ -242,20 +242,7 @@ std::int32_t RoundReal(Real x) {
 
 Real WholePart(Real x) { return std::trunc(x); }
 
-namespace {
-
-constexpr Real kWholeQuotientTolerance = 1e-9;
-
-bool NearWhole(Real quotient, Real nearest) {
-  return std::fabs(quotient - nearest) <=
-         kWholeQuotientTolerance * std::max(1.0, std::fabs(quotient));
-}
-
-}  // namespace
-
 Real QuotientWholePart(Real quotient) {
-  const Real nearest = std::round(quotient);
-  return NearWhole(quotient, nearest) ? nearest : WholePart(quotient);
+  const Real nearest = number_text_detail::NearestWhole(quotient);
+  return number_text_detail::NearWhole(quotient, nearest) ? nearest : WholePart(quotient);
 }
-
-bool IsWholeQuotient(Real quotient) { return NearWhole(quotient, std::round(quotient)); }

@@ -3,6 +3,8 @@
 // of the calculations. All pure functions over code page 866 text.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,5 +55,28 @@ Real WholePart(Real x);
 // 0.3 / 0.1 counts as 3; otherwise WholePart(q).
 Real QuotientWholePart(Real quotient);
 
+namespace number_text_detail {
+
+inline constexpr Real kWholeQuotientTolerance = 1e-9;
+
+// The whole number nearest to q, a half going either way (the tolerance
+// never takes a half below 2^51): adding 1.5 x 2^52 leaves no fraction to a
+// magnitude below 2^51, and subtracting it again is exact. The calculations
+// ask this at every event, so the usual case costs no library call.
+inline Real NearestWhole(Real q) {
+  constexpr Real kShift = 6755399441055744.0;  // 1.5 x 2^52
+  if (!(std::fabs(q) < 0x1p51)) return std::round(q);
+  return (q + kShift) - kShift;
+}
+
+inline bool NearWhole(Real quotient, Real nearest) {
+  return std::fabs(quotient - nearest) <=
+         kWholeQuotientTolerance * std::max(1.0, std::fabs(quotient));
+}
+
+}  // namespace number_text_detail
+
 // Whether a quotient counts as whole under the same tolerance.
-bool IsWholeQuotient(Real quotient);
+inline bool IsWholeQuotient(Real quotient) {
+  return number_text_detail::NearWhole(quotient, number_text_detail::NearestWhole(quotient));
+}

@@ -61,11 +61,6 @@ void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
   rowStart_.resize((rowStartLength_ + kCopyPiece - 1) / kCopyPiece * kCopyPiece, ' ');
 }
 
-Failure ReportFile::WriteFailure() const {
-  if (writer_ && !writer_->Failed()) return std::nullopt;
-  return WriteFailureTexts(fileName_);
-}
-
 Failure ReportFile::Close() {
   if (writer_) {
     writer_->Finish(static_cast<std::size_t>(next_ - block_));

@@ -34,7 +34,10 @@ class ReportFile {
 
   // The write failure texts once the file could not be created or a write
   // has failed (further writes then do nothing); nothing before.
-  Failure WriteFailure() const;
+  Failure WriteFailure() const {
+    if (writer_ && !writer_->Failed()) return std::nullopt;  // asked at every row
+    return WriteFailureTexts(fileName_);
+  }
   // Writes what is left and closes the file; the write failure texts when it
   // could not be created, written or closed.
   Failure Close();

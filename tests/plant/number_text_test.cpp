@@ -321,6 +321,12 @@ TEST(Rounding, QuotientsCountAsDecimalReadersExpect) {
       {1e6 + 0.5, 1e6, false},
       {(1e12 + 1e-4) / 1, 1e12, true},  // within the tolerance relative to its size
       {0, 0, true},
+      {3.5, 3, false},  // halves rounded either way are as far from whole
+      {-2.5, -2, false},
+      {1e-10, 0, true},
+      {std::ldexp(1.0, 51) - 0.5, std::ldexp(1.0, 51), true},
+      {std::ldexp(1.0, 51) + 0.5, std::ldexp(1.0, 51) + 1, true},
+      {1e300, 1e300, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QuotientWholePart(c.Quotient), c.Whole) << c.Quotient;

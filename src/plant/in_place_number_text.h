@@ -77,29 +77,12 @@ inline char* DigitsBackwards(char* end, std::uint32_t value) {
   return end;
 }
 
-// The eight decimal digits of `value` (below 10^8), leading zeros included,
-// one a byte, the first in the lowest byte: the two halves of four digits,
-// then their pairs, then their digits, each step one multiply over all lanes.
-inline std::uint64_t EightDigits(std::uint32_t value) {
-  const std::uint64_t halves = value / 10000 | static_cast<std::uint64_t>(value % 10000) << 32;
-  const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007FULL;
-  const std::uint64_t pairs = hundreds | (halves - 100 * hundreds) << 16;
-  const std::uint64_t tens = (pairs * 103 >> 10) & 0x000F000F000F000FULL;
-  return tens | (pairs - 10 * tens) << 8;
-}
-
-// Stores eight characters, the first from the lowest byte of `word`.
-inline void StoreEight(char* out, std::uint64_t word) {
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  std::memcpy(out, &word, sizeof word);
-}
-
 // FixedText for the common case: a finite magnitude whose scaled value lies
-// away from a rounding half and whose whole part has at most eight digits.
-// Writes nothing and gives nullptr where the digit rule must decide, for
-// larger numbers, and for infinities and NaN.
+// away from a rounding half. Writes nothing and gives nullptr where the digit
+// rule must decide, and for infinities and NaN. Always inline: a call would
+// cost as much as the work.
 template <int Decimals>
-inline char* PutFastFixedText(char* out, Real x, int width) {
+[[gnu::always_inline]] inline char* PutFastFixedText(char* out, Real x, int width) {
   static_assert(Decimals >= 0 && Decimals <= kFastDecimals);
   constexpr auto kScale = static_cast<std::uint32_t>(kPowersOfTen[Decimals]);
   const double scaled = std::fabs(x) * kPowersOfTen[Decimals];
@@ -109,19 +92,11 @@ inline char* PutFastFixedText(char* out, Real x, int width) {
   if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return nullptr;
   units += fraction >= 0.5 ? 1 : 0;
   const std::uint32_t whole = units / kScale;
-  if (whole >= 100000000) return nullptr;
 
   // The length comes from the digit count, not from the digits, so that the
   // place of what follows need not wait for them.
-  const int wholeDigits = DigitCount(whole);
-  const int leadingZeros = 8 - wholeDigits;
-  const std::uint64_t digits = EightDigits(whole);
   constexpr int kFractionLength = Decimals > 0 ? Decimals + 1 : 0;
-  char* const end = BlanksBefore(out, (x < 0 ? 1 : 0) + wholeDigits + kFractionLength, width);
-  char* const wholeStart = end - kFractionLength - wholeDigits;
-  // Eight bytes at once; those past the digits are overwritten next or lie
-  // beyond the text, in the room that the caller gives.
-  StoreEight(wholeStart, (digits + 0x3030303030303030ULL) >> (8 * leadingZeros));
+  char* const end = BlanksBefore(out, (x < 0 ? 1 : 0) + DigitCount(whole) + kFractionLength, width);
   if constexpr (Decimals > 0) {
     char* begin = end;
     std::uint32_t decimals = units % kScale;
@@ -130,6 +105,7 @@ inline char* PutFastFixedText(char* out, Real x, int width) {
     if constexpr (Decimals % 2 != 0) *--begin = static_cast<char>('0' + decimals % 10);
     begin[-1] = '.';
   }
+  char* const wholeStart = DigitsBackwards(end - kFractionLength, whole);
   if (x < 0) wholeStart[-1] = '-';
   return end;
 }
@@ -138,7 +114,7 @@ inline char* PutFastFixedText(char* out, Real x, int width) {
 
 // PutFixedText with the decimals fixed when compiling.
 template <int Decimals>
-inline char* PutFixedText(char* out, Real x, int width) {
+[[gnu::always_inline]] inline char* PutFixedText(char* out, Real x, int width) {
   if (char* const end = in_place::PutFastFixedText<Decimals>(out, x, width)) return end;
   return PutFixedText(out, x, width, Decimals);
 }

@@ -58,6 +58,13 @@ inline int DigitCount(std::uint32_t value) {
   return guess + (odd >= kPowers[guess] ? 1 : 0);
 }
 
+// Whether `value` has at most `digits` digits (at least one).
+inline bool FitsWidth(std::uint32_t value, int digits) {
+  static constexpr std::uint64_t kLimits[] = {
+      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
+  return digits >= 10 || (digits >= 1 && value < kLimits[digits]);
+}
+
 // Writes the two digits of `pair` (below 100) backwards ending before `end`.
 inline char* PairBackwards(char* end, std::uint32_t pair) {
   static constexpr char kPairs[] =
@@ -93,10 +100,14 @@ template <int Decimals>
   units += fraction >= 0.5 ? 1 : 0;
   const std::uint32_t whole = units / kScale;
 
-  // The length comes from the digit count, not from the digits, so that the
-  // place of what follows need not wait for them.
+  // Where the text ends: usually it fits its width, and the end is known at
+  // once (what follows need not wait for the digits); otherwise the digit
+  // count gives its length.
   constexpr int kFractionLength = Decimals > 0 ? Decimals + 1 : 0;
-  char* const end = BlanksBefore(out, (x < 0 ? 1 : 0) + DigitCount(whole) + kFractionLength, width);
+  const int sign = x < 0 ? 1 : 0;
+  char* const end = FitsWidth(whole, width - kFractionLength - sign)
+                        ? BlanksBefore(out, 0, width)
+                        : BlanksBefore(out, sign + DigitCount(whole) + kFractionLength, width);
   if constexpr (Decimals > 0) {
     char* begin = end;
     std::uint32_t decimals = units % kScale;

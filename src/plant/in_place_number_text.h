@@ -96,7 +96,13 @@ template <int Decimals>
   if (!(scaled < kFastScaledLimit)) return nullptr;
   auto units = static_cast<std::uint32_t>(scaled);
   const double fraction = scaled - units;  // exact below 2^52
-  if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return nullptr;
+  // Near a half only within the margin at the largest value taken: one
+  // comparison decides almost every number.
+  const double fromHalf = std::fabs(fraction - 0.5);
+  if (fromHalf <= kFastHalfMargin * kFastScaledLimit && fraction != 0.5 &&
+      fromHalf <= kFastHalfMargin * scaled) {
+    return nullptr;
+  }
   units += fraction >= 0.5 ? 1 : 0;
   const std::uint32_t whole = units / kScale;
 

@@ -48,9 +48,13 @@ class BenchFolder {
   std::filesystem::path path_;
 };
 
-const std::string& TemporaryReport() {
+const BenchFolder& Folder() {
   static const BenchFolder folder;
-  static const std::string name = folder.File("report.rez");
+  return folder;
+}
+
+const std::string& TemporaryReport() {
+  static const std::string name = Folder().File("report.rez");
   return name;
 }
 
@@ -97,9 +101,11 @@ void BM_RepairReportToDevNull(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * RepairReportBytes());
 }
 
-// The report of the same plant with 10 batches a product, for its memory.
+// The report of the same plant with 10 batches a product, for its memory;
+// a file of its own, so that it does not pay for cutting the large one.
 void BM_SmallRepairReportToFile(benchmark::State& state) {
-  WriteRepairReport(state, TemporaryReport(), 10);
+  static const std::string name = Folder().File("small.rez");
+  WriteRepairReport(state, name, 10);
 }
 
 // Writes the report's number of bytes in blocks of 1 MiB, replacing the file.

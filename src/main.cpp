@@ -1,31 +1,17 @@
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "app/plan_app.h"
+#include "cli/command_line.h"
 #include "tui/ncurses_backend.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: batchplan [--help | --version]\n"
-    "Plans the preventive repairs and the batch calendar of a multi-product plant.\n"
-    "Run it without arguments in a working folder to start the program.\n";
-
-}  // namespace
-
+// With arguments, the command line; without, the program on the screen.
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("batchplan %s\n", BATCHPLAN_VERSION);
-    return 0;
-  }
-  if (argc != 1) {
-    std::fputs(kUsage, stderr);
-    return 2;
+  if (argc > 1) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    return RunCommandLine(words);
   }
   try {
     tui::NcursesBackend terminal;

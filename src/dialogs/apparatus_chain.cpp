@@ -39,12 +39,13 @@ void EditStageBatch(tui::Application& app, PlantData& plant, int i) {
   const StoreStep steps[] = {
       StoreReal(0, apparatus.StageUnits, Cp866("~\"Число аппаратов на стадии\"~")),
       StoreReal(1, apparatus.BatchNumber, Cp866("~\"Номер партии через аппарат\"~")),
-      [&apparatus](const tui::TransferData&) -> std::optional<std::string> {
-        if (apparatus.BatchNumber > 0 && apparatus.BatchNumber <= apparatus.StageUnits) {
-          return std::nullopt;
-        }
-        return Cp866("~\"Номер партии не совпадает\"~");
-      }};
+      // The batch number is what the user corrects when the two disagree.
+      {1, [&apparatus](const tui::TransferData&) -> std::optional<std::string> {
+         if (apparatus.BatchNumber > 0 && apparatus.BatchNumber <= apparatus.StageUnits) {
+           return std::nullopt;
+         }
+         return Cp866("~\"Номер партии не совпадает\"~");
+       }}};
   if (RunDataDialog(app, dialog, record, steps)) EditRepairData(app, plant, i);
 }
 

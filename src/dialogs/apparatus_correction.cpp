@@ -28,11 +28,12 @@ void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& corr
   tui::TransferData record = {correctionName};
   int found = 0;
   // Every Ok keeps the name as typed, also one that finds nothing.
-  const StoreStep steps[] = {[&](const tui::TransferData& typed) -> std::optional<std::string> {
-    correctionName = FieldText(typed, 0);
-    found = FindApparatus(plant, PadToWidth(correctionName, kApparatusNameWidth));
-    if (found != 0) return std::nullopt;
-    return Cp866("~\"Номер аппарата неверный\"~");
-  }};
+  const StoreStep steps[] = {{0, [&](const tui::TransferData& typed) -> std::optional<std::string> {
+                                correctionName = FieldText(typed, 0);
+                                found = FindApparatus(
+                                    plant, PadToWidth(correctionName, kApparatusNameWidth));
+                                if (found != 0) return std::nullopt;
+                                return Cp866("~\"Номер аппарата неверный\"~");
+                              }}};
   if (RunDataDialog(app, dialog, record, steps)) EditApparatus(app, plant, found);
 }

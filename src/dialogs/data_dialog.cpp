@@ -39,13 +39,14 @@ DialogControl RadioButtonsControl(tui::Rect bounds, std::vector<std::string> tex
 }
 
 StoreStep StoreReal(int field, Real& target, std::string message) {
-  return [field, &target, message = std::move(message)](
-             const tui::TransferData& record) -> std::optional<std::string> {
-    const Parsed<Real> parsed = ParseReal(FieldText(record, field));
-    target = parsed.Value;
-    if (parsed.Ok()) return std::nullopt;
-    return message;
-  };
+  return {field,
+          [field, &target, message = std::move(message)](
+              const tui::TransferData& record) -> std::optional<std::string> {
+            const Parsed<Real> parsed = ParseReal(FieldText(record, field));
+            target = parsed.Value;
+            if (parsed.Ok()) return std::nullopt;
+            return message;
+          }};
 }
 
 const std::string& FieldText(const tui::TransferData& record, int field) {
@@ -87,13 +88,34 @@ std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& descriptio
   return dialog;
 }
 
+namespace {
+
+// Gives the focus to the control of a record field (data controls count in
+// insertion order); an input line that gets it selects its text.
+void FocusField(tui::Dialog& dialog, int field) {
+  int index = 0;
+  for (const auto& child : dialog.Children()) {
+    if (!child->HoldsData()) continue;
+    if (index++ == field) {
+      child->Select();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 bool RunDataDialog(tui::Application& app, const DialogDescription& description,
                    tui::TransferData& record, std::span<const StoreStep> steps) {
+  std::optional<int> failedField;
   for (;;) {
-    if (app.ExecView(BuildDataDialog(description), &record) == tui::Cmd::Cancel) return false;
+    auto dialog = BuildDataDialog(description);
+    if (failedField) FocusField(*dialog, *failedField);
+    if (app.ExecView(std::move(dialog), &record) == tui::Cmd::Cancel) return false;
     std::optional<std::string> failure;
     for (const StoreStep& step : steps) {
-      failure = step(record);
+      failure = step.Store(record);
+      failedField = step.Field;
       if (failure) break;
     }
     if (!failure) return true;

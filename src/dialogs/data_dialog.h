@@ -19,7 +19,8 @@
 //      what came before a failing field stays stored. The first step that
 //      fails gives its message to InputErrorBox("Ошибка ввода переменной",
 //      message), and a fresh dialog filled from the record shows the texts
-//      as the user typed them (back to 2);
+//      as the user typed them, the focus on the field of the failed step
+//      with its text selected (back to 2);
 //   5. when every step has passed, the result is true.
 //
 // A dialog's file then reads like its table, for example:
@@ -73,9 +74,13 @@ struct DialogDescription {
   int ButtonRow = 0;  // top row of the Cancel and Ok buttons
 };
 
-// Converts and stores one field of the record; the message naming the field
-// when it fails, nothing when it passed.
-using StoreStep = std::function<std::optional<std::string>(const tui::TransferData& record)>;
+// Converts and stores one field of the record (`Field`, where the focus
+// goes when it fails); the message naming the field when it fails, nothing
+// when it passed.
+struct StoreStep {
+  int Field = 0;
+  std::function<std::optional<std::string>(const tui::TransferData& record)> Store;
+};
 
 // The step of the common field: the text of field `field` as a real
 // (ParseReal), stored into `target`.

@@ -19,14 +19,14 @@ namespace {
 // 16-bit count, so that it still means none.
 StoreStep StoreCount(int field, std::int16_t& target, int capacity, std::string message,
                      std::string tooMany) {
-  return [=, &target](const tui::TransferData& record) -> std::optional<std::string> {
-    const Parsed<std::int32_t> parsed = ParseInteger(FieldText(record, field));
-    if (parsed.Ok() && parsed.Value > capacity) return tooMany;
-    target = static_cast<std::int16_t>(
-        std::max<std::int32_t>(parsed.Value, std::numeric_limits<std::int16_t>::min()));
-    if (!parsed.Ok()) return message;
-    return std::nullopt;
-  };
+  return {field, [=, &target](const tui::TransferData& record) -> std::optional<std::string> {
+            const Parsed<std::int32_t> parsed = ParseInteger(FieldText(record, field));
+            if (parsed.Ok() && parsed.Value > capacity) return tooMany;
+            target = static_cast<std::int16_t>(
+                std::max<std::int32_t>(parsed.Value, std::numeric_limits<std::int16_t>::min()));
+            if (!parsed.Ok()) return message;
+            return std::nullopt;
+          }};
 }
 
 }  // namespace

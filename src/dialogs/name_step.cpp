@@ -3,8 +3,9 @@
 #include "plant/plant_data.h"
 
 StoreStep StoreName(int field, std::string& target, int width) {
-  return [field, &target, width](const tui::TransferData& record) -> std::optional<std::string> {
-    target = PadToWidth(FieldText(record, field), width);
-    return std::nullopt;
-  };
+  return {field,
+          [field, &target, width](const tui::TransferData& record) -> std::optional<std::string> {
+            target = PadToWidth(FieldText(record, field), width);
+            return std::nullopt;
+          }};
 }

@@ -1,7 +1,5 @@
 #include "lines/read_only_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,20 +7,12 @@
 #include <string>
 
 #include "plant/cp866.h"
+#include "plant/regular_file.h"
 
 ReadOnlyFile::ReadOnlyFile(std::string_view fileName) {
-  const std::string name = Cp866ToUtf8(fileName);
-  if (name.find('\0') != std::string::npos) return;
-  // Non-blocking, so that a FIFO does not wait here for a writer.
-  const int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return;
-  struct stat entry {};
-  if (::fstat(descriptor, &entry) != 0 || !S_ISREG(entry.st_mode)) {
-    ::close(descriptor);
-    return;
-  }
-  descriptor_ = descriptor;
-  size_ = static_cast<std::uint64_t>(entry.st_size);
+  const RegularFile file = OpenRegularFile(Cp866ToUtf8(fileName));
+  descriptor_ = file.Descriptor;
+  size_ = file.Size;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {

@@ -18,6 +18,7 @@ constexpr int kValueWidth = 8;
 constexpr int kDecimals = 2;
 constexpr int kScalarApparatusFields = 8;  // the fields before WorkTime
 constexpr int kCarriageReturn = '\r';
+constexpr int kLineFeed = '\n';
 
 class DataFileWriter {
  public:
@@ -42,7 +43,7 @@ class DataFileWriter {
 std::string ReadNameField(TextFileReader& file, int width) {
   std::string field;
   while (static_cast<int>(field.size()) < width && file.Peek() >= 0 &&
-         file.Peek() != kCarriageReturn)
+         file.Peek() != kCarriageReturn && file.Peek() != kLineFeed)
     field += static_cast<char>(file.Get());
   return field;
 }
@@ -92,8 +93,14 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
   return std::nullopt;
 }
 
-Failure ReadDataFile(PlantData& plant, std::string_view fileName) {
+Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLine) {
   TextFileReader file(fileName);
+  int line = kHeadingLine;
+  // Tells the caller the line that failed whenever a failure is returned.
+  const auto failedAt = [&](ErrorTexts texts) -> Failure {
+    if (failureLine != nullptr) *failureLine = line;
+    return texts;
+  };
 
   // The heading: a count beyond the tables fails like a malformed one, it
   // and the values after it becoming 0.
@@ -101,18 +108,18 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName) {
   if (!CountFits(apparatusCount, kMaxApparatus)) {
     plant.ApparatusCount = plant.ProductCount = 0;
     plant.DailyFund = 0;
-    return HeadingFailure();
+    return failedAt(HeadingFailure());
   }
   plant.ApparatusCount = static_cast<std::int16_t>(apparatusCount);
   const std::int32_t productCount = ReadInteger(file);
   if (!CountFits(productCount, kMaxProducts)) {
     plant.ProductCount = 0;
     plant.DailyFund = 0;
-    return HeadingFailure();
+    return failedAt(HeadingFailure());
   }
   plant.ProductCount = static_cast<std::int16_t>(productCount);
   plant.DailyFund = ReadReal(file);
-  if (file.TakeIoError() != 0) return HeadingFailure();
+  if (file.TakeIoError() != 0) return failedAt(HeadingFailure());
 
   // The names of line 1 start with the blank after the daily fund; the
   // product lines replace every one of them.
@@ -121,20 +128,22 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName) {
   SkipLine(file);
 
   for (int i = 1; i <= plant.ProductCount; ++i) {
+    line = ProductLine(i);
     plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
     for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
       plant.Products[i].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return ReadingFailure(Cp866("~\"Продукт\"~") + plant.ProductNames[i]);
+        return failedAt(ReadingFailure(Cp866("~\"Продукт\"~") + plant.ProductNames[i]));
     }
     SkipLine(file);
   }
   for (int i = 1; i <= plant.ApparatusCount; ++i) {
+    line = ApparatusLine(plant, i);
     plant.ApparatusNames[i] = ReadNameField(file, kApparatusNameWidth);
     for (int k = 1; k <= ApparatusValues(plant); ++k) {
       plant.Apparatus[i].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return ReadingFailure(Cp866("~\"Аппарат\"~") + plant.ApparatusNames[i]);
+        return failedAt(ReadingFailure(Cp866("~\"Аппарат\"~") + plant.ApparatusNames[i]));
     }
     SkipLine(file);
   }

@@ -16,6 +16,15 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName);
 // Reads the file into the plant, assigning every value as it is read. A
 // malformed number, an unreadable file or a count beyond the tables stops
 // the reading with the texts of the input error box; what was read before
-// stays. A file that ends early is no failure: what is missing reads as 0
+// stays, and `failureLine`, when given, is set to the line of the file that
+// failed. A file that ends early is no failure: what is missing reads as 0
 // or empty.
-Failure ReadDataFile(PlantData& plant, std::string_view fileName);
+Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLine = nullptr);
+
+// The lines of the file: 1 the heading, then one per product and one per
+// apparatus.
+inline constexpr int kHeadingLine = 1;
+inline int ProductLine(int product) { return kHeadingLine + product; }
+inline int ApparatusLine(const PlantData& plant, int apparatus) {
+  return kHeadingLine + (plant.ProductCount > 0 ? plant.ProductCount : 0) + apparatus;
+}

@@ -19,6 +19,7 @@ inline int IoErrorCode(int systemError, int otherwise) {
     case EROFS:
     case EISDIR:
     case ETXTBSY:
+    case ENXIO:  // a FIFO that no one reads, opened without waiting
       return kIoAccessDenied;
     default:
       return otherwise;

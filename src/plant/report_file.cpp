@@ -5,7 +5,7 @@
 ReportFile::ReportFile(std::string_view fileName, std::string_view title,
                        std::string_view columnTitles, int dashCount)
     : fileName_(fileName),
-      file_(fileName, TextFileWriter::Mode::Replace),
+      file_(fileName, TextFileWriter::Mode::ReplaceSafely),
       dashes_(static_cast<std::size_t>(dashCount), '-') {
   if (file_.IsOpen()) {
     writer_ = std::make_unique<BlockWriterThread>(file_);

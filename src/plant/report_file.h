@@ -1,9 +1,10 @@
-// A report being written: a text file created under its full name (replacing
-// a file of that name), written line by line with CR LF, and closed where it
-// stands. Both reports begin alike: an empty line, the title, an empty line,
-// the column titles and a dash line; each product then begins with the same
-// dash line. A file that cannot be created or written is reported with the
-// texts "Ошибка записи файла" and the name, never passed over.
+// A report being written: a text file written line by line with CR LF beside
+// its full name, taking the place of a file of that name when closed (also
+// after the calculation stopped at an error: that part is the report). A
+// report that could not be written leaves the previous one as it was. Both reports begin alike: an
+// empty line, the title, an empty line, the column titles and a dash line; each product then begins
+// with the same dash line. A file that cannot be created or written is reported with the texts
+// "Ошибка записи файла" and the name, never passed over.
 //
 // Rows are formatted straight into blocks that a writer thread writes while
 // the next block fills, so formatting and writing overlap; a failed write

@@ -1,7 +1,7 @@
 // Text files as the program's files are: code page 866 bytes, lines ending
-// with CR (an LF right after it belongs to the line end; a lone LF is an
-// ordinary character), byte 26 ending the text like the physical end.
-// Written lines end with CR LF.
+// with CR LF, CR alone or LF alone (as Unix tools write them), byte 26 ending
+// the text like the physical end. Written lines end with CR LF. Only regular
+// files are read, and of those only the bytes they held at the opening.
 //
 // Each file object holds its pending error: while it is set, reads give 0
 // or nothing and writes do nothing; only TakeIoError clears it. File names
@@ -40,7 +40,8 @@ class TextFileReader {
   // Takes the next byte, or -1 at the end of the text.
   int Get();
   // Reads the rest of the current line, keeping at most `keep` bytes and
-  // passing over the others; takes the line end (CR and an LF after it).
+  // passing over the others; takes the line end (CR and an LF after it, or
+  // an LF alone).
   std::string ReadLine(std::size_t keep);
 
   int PendingIoError() const;
@@ -62,9 +63,21 @@ Real ReadReal(TextFileReader& file);
 
 class TextFileWriter {
  public:
+  // Either way only a regular file or a new name is written; anything else
+  // fails at the opening with kIoAccessDenied.
   enum class Mode {
-    Replace,        // create or truncate the file and write into it
-    ReplaceSafely,  // write a temporary file beside it, renamed over it on Close
+    Replace,  // create or truncate the file and write into it
+    // For data files and reports: the text takes the place of the file only
+    // on a successful Close, through a temporary file beside it renamed over
+    // it. A symbolic link is followed and its target replaced; owner, group
+    // and permission bits are kept; a file whose permission bits allow no
+    // writing, or that the user may not write, is refused (even to the
+    // superuser). A file with other hard links, or whose owner cannot be
+    // kept, is written over in place after a backup copy beside it, which is
+    // removed once the new text is on the disk and written back after a
+    // failure. Temporary files of processes no longer running are removed
+    // from the folder first.
+    ReplaceSafely,
   };
   TextFileWriter(std::string_view fileName, Mode mode = Mode::Replace);
   // Closes the file; an unfinished safe replacement is discarded.

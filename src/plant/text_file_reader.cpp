@@ -1,13 +1,14 @@
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 #include "plant/cp866.h"
 #include "plant/io_error_code.h"
 #include "plant/number_text.h"
+#include "plant/regular_file.h"
 #include "plant/text_file.h"
 
 namespace {
@@ -26,6 +27,7 @@ struct TextFileReader::State {
   std::unique_ptr<char[]> Buffer = std::make_unique_for_overwrite<char[]>(kReadBufferSize);
   std::size_t Position = 0;
   std::size_t Length = 0;
+  std::uint64_t Unread = 0;  // of the size at the opening: what grows later is not read
   bool PhysicalEnd = false;
   int PendingError = 0;
 
@@ -34,9 +36,13 @@ struct TextFileReader::State {
   bool Fill() {
     if (Position < Length) return true;
     if (PhysicalEnd || Descriptor < 0) return false;
-    ssize_t count;
-    do count = ::read(Descriptor, Buffer.get(), kReadBufferSize);
-    while (count < 0 && errno == EINTR);
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kReadBufferSize, Unread));
+    ssize_t count = 0;
+    if (wanted > 0) {
+      do count = ::read(Descriptor, Buffer.get(), wanted);
+      while (count < 0 && errno == EINTR);
+    }
     if (count <= 0) {
       if (count < 0) PendingError = IoErrorCode(errno, kIoReadFault);
       PhysicalEnd = true;
@@ -44,28 +50,18 @@ struct TextFileReader::State {
     }
     Position = 0;
     Length = static_cast<std::size_t>(count);
+    Unread -= Length;
     return true;
   }
 };
 
 TextFileReader::TextFileReader(std::string_view fileName) : state_(std::make_unique<State>()) {
-  const std::string name = Cp866ToUtf8(fileName);
-  if (name.find('\0') != std::string::npos) {
-    state_->PendingError = kIoFileNotFound;
-    return;
-  }
-  state_->Descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (state_->Descriptor < 0) {
-    state_->PendingError = IoErrorCode(errno, kIoReadFault);
-    return;
-  }
-  // A folder opens here but is no text file: it fails at the opening, as a
-  // file that cannot be opened does, not later at its first read.
-  struct stat entry {};
-  if (::fstat(state_->Descriptor, &entry) == 0 && S_ISDIR(entry.st_mode)) {
-    Close();
-    state_->PendingError = kIoAccessDenied;
-  }
+  // Anything but a regular file fails at the opening, as a file that cannot
+  // be opened does, not later at its first read.
+  const RegularFile file = OpenRegularFile(Cp866ToUtf8(fileName));
+  state_->Descriptor = file.Descriptor;
+  state_->Unread = file.Size;
+  state_->PendingError = file.Error;
 }
 
 TextFileReader::~TextFileReader() { Close(); }
@@ -93,6 +89,7 @@ std::string TextFileReader::ReadLine(std::size_t keep) {
       if (Peek() == kLineFeed) Get();
       break;
     }
+    if (byte == kLineFeed) break;
     if (line.size() < keep) line += static_cast<char>(byte);
   }
   return line;

@@ -9,22 +9,17 @@
 #include <string_view>
 
 #include "plant/cp866.h"
+#include "plant/file_copy.h"
+#include "plant/file_names.h"
 #include "plant/io_error_code.h"
+#include "plant/temporary_file.h"
 #include "plant/text_file.h"
 
 namespace {
 
 constexpr std::size_t kWriteBufferSize = 1024 * 1024;
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr int kTemporaryNameTries = 100;
-
-// The folder part of a path, for a temporary file beside it.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Makes a rename durable; a folder that cannot be opened or synced leaves
 // the rename as the file system keeps it.
@@ -35,12 +30,34 @@ void SyncFolder(const std::string& folder) {
   ::close(descriptor);
 }
 
+// Opens a file for writing without waiting on a FIFO, refusing anything
+// but a regular file; -1 with `error` set to the pending error code.
+int OpenRegularForWriting(const std::string& name, int flags, int& error) {
+  const int descriptor =
+      ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
+  if (descriptor < 0) {
+    error = IoErrorCode(errno, kIoWriteFault);
+    return -1;
+  }
+  struct stat entry {};
+  if (::fstat(descriptor, &entry) != 0 || !S_ISREG(entry.st_mode)) {
+    ::close(descriptor);
+    error = kIoAccessDenied;
+    return -1;
+  }
+  return descriptor;
+}
+
 }  // namespace
 
 struct TextFileWriter::State {
   Mode WriteMode = Mode::Replace;
-  std::string Name;           // UTF-8, the file that the text ends up in
-  std::string TemporaryName;  // UTF-8, the file written during a safe replacement
+  std::string Name;           // UTF-8, as given
+  std::string Target;         // UTF-8, the file the text ends up in: links followed
+  std::string TemporaryName;  // the new text of a safe replacement until it takes Target's place
+  std::string BackupName;     // the old text of a file written over in place
+  bool Replacing = false;     // Target exists; Old holds its status
+  struct stat Old {};
   int Descriptor = -1;
   std::unique_ptr<char[]> Buffer;
   std::size_t Used = 0;
@@ -54,39 +71,94 @@ struct TextFileWriter::State {
     if (PendingError == 0) PendingError = code;
     TextLost = true;
   }
+  void FailWith(int systemError) { Fail(IoErrorCode(systemError, kIoWriteFault)); }
 
-  // Creates the file written into; a temporary one beside the named file
-  // for a safe replacement, with the permission bits that a new file gets.
   void Create() {
     if (WriteMode == Mode::Replace) {
-      Descriptor = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      if (Descriptor < 0) Fail(IoErrorCode(errno, kIoWriteFault));
+      Target = Name;
+      int error = 0;
+      Descriptor = OpenRegularForWriting(Target, O_CREAT, error);
+      if (Descriptor < 0)
+        Fail(error);
+      else if (::ftruncate(Descriptor, 0) != 0)
+        FailWith(errno);
       return;
     }
-    const std::string stem = FolderOf(Name) + "/.batchplan-" + std::to_string(::getpid()) + "-";
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-      TemporaryName = stem + std::to_string(counter++) + ".tmp";
-      Descriptor = ::open(TemporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (Descriptor >= 0 || errno != EEXIST) break;
-    }
+    CreateSafely();
+  }
+
+  // A safe replacement writes a temporary file beside the file the name
+  // leads to, so that a link stays a link and its target gets the text. A
+  // file with other hard links, or whose owner the new file cannot get, is
+  // written over in place after a backup copy, so that it stays the same file.
+  void CreateSafely() {
+    Target = FollowLinks(Name);
+    const std::string folder = FolderOf(Target);
+    RemoveStaleTemporaryFiles(folder);
+    if (!MayReplace()) return;
+    if (Replacing && Old.st_nlink > 1) return StartInPlace(folder);
+    Descriptor = CreateTemporaryFile(folder, ".tmp", TemporaryName);
     if (Descriptor < 0) {
-      Fail(IoErrorCode(errno, kIoWriteFault));
+      FailWith(errno);
       TemporaryName.clear();
+      return;
+    }
+    if (Replacing && !KeepOwner()) {
+      Discard();
+      StartInPlace(folder);
+    }
+  }
+
+  // Whether the text may take Target's place: a new name, or a regular file
+  // that its permission bits and the user allow to be written. A file made
+  // read-only is refused also to the superuser, whom the system lets write it.
+  bool MayReplace() {
+    if (::stat(Target.c_str(), &Old) != 0) {
+      if (errno == ENOENT) return true;  // a new file, or a missing folder that fails below
+      FailWith(errno);
+      return false;
+    }
+    Replacing = true;
+    if (!S_ISREG(Old.st_mode) || (Old.st_mode & kWriteBits) == 0 ||
+        ::faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0) {
+      Fail(kIoAccessDenied);
+      return false;
+    }
+    return true;
+  }
+
+  // Gives the temporary file the owner and group of the old one; false when
+  // the user may not.
+  bool KeepOwner() {
+    struct stat created {};
+    if (::fstat(Descriptor, &created) != 0) return false;
+    if (created.st_uid == Old.st_uid && created.st_gid == Old.st_gid) return true;
+    return ::fchown(Descriptor, Old.st_uid, Old.st_gid) == 0;
+  }
+
+  void StartInPlace(const std::string& folder) {
+    const int old = ::open(Target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (old < 0) return FailWith(errno);
+    const int backup = CreateTemporaryFile(folder, ".bak", BackupName);
+    bool copied = backup >= 0 && CopyFileBytes(old, backup) && ::fsync(backup) == 0;
+    const int copyError = errno;
+    if (backup >= 0 && ::close(backup) != 0) copied = false;
+    ::close(old);
+    if (!copied) {
+      if (backup >= 0) ::unlink(BackupName.c_str());
+      BackupName.clear();
+      return FailWith(copyError);
+    }
+    int error = 0;
+    Descriptor = OpenRegularForWriting(Target, O_TRUNC, error);
+    if (Descriptor < 0) {
+      Fail(error);
+      RemoveBackup();
     }
   }
 
   void WriteOut(const char* bytes, std::size_t count) {
-    while (count > 0 && PendingError == 0) {
-      const ssize_t written = ::write(Descriptor, bytes, count);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) {
-        Fail(written < 0 ? IoErrorCode(errno, kIoWriteFault) : kIoWriteFault);
-        return;
-      }
-      bytes += written;
-      count -= static_cast<std::size_t>(written);
-    }
+    if (PendingError == 0 && !WriteAllBytes(Descriptor, bytes, count)) FailWith(errno);
   }
 
   // Whether `count` more bytes go into the buffer as they are.
@@ -99,18 +171,51 @@ struct TextFileWriter::State {
     Used = 0;
   }
 
-  // Gives the new file the permission bits of the one it replaces.
-  void KeepPermissions() {
-    struct stat old;
-    if (::stat(Name.c_str(), &old) != 0) return;  // nothing to replace
-    if (::fchmod(Descriptor, old.st_mode & 07777) != 0) Fail(IoErrorCode(errno, kIoWriteFault));
+  // Brings the safe replacement to its end once the text is written: on the
+  // disk, then in Target's place; any failure puts the old text back.
+  void Finish() {
+    const bool inPlace = !BackupName.empty();
+    if (PendingError == 0 && Replacing && !inPlace &&
+        ::fchmod(Descriptor, Old.st_mode & 07777) != 0)
+      FailWith(errno);
+    if (PendingError == 0 && ::fsync(Descriptor) != 0) FailWith(errno);
+    if (::close(Descriptor) != 0) FailWith(errno);
+    Descriptor = -1;
+    if (PendingError == 0 && !inPlace && ::rename(TemporaryName.c_str(), Target.c_str()) != 0)
+      FailWith(errno);
+    if (PendingError != 0) return Discard();
+    TemporaryName.clear();
+    if (inPlace)
+      RemoveBackup();
+    else
+      SyncFolder(FolderOf(Target));
   }
 
+  // Gives up an unfinished safe replacement: the old text stays or comes back.
   void Discard() {
     if (Descriptor >= 0) ::close(Descriptor);
     Descriptor = -1;
     if (!TemporaryName.empty()) ::unlink(TemporaryName.c_str());
     TemporaryName.clear();
+    if (!BackupName.empty() && RestoreBackup()) RemoveBackup();
+  }
+
+  // Writes the backup's text over Target again; false leaves the backup,
+  // the one whole copy of the old text, where it is.
+  bool RestoreBackup() {
+    const int backup = ::open(BackupName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (backup < 0) return false;
+    int error = 0;
+    const int target = OpenRegularForWriting(Target, O_TRUNC, error);
+    bool restored = target >= 0 && CopyFileBytes(backup, target) && ::fsync(target) == 0;
+    if (target >= 0 && ::close(target) != 0) restored = false;
+    ::close(backup);
+    return restored;
+  }
+
+  void RemoveBackup() {
+    ::unlink(BackupName.c_str());
+    BackupName.clear();
   }
 };
 
@@ -187,23 +292,11 @@ bool TextFileWriter::Close() {
   if (state.TextLost) state.Fail(kIoWriteFault);
   if (state.Descriptor < 0) return state.PendingError == 0;
   state.Flush();
-  const bool safely = state.WriteMode == Mode::ReplaceSafely;
-  if (safely && state.PendingError == 0) {
-    state.KeepPermissions();
-    if (state.PendingError == 0 && ::fsync(state.Descriptor) != 0)
-      state.Fail(IoErrorCode(errno, kIoWriteFault));
-  }
-  if (::close(state.Descriptor) != 0) state.Fail(IoErrorCode(errno, kIoWriteFault));
-  state.Descriptor = -1;
-  if (safely) {
-    if (state.PendingError == 0 && ::rename(state.TemporaryName.c_str(), state.Name.c_str()) != 0)
-      state.Fail(IoErrorCode(errno, kIoWriteFault));
-    if (state.PendingError == 0) {
-      state.TemporaryName.clear();
-      SyncFolder(FolderOf(state.Name));
-    } else {
-      state.Discard();
-    }
+  if (state.WriteMode == Mode::ReplaceSafely) {
+    state.Finish();
+  } else {
+    if (::close(state.Descriptor) != 0) state.FailWith(errno);
+    state.Descriptor = -1;
   }
   return state.PendingError == 0;
 }

@@ -15,11 +15,13 @@ void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHour
                                 Cp866("Изменять значения нараб. апп. для файла данных ~(Y/N)~ "),
                                 0)},
       .ButtonRow = 14};
-  const StoreStep steps[] = {[](const tui::TransferData& record) -> std::optional<std::string> {
-    const std::string& answer = FieldText(record, 0);
-    if (answer == "Y" || answer == "y" || answer == "N" || answer == "n") return std::nullopt;
-    return Cp866("~\"Символ неверный\"~");
-  }};
+  const StoreStep steps[] = {{0, [](const tui::TransferData& record) -> std::optional<std::string> {
+                                const std::string& answer = FieldText(record, 0);
+                                if (answer == "Y" || answer == "y" || answer == "N" ||
+                                    answer == "n")
+                                  return std::nullopt;
+                                return Cp866("~\"Символ неверный\"~");
+                              }}};
   tui::TransferData record = {runHoursAnswer};
   const bool answered = RunDataDialog(app, dialog, record, steps);
   runHoursAnswer = FieldText(record, 0);

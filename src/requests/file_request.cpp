@@ -100,12 +100,13 @@ void FileRequest(tui::Application& app, PlanState& state, RequestKind kind,
   std::string fullName;
   // After Ok: the type for viewing and editing, the full name, and the
   // exists test where the kind has one.
-  const StoreStep steps[] = {[&](const tui::TransferData& record) -> std::optional<std::string> {
-    if (NeedsFileType(kind)) FileTypeDialog(app, state.FileKind);
-    fullName = FieldText(record, 0) + std::string(Extension(kind, state.FileKind));
-    if (NeedsExistingFile(kind) && !FileExists(fullName)) return Cp866("~\"Файл не найден\"~");
-    return std::nullopt;
-  }};
+  const StoreStep steps[] = {
+      {0, [&](const tui::TransferData& record) -> std::optional<std::string> {
+         if (NeedsFileType(kind)) FileTypeDialog(app, state.FileKind);
+         fullName = FieldText(record, 0) + std::string(Extension(kind, state.FileKind));
+         if (NeedsExistingFile(kind) && !FileExists(fullName)) return Cp866("~\"Файл не найден\"~");
+         return std::nullopt;
+       }}};
   tui::TransferData fileNameBuffer = {state.FileNameBuffer};
   const bool confirmed = RunDataDialog(app, dialog, fileNameBuffer, steps);
   state.FileNameBuffer = FieldText(fileNameBuffer, 0);

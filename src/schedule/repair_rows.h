@@ -16,6 +16,19 @@ enum class RepairEvent {
   CapitalRepair,  // "KP"
 };
 
+// The event's code in the report's column "РЕМ.".
+inline const char* RepairEventCode(RepairEvent event) {
+  switch (event) {
+    case RepairEvent::Service:
+      return "TO";
+    case RepairEvent::CurrentRepair:
+      return "TP";
+    case RepairEvent::CapitalRepair:
+      return "KP";
+  }
+  return "";
+}
+
 // One maintenance service or repair: the batch after which the running hours
 // of the apparatus reached the threshold, the hours reached (before a capital
 // repair resets them) and the release time of that batch.

@@ -5,43 +5,14 @@
 #include <string>
 
 #include "plant/batch_time_line.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
 #include "plant/one_based_array.h"
 #include "plant/progress_ticker.h"
+#include "schedule/repair_checks.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"
 
 namespace {
-
-// How an apparatus takes part in the batches, from its stage arrangement.
-enum class WorkMode {
-  EveryBatch,  // alone on its stage, or the units of the stage work synchronously
-  Rotation,    // the units of the stage take the batches in turn
-  None,        // any other combination of the flags: no hours, no events
-};
-
-WorkMode WorkModeOf(const ApparatusRecord& apparatus) {
-  if (apparatus.ParallelFlag == 0 || apparatus.ParallelMode == 2) return WorkMode::EveryBatch;
-  if (apparatus.ParallelFlag == 1 && apparatus.ParallelMode == 1) return WorkMode::Rotation;
-  return WorkMode::None;
-}
-
-Failure ApparatusFailure(std::string_view messageUtf8, const std::string& apparatusName) {
-  return ErrorTexts{Cp866(messageUtf8), Cp866("~\"Аппарат\"~") + apparatusName};
-}
-
-// The repair intervals that the calculation divides by and counts in.
-Failure CheckIntervals(const ApparatusRecord& apparatus, const std::string& apparatusName) {
-  if (apparatus.RepairPeriod == 0) {
-    return ApparatusFailure("Ошибка! Меж.рем. период=0", apparatusName);
-  }
-  if (apparatus.RepairCycle == 0) return ApparatusFailure("Ошибка! Меж.рем. цикл=0", apparatusName);
-  if (!IsWholeQuotient(apparatus.RepairCycle / apparatus.RepairPeriod)) {
-    return ApparatusFailure("Ошибка! Рем.цикл не кратен периоду", apparatusName);
-  }
-  return std::nullopt;
-}
 
 // The working values of one calculation.
 struct RepairWorkingValues {
@@ -85,7 +56,7 @@ class RepairCalculation {
   // The batches of product i on apparatus j.
   Failure PlanApparatus(int i, int j) {
     ApparatusRecord& apparatus = plant_.Apparatus[j];
-    if (Failure failure = CheckIntervals(apparatus, plant_.ApparatusNames[j])) return failure;
+    if (Failure failure = CheckRepairIntervals(apparatus, plant_.ApparatusNames[j])) return failure;
     // Counted afresh from the running hours for every product, so thresholds
     // left unreported at the end of the product before are dropped.
     if (apparatus.ServiceInterval != 0) {
@@ -112,9 +83,7 @@ class RepairCalculation {
       } else {
         // Refused before the batch's hours are added: the failing apparatus
         // keeps its hours, as with the interval checks.
-        if (apparatus.StageUnits == 0) {
-          return ApparatusFailure("Ошибка! Число ап. на стадии=0", plant_.ApparatusNames[j]);
-        }
+        if (Failure failure = CheckStageUnits(apparatus, plant_.ApparatusNames[j])) return failure;
         if (values_.RotationPosition == apparatus.BatchNumber) apparatus.RunHours += workTime;
         values_.RotationPosition = IsWholeQuotient(k / apparatus.StageUnits)
                                        ? 1

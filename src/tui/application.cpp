@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "plant/cp866.h"
+#include "tui/window.h"
+
 namespace tui {
 
 namespace {
 
 Application* gCurrent = nullptr;
+
+constexpr Color kTooSmallColor = 0x4F;  // white on red
 
 // Restores a value when a scope ends, also by an exception.
 template <class T>
@@ -73,17 +78,53 @@ Command Application::RunModal(View& view) {
   Restore<View*> modal(modalView_, &view);
   while (true) {
     if (auto result = view.TakeModalResult()) return *result;
-    Event event = NextEvent();
-    if (event.Kind == EventKind::Resize) {
+    std::optional<Event> next = NextEvent();
+    if (!next) {
+      escRoute_.Disarm();
+    } else if (next->Kind == EventKind::Resize) {
       FollowTerminalSize();
-    } else {
-      // An Esc that a dialog or the open menu took has closed it; only an
-      // Esc in the application's own loop may start the second route.
-      const bool esc = event.Kind == EventKind::Key && event.Key == Key::Esc;
+    } else if (&view == this) {
+      // Only the application's own loop has the Esc route: in a dialog or
+      // the open menu, Esc closes it and digits are typed.
+      Event event = *next;
+      RouteKey(event);
+      const Event before = event;
       view.HandleEvent(event);
-      if (esc && event.IsHandled() && &view != this) backend_.EscUsed();
+      NoteUnusedEsc(before, event);
+    } else {
+      view.HandleEvent(*next);
     }
   }
+}
+
+void Application::RouteKey(Event& event) {
+  if (event.Kind == EventKind::Key) {
+    const bool armed = escRoute_.IsArmed(backend_.Now());
+    if (event.Key == Key::Esc && armed) return;  // the second Esc disarms it below
+    event.Key = escRoute_.Take(event.Key, backend_.Now());
+  } else if (event.Kind == EventKind::Mouse) {
+    escRoute_.Disarm();
+  }
+}
+
+void Application::NoteUnusedEsc(const Event& before, const Event& after) {
+  if (before.Kind == EventKind::Key && before.Key == Key::Esc && !after.IsHandled()) {
+    escRoute_.UnusedEsc(backend_.Now());
+  } else if (before.Kind == EventKind::Key && before.Key == Key::Esc) {
+    escRoute_.Disarm();
+  }
+}
+
+void Application::ShowHint() {
+  if (statusLine_ == nullptr) return;
+  std::optional<std::string> hint;
+  const Window* active = desktop_->ActiveWindow();
+  if (escRoute_.IsArmed(backend_.Now())) {
+    hint = Cp866("Esc: цифра = F1..F10");
+  } else if (active != nullptr && active->IsMovingByKeyboard()) {
+    hint = Cp866("Стрелки, Shift+стрелки, Enter, Esc");
+  }
+  statusLine_->SetHint(std::move(hint));
 }
 
 Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* record) {
@@ -135,6 +176,9 @@ std::optional<Event> Application::PollEvent() {
 }
 
 void Application::HandleEvent(Event& event) {
+  // Ctrl-W closes the active window: a key that every terminal delivers.
+  if (event.Kind == EventKind::Key && event.Key == Key::CtrlW)
+    event = Event::CommandEvent(Cmd::Close);
   Group::HandleEvent(event);
   if (event.Kind != EventKind::Command) return;
   if (event.Cmd == Cmd::Quit) {
@@ -154,13 +198,14 @@ void Application::Resume() {
   fullRepaint_ = true;
 }
 
-Event Application::NextEvent() {
+std::optional<Event> Application::NextEvent() {
   if (!posted_.empty()) {
     Event event = posted_.front();
     posted_.pop_front();
     return event;
   }
   Repaint();
+  if (const auto deadline = escRoute_.Deadline()) return backend_.NextEventUntil(*deadline);
   return backend_.NextEvent();
 }
 
@@ -175,9 +220,17 @@ void Application::FollowTerminalSize() {
 void Application::Repaint() {
   const Point size = backend_.Size();
   if (Bounds() != Rect{0, 0, size.X, size.Y}) FollowTerminalSize();
+  ShowHint();
   frame_.Reset(size);
   Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
   Draw(canvas);
+  if (size.Y > 0 && (size.X < kScreenSize.X || size.Y < kScreenSize.Y)) {
+    // What fits is drawn; the top row, over the menu bar, says what the
+    // screen lacks (the status line keeps its keys).
+    RowBuffer row(size.X, {' ', kTooSmallColor});
+    row.PutText(1, Cp866("Экран мал: нужно не менее 80 x 25"), kTooSmallColor);
+    canvas.WriteRow(0, row);
+  }
   if (fullRepaint_) shown_.Reset({0, 0});
   fullRepaint_ = false;
   frame_.SendChanges(shown_, backend_);

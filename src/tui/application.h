@@ -17,6 +17,7 @@
 #include "tui/backend.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
+#include "tui/esc_route.h"
 #include "tui/group.h"
 #include "tui/menu_bar.h"
 #include "tui/screen_buffer.h"
@@ -27,6 +28,10 @@ namespace tui {
 
 class Application : public Group {
  public:
+  // The screen the views are laid out for; on a smaller one the top row
+  // says so until the terminal grows.
+  static constexpr Point kScreenSize{80, 25};
+
   explicit Application(Backend& backend);
   ~Application() override;
 
@@ -64,7 +69,8 @@ class Application : public Group {
   void Suspend();
   void Resume();
 
-  // Quit ends the run, Menu opens the menu bar; the rest passes on.
+  // Quit ends the run, Menu opens the menu bar, Ctrl-W is Close; the rest
+  // passes on.
   void HandleEvent(Event& event) override;
 
  protected:
@@ -73,7 +79,15 @@ class Application : public Group {
 
  private:
   Command RunModal(View& view);
-  Event NextEvent();
+  // The next event, or nothing when the Esc route ran out first.
+  std::optional<Event> NextEvent();
+  // The Esc route of the application's own loop: a digit after an unused Esc
+  // becomes F1..F10.
+  void RouteKey(Event& event);
+  void NoteUnusedEsc(const Event& before, const Event& after);
+  // The status line's hint: the armed Esc route, or the keys of a window
+  // that moves from the keyboard.
+  void ShowHint();
   void Repaint();
   void FollowTerminalSize();
   static Rect MenuBarBounds(Point size);
@@ -88,6 +102,7 @@ class Application : public Group {
   bool initialized_ = false;
   bool fullRepaint_ = true;
   std::deque<Event> posted_;
+  EscRoute escRoute_;
   ScreenBuffer frame_;
   ScreenBuffer shown_;
   Application* previous_ = nullptr;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "tui/clock.h"
 #include "tui/event.h"
 #include "tui/geometry.h"
 
@@ -37,6 +38,13 @@ class Backend {
   virtual void Flush() = 0;
   // Waits for the next event; a terminal resize arrives as EventKind::Resize.
   virtual Event NextEvent() = 0;
+  // Waits for the next event until a point of Now()'s clock; nothing when
+  // that came first. A back end without a clock waits as NextEvent does.
+  virtual std::optional<Event> NextEventUntil(Millis deadline) {
+    (void)deadline;
+    return NextEvent();
+  }
+  virtual Millis Now() const { return SteadyNow(); }
   // An event that has already arrived, without waiting; nothing when none
   // has. For work that runs outside the loop and looks at the keys now and
   // then (a long calculation).
@@ -44,10 +52,6 @@ class Backend {
   // Hands the terminal to another program in its normal mode, and takes it back.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
-  // The Esc delivered last closed a dialog or the menu. A back end that
-  // reads a digit or function key soon after a lone Esc as F1..F10 or as
-  // Alt with the key reads what follows as typed instead.
-  virtual void EscUsed() {}
 };
 
 }  // namespace tui

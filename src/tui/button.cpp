@@ -17,6 +17,11 @@ Button::Button(Rect bounds, std::string title, Command command, bool isDefault)
 
 void Button::Press(Event& event) { event = Event::CommandEvent(command_, this); }
 
+bool Button::HoldsDefaultRole() const {
+  if (!isDefault_) return false;
+  return Owner() == nullptr || dynamic_cast<const Button*>(Owner()->Current()) == nullptr;
+}
+
 void Button::HandleEvent(Event& event) {
   if (event.Kind == EventKind::Mouse) {
     const MouseAction action = event.Mouse.Action;
@@ -38,7 +43,7 @@ void Button::HandleEvent(Event& event) {
   const Phase phase = Owner() != nullptr ? Owner()->CurrentPhase() : Phase::Focused;
   const bool altLetter = IsAltHotkey(title_, key);
   const bool plainLetter = IsPlainHotkey(title_, key);
-  const bool enter = key == Key::Enter && isDefault_;
+  const bool enter = key == Key::Enter;
   switch (phase) {
     case Phase::PreProcess:
       if (altLetter) Press(event);
@@ -47,15 +52,15 @@ void Button::HandleEvent(Event& event) {
       if (altLetter || plainLetter || enter || key == CharKey(' ')) Press(event);
       break;
     case Phase::PostProcess:
-      if (plainLetter || enter) Press(event);
+      if (plainLetter || (enter && HoldsDefaultRole())) Press(event);
       break;
   }
 }
 
 void Button::Draw(Canvas& canvas) {
-  const Color face = IsFocused()  ? Palette::ButtonFocused
-                     : isDefault_ ? Palette::ButtonDefault
-                                  : Palette::ButtonNormal;
+  const Color face = IsFocused()          ? Palette::ButtonFocused
+                     : HoldsDefaultRole() ? Palette::ButtonDefault
+                                          : Palette::ButtonNormal;
   const int faceWidth = Width() - 1;
   RowBuffer row(Width(), {' ', face});
   row.PutMarkedText((faceWidth - ShownLength(title_) + 1) / 2, title_, face, Palette::ButtonHotkey);

@@ -75,6 +75,12 @@ void Group::BringToFront(View* child) {
   if (found != children_.end()) std::rotate(found, found + 1, children_.end());
 }
 
+void Group::SendToBack(View* child) {
+  auto found = std::find_if(children_.begin(), children_.end(),
+                            [child](const auto& owned) { return owned.get() == child; });
+  if (found != children_.end()) std::rotate(children_.begin(), found, found + 1);
+}
+
 View* Group::ChildAt(Point screen) const {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     if ((*it)->IsVisible() && (*it)->ContainsScreenPoint(screen)) return it->get();

@@ -44,6 +44,7 @@ class Group : public View {
   // Moves the focus to the next (or previous) selectable child, wrapping.
   void SelectNext(bool forward);
   void BringToFront(View* child);
+  void SendToBack(View* child);
   // Topmost visible child under a screen cell.
   View* ChildAt(Point screen) const;
   // The phase of the focused event being routed, for children that act

@@ -48,9 +48,20 @@ HeadlessBackend& HeadlessBackend::ResizeTo(Point size) {
   return *this;
 }
 
+HeadlessBackend& HeadlessBackend::Wait(Millis time) {
+  Add(Pause{time});
+  return *this;
+}
+
 HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
   Add(std::move(check));
   return *this;
+}
+
+void HeadlessBackend::Add(Step step) {
+  ScriptedStep& added = script_.emplace_back();
+  added.What = std::move(step);
+  added.WhileBusy = busy_;
 }
 
 HeadlessBackend& HeadlessBackend::WhileBusy(bool busy) {
@@ -82,10 +93,21 @@ void HeadlessBackend::WriteCells(Point at, std::span<const Cell> cells) {
   cellsWritten_ += static_cast<long>(cells.size());
 }
 
-std::optional<Event> HeadlessBackend::TakeStep() {
+Event HeadlessBackend::NextEvent() {
+  while (true) {
+    if (auto event = NextEventUntil(Millis::max())) return *event;
+  }
+}
+
+std::optional<Event> HeadlessBackend::TakeStep(Millis deadline, bool& reached) {
   Step step = std::move(script_.front().What);
   script_.pop_front();
   if (auto* event = std::get_if<Event>(&step)) return *event;
+  if (auto* pause = std::get_if<Pause>(&step)) {
+    now_ += pause->Time;
+    reached = now_ >= deadline;
+    return std::nullopt;
+  }
   if (auto* resize = std::get_if<Resize>(&step)) {
     screen_.Reset(resize->Size);
     Event event;
@@ -96,16 +118,20 @@ std::optional<Event> HeadlessBackend::TakeStep() {
   return std::nullopt;
 }
 
-Event HeadlessBackend::NextEvent() {
+std::optional<Event> HeadlessBackend::NextEventUntil(Millis deadline) {
   while (!script_.empty()) {
-    if (std::optional<Event> event = TakeStep()) return *event;
+    bool reached = false;
+    if (std::optional<Event> event = TakeStep(deadline, reached)) return event;
+    if (reached) return std::nullopt;
   }
   throw ScriptRanOut();
 }
 
 std::optional<Event> HeadlessBackend::PollEvent() {
   while (!script_.empty() && script_.front().WhileBusy) {
-    if (std::optional<Event> event = TakeStep()) return event;
+    bool reached = false;
+    if (std::optional<Event> event = TakeStep(now_, reached)) return event;
+    if (reached) return std::nullopt;
   }
   return std::nullopt;
 }

@@ -49,6 +49,8 @@ class HeadlessBackend : public Backend {
   // event is delivered).
   HeadlessBackend& ResizeTo(Point size);
   HeadlessBackend& Send(const Event& event);
+  // Time passes on the back end's clock (Now()) before the next step.
+  HeadlessBackend& Wait(Millis time);
   HeadlessBackend& Then(std::function<void()> check);
   HeadlessBackend& WhileBusy(bool busy);
   bool ScriptDone() const { return script_.empty(); }
@@ -72,6 +74,8 @@ class HeadlessBackend : public Backend {
   void SetCursor(std::optional<Point> at) override { cursor_ = at; }
   void Flush() override {}
   Event NextEvent() override;
+  std::optional<Event> NextEventUntil(Millis deadline) override;
+  Millis Now() const override { return now_; }
   std::optional<Event> PollEvent() override;
   void Suspend() override;
   void Resume() override;
@@ -80,19 +84,24 @@ class HeadlessBackend : public Backend {
   struct Resize {
     Point Size;
   };
-  using Step = std::variant<Event, Resize, std::function<void()>>;
+  struct Pause {
+    Millis Time;
+  };
+  using Step = std::variant<Event, Resize, Pause, std::function<void()>>;
   struct ScriptedStep {
     Step What;
     bool WhileBusy = false;
   };
-  void Add(Step step) { script_.push_back({std::move(step), busy_}); }
-  // Takes the first step: its event, or nothing after a check.
-  std::optional<Event> TakeStep();
+  void Add(Step step);
+  // Takes the first step: its event; nothing after a check, or after a
+  // pause, which sets `reached` when the clock reached `deadline`.
+  std::optional<Event> TakeStep(Millis deadline, bool& reached);
 
   ScreenBuffer screen_;
   std::optional<Point> cursor_;
   std::deque<ScriptedStep> script_;
   bool busy_ = false;
+  Millis now_{0};
   long cellsWritten_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;

@@ -13,13 +13,28 @@ constexpr std::size_t kMaxSequence = 48;
 bool IsFunctionKey(KeyCode key) { return key >= Key::F1 && key <= Key::F10; }
 int FunctionNumber(KeyCode key) { return ((key - Key::F1) >> 8) + 1; }
 
-// The key with an xterm modifier parameter (1 none, 3 Alt, 5 Ctrl); nothing
-// for the combinations that have no key code of their own.
+// The key with an xterm modifier parameter (1 none, 2 Shift, 3 Alt, 5 Ctrl,
+// 6 Shift-Ctrl); nothing for the combinations that have no key code of
+// their own.
 std::optional<KeyCode> WithModifier(KeyCode key, int modifier) {
+  struct Modified {
+    KeyCode Plain;
+    int Modifier;
+    KeyCode Result;
+  };
+  static constexpr Modified kModified[] = {
+      {Key::PgUp, 5, Key::CtrlPgUp},    {Key::PgDn, 5, Key::CtrlPgDn},
+      {Key::Home, 5, Key::CtrlHome},    {Key::End, 5, Key::CtrlEnd},
+      {Key::F5, 5, Key::CtrlF5},        {Key::F6, 5, Key::CtrlF6},
+      {Key::F6, 6, Key::ShiftCtrlF6},   {Key::Up, 2, Key::ShiftUp},
+      {Key::Down, 2, Key::ShiftDown},   {Key::Left, 2, Key::ShiftLeft},
+      {Key::Right, 2, Key::ShiftRight},
+  };
   if (modifier == 1) return key;
   if (modifier == 3 && IsFunctionKey(key)) return AltFunctionKey(FunctionNumber(key));
-  if (modifier == 5 && key == Key::PgUp) return Key::CtrlPgUp;
-  if (modifier == 5 && key == Key::PgDn) return Key::CtrlPgDn;
+  for (const Modified& m : kModified) {
+    if (m.Plain == key && m.Modifier == modifier) return m.Result;
+  }
   return std::nullopt;
 }
 
@@ -133,9 +148,10 @@ std::optional<Event> TildeSequence(const std::vector<int>& params) {
   return KeyEvent(WithModifier(*key, params.size() == 2 ? params[1] : 1));
 }
 
-// rxvt's Ctrl forms: CSI 5^ and CSI 6^.
+// rxvt's Ctrl forms: CSI n^ (CSI 29^ is Shift-Ctrl-F6, Shift-F6 being F16).
 std::optional<Event> CaretSequence(const std::vector<int>& params) {
   if (params.size() != 1) return std::nullopt;
+  if (params[0] == 29) return Event::KeyPress(Key::ShiftCtrlF6);
   auto key = TildeKey(params[0]);
   if (!key) return std::nullopt;
   return KeyEvent(WithModifier(*key, 5));
@@ -178,7 +194,6 @@ std::optional<KeyCode> MetaLetter(char32_t character) {
 
 std::vector<Event> InputDecoder::Feed(std::string_view bytes, Millis now) {
   std::vector<Event> out = Expire(now);
-  now_ = now;
   if (bytes.empty()) return out;
   pending_.append(bytes);
   lastByteAt_ = now;
@@ -186,17 +201,14 @@ std::vector<Event> InputDecoder::Feed(std::string_view bytes, Millis now) {
     auto piece = ParseOne(pending_);
     if (!piece) break;
     pending_.erase(0, piece->Length);
-    if (piece->Result) Deliver(*piece->Result, out);
+    if (piece->Result) out.push_back(*piece->Result);
   }
   return out;
 }
 
 std::vector<Event> InputDecoder::Expire(Millis now) {
   std::vector<Event> out;
-  if (!pending_.empty() && now >= lastByteAt_ + kEscDelay) {
-    now_ = now;
-    ResolveTimedOut(out);
-  }
+  if (!pending_.empty() && now >= lastByteAt_ + kEscDelay) ResolveTimedOut(out);
   return out;
 }
 
@@ -207,7 +219,6 @@ std::optional<Millis> InputDecoder::Deadline() const {
 
 void InputDecoder::Reset() {
   pending_.clear();
-  loneEscAt_.reset();
   lastButton_ = 0;
 }
 
@@ -216,29 +227,15 @@ void InputDecoder::Reset() {
 // start of a sequence or a UTF-8 character, which is dropped.
 void InputDecoder::ResolveTimedOut(std::vector<Event>& out) {
   while (pending_.size() >= 2 && pending_[0] == kEsc && pending_[1] == kEsc) {
-    Deliver(Event::KeyPress(Key::Esc), out);
+    out.push_back(Event::KeyPress(Key::Esc));
     pending_.erase(0, 1);
   }
   if (pending_ == std::string(1, kEsc)) {
-    Deliver(Event::KeyPress(Key::Esc), out);
-    loneEscAt_ = lastByteAt_;
+    out.push_back(Event::KeyPress(Key::Esc));
   } else if (pending_.size() == 2 && pending_[0] == kEsc) {
-    if (auto alt = AltKeyFor(pending_[1])) Deliver(Event::KeyPress(*alt), out);
+    if (auto alt = AltKeyFor(pending_[1])) out.push_back(Event::KeyPress(*alt));
   }
   pending_.clear();
-}
-
-// Hands an event on, after the second route: within a second of a lone Esc
-// a digit becomes F1..F10 and a function key becomes Alt with it.
-void InputDecoder::Deliver(Event event, std::vector<Event>& out) {
-  const bool routed = loneEscAt_ && now_ - *loneEscAt_ <= kSecondRouteWindow;
-  loneEscAt_.reset();
-  if (routed && event.Kind == EventKind::Key) {
-    const KeyCode key = event.Key;
-    if (key >= '0' && key <= '9') event.Key = FunctionKey(key == '0' ? 10 : key - '0');
-    if (IsFunctionKey(key)) event.Key = AltFunctionKey(FunctionNumber(key));
-  }
-  out.push_back(event);
 }
 
 std::optional<InputDecoder::Piece> InputDecoder::ParseOne(std::string_view bytes) {
@@ -268,7 +265,7 @@ std::optional<InputDecoder::Piece> InputDecoder::ParseEscape(std::string_view by
     auto alt = AltKeyFor(second);
     return Piece{2, alt ? std::optional(Event::KeyPress(*alt)) : std::nullopt};
   }
-  if (byte >= 0x80 && highBytes_ == HighBytes::Utf8) {
+  if (byte >= 0x80 && codeSet_.IsUtf8()) {
     // Alt with a Cyrillic letter has no key code: drop the whole character.
     auto character = ParseUtf8(bytes.substr(1));
     if (!character) return std::nullopt;
@@ -315,6 +312,9 @@ std::optional<InputDecoder::Piece> InputDecoder::ParseCsi(std::string_view bytes
       piece.Result = CaretSequence(*params);
     } else if (final == 'Z' && params->empty()) {
       piece.Result = Event::KeyPress(Key::ShiftTab);
+    } else if (final >= 'a' && final <= 'd' && params->empty()) {
+      // rxvt's Shift with the arrows.
+      piece.Result = KeyEvent(WithModifier(*LetterKey(static_cast<char>(final - 'a' + 'A')), 2));
     } else {
       piece.Result = ModifiedLetter(*params, final);
     }
@@ -367,14 +367,16 @@ std::optional<InputDecoder::Piece> InputDecoder::ParseText(std::string_view byte
       return Piece{1, Event::KeyPress(Key::CtrlF)};
     case 0x07:
       return Piece{1, Event::KeyPress(Key::CtrlG)};
+    case 0x17:
+      return Piece{1, Event::KeyPress(Key::CtrlW)};
     default:
       break;
   }
   if (byte < 0x20) return Piece{1, std::nullopt};
   if (byte < 0x80) return Piece{1, Event::KeyPress(CharKey(byte))};
-  if (highBytes_ == HighBytes::MetaBit) {
-    auto alt = AltKeyFor(static_cast<char>(byte & 0x7F));
-    return Piece{1, alt ? std::optional(Event::KeyPress(*alt)) : std::nullopt};
+  if (!codeSet_.IsUtf8()) {
+    auto character = codeSet_.Cp866Of(byte);
+    return Piece{1, character ? std::optional(Event::KeyPress(CharKey(*character))) : std::nullopt};
   }
   return ParseUtf8(bytes);
 }

@@ -21,9 +21,13 @@ inline constexpr KeyCode Esc = 0x011B, Enter = 0x1C0D, Tab = 0x0F09, ShiftTab = 
 inline constexpr KeyCode Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D00, Home = 0x4700,
                          End = 0x4F00, PgUp = 0x4900, PgDn = 0x5100, CtrlPgUp = 0x8400,
                          CtrlPgDn = 0x7600, Ins = 0x5200, Del = 0x5300;
+inline constexpr KeyCode CtrlHome = 0x7700, CtrlEnd = 0x7500, CtrlF5 = 0x6200, CtrlF6 = 0x6300;
+// Keys the PC keyboard gives no code of their own: codes above its range.
+inline constexpr KeyCode ShiftUp = 0xF100, ShiftDown = 0xF200, ShiftLeft = 0xF300,
+                         ShiftRight = 0xF400, ShiftCtrlF6 = 0xF500;
 inline constexpr KeyCode AltX = 0x2D00;
 // Ctrl with a letter: the letter's scan code and its control character.
-inline constexpr KeyCode CtrlF = 0x2106, CtrlG = 0x2207;
+inline constexpr KeyCode CtrlF = 0x2106, CtrlG = 0x2207, CtrlW = 0x1117;
 }  // namespace Key
 
 // F1..F10 by number (1..10), and Alt with them.

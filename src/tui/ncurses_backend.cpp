@@ -50,20 +50,9 @@ Event ResizeEvent() {
   return event;
 }
 
-Millis Now() {
-  return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
 std::string_view LocaleCodeset() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr ? codeset : "";
-}
-
-// Input bytes above 0x7F are UTF-8 unless the user's locale names another
-// code set; without any locale ("C") the terminal is taken to be UTF-8.
-InputDecoder::HighBytes HighBytesOf(std::string_view codeset) {
-  const bool utf8 = codeset == "UTF-8" || codeset == "ANSI_X3.4-1968" || codeset.empty();
-  return utf8 ? InputDecoder::HighBytes::Utf8 : InputDecoder::HighBytes::MetaBit;
 }
 
 // A terminfo string without its padding marks ("$<5>"), or "" when the
@@ -93,7 +82,7 @@ NcursesBackend::NcursesBackend() {
     throw std::runtime_error("standard input and output must be a terminal");
   }
   std::setlocale(LC_CTYPE, "");
-  decoder_ = InputDecoder(HighBytesOf(LocaleCodeset()));
+  decoder_ = InputDecoder(InputCodeSet::Named(LocaleCodeset()));
   // The screen is drawn in UTF-8 whatever the locale says.
   if (LocaleCodeset() != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
   // Armed before ncurses starts, so that it installs no handlers of its own.
@@ -177,25 +166,35 @@ void NcursesBackend::Flush() {
 }
 
 Event NcursesBackend::NextEvent() {
-  while (events_.empty()) WaitForInput();
-  const Event event = events_.front();
-  events_.pop_front();
-  return event;
+  while (events_.empty()) WaitForInput(std::nullopt);
+  return TakeEvent();
+}
+
+std::optional<Event> NcursesBackend::NextEventUntil(Millis deadline) {
+  while (events_.empty()) {
+    if (SteadyNow() >= deadline) return std::nullopt;
+    WaitForInput(deadline);
+  }
+  return TakeEvent();
 }
 
 std::optional<Event> NcursesBackend::PollEvent() {
-  if (events_.empty()) WaitForInput(false);
+  if (events_.empty()) WaitForInput(SteadyNow());
   if (events_.empty()) return std::nullopt;
+  return TakeEvent();
+}
+
+Event NcursesBackend::TakeEvent() {
   const Event event = events_.front();
   events_.pop_front();
   return event;
 }
 
-void NcursesBackend::WaitForInput(bool wait) {
-  int timeout = wait ? -1 : 0;
-  if (const auto deadline = decoder_.Deadline(); deadline && wait) {
-    timeout = static_cast<int>(std::max<Millis::rep>(0, (*deadline - Now()).count()));
-  }
+void NcursesBackend::WaitForInput(std::optional<Millis> limit) {
+  std::optional<Millis> until = decoder_.Deadline();
+  if (limit && (!until || *limit < *until)) until = limit;
+  int timeout = -1;
+  if (until) timeout = static_cast<int>(std::max<Millis::rep>(0, (*until - SteadyNow()).count()));
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeSignal_.Fd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);
   if (ready < 0) return;  // interrupted: look again
@@ -206,7 +205,7 @@ void NcursesBackend::WaitForInput(bool wait) {
   if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
     ReadInput();
   } else if (ready == 0) {
-    Append(decoder_.Expire(Now()));
+    Append(decoder_.Expire(SteadyNow()));
   }
 }
 
@@ -214,7 +213,7 @@ void NcursesBackend::ReadInput() {
   char buffer[4096];
   const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
   if (count > 0) {
-    Append(decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), Now()));
+    Append(decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), SteadyNow()));
     return;
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;

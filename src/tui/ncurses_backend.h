@@ -33,14 +33,15 @@ class NcursesBackend : public Backend {
   void SetCursor(std::optional<Point> at) override { cursor_ = at; }
   void Flush() override;
   Event NextEvent() override;
+  std::optional<Event> NextEventUntil(Millis deadline) override;
   std::optional<Event> PollEvent() override;
   void Suspend() override;
   void Resume() override;
-  void EscUsed() override { decoder_.EndSecondRoute(); }
 
  private:
-  // Waits for input until the decoder's deadline, or not at all.
-  void WaitForInput(bool wait = true);
+  // Waits for input, a resize or the decoder's deadline, at most until `limit`.
+  void WaitForInput(std::optional<Millis> limit);
+  Event TakeEvent();
   void ReadInput();
   void Append(const std::vector<Event>& events);
   // Takes the terminal's size from the kernel; true if it changed.

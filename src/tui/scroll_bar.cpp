@@ -71,9 +71,11 @@ bool ScrollBar::HandleKey(KeyCode key) {
         SetValue(value_ + pageStep_);
         return true;
       case Key::CtrlPgUp:
+      case Key::CtrlHome:
         SetValue(min_);
         return true;
       case Key::CtrlPgDn:
+      case Key::CtrlEnd:
         SetValue(max_);
         return true;
       default:

@@ -2,7 +2,8 @@
 // min..max. Clicks on the arrows step by one, on the track by a page, a drag
 // moves the thumb, the wheel steps. With keyboard handling on it also takes
 // the keys that its owner's focused view leaves: the vertical one Up/Down,
-// PgUp/PgDn, Ctrl-PgUp/Ctrl-PgDn; the horizontal one Left/Right, Home/End.
+// PgUp/PgDn, Ctrl-PgUp/Ctrl-PgDn and Ctrl-Home/Ctrl-End (the ends); the horizontal one Left/Right,
+// Home/End.
 #pragma once
 
 #include <functional>

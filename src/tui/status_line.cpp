@@ -1,5 +1,7 @@
 #include "tui/status_line.h"
 
+#include <algorithm>
+
 #include "tui/group.h"
 #include "tui/hotkey_text.h"
 #include "tui/palette.h"
@@ -48,6 +50,9 @@ void StatusLine::Draw(Canvas& canvas) {
   for (const StatusKey& key : ShownKeys()) {
     column = row.PutMarkedText(column, key.Text, Palette::MenuNormal, Palette::MenuHotkey) + kGap;
   }
+  const std::string& right = hint_ ? *hint_ : rightText_;
+  const int rightColumn = Width() - kFirstColumn - static_cast<int>(right.size());
+  if (!right.empty()) row.PutText(std::max(rightColumn, column), right, Palette::MenuNormal);
   canvas.WriteRow(0, row);
 }
 

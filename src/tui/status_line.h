@@ -1,5 +1,6 @@
 // The status line: one row of keys, each a text with "~" markers, a key code
-// and a command. The definition in force is the one whose help-context range
+// and a command, and a text at its right end (a hint, while one is set,
+// stands in place of that text). The definition in force is the one whose help-context range
 // covers the focused view's help context. Its key, or a click on its text
 // (press and release on it),
 // turns the event into the command; this happens only while the
@@ -34,6 +35,12 @@ class StatusLine : public View {
   // The keys shown for a help context (none when no definition covers it).
   const std::vector<StatusKey>& KeysFor(std::uint16_t helpContext) const;
 
+  // The text at the right end, in code page 866 ("" for none).
+  void SetRightText(std::string cp866Text) { rightText_ = std::move(cp866Text); }
+  // A passing hint shown in the right text's place; nothing gives the text back.
+  void SetHint(std::optional<std::string> cp866Hint) { hint_ = std::move(cp866Hint); }
+  const std::optional<std::string>& Hint() const { return hint_; }
+
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;
 
@@ -43,6 +50,8 @@ class StatusLine : public View {
 
   std::vector<StatusDef> defs_;
   std::optional<Command> held_;  // the key whose text the mouse went down on
+  std::string rightText_;
+  std::optional<std::string> hint_;
 };
 
 }  // namespace tui

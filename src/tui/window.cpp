@@ -37,14 +37,77 @@ ScrollBar* Window::StandardScrollBar(Orientation orientation, bool handleKeyboar
   bar->SetGrowMode(vertical ? Grow::LoX | Grow::HiX | Grow::HiY
                             : Grow::LoY | Grow::HiY | Grow::HiX);
   bar->SetKeyboardHandling(handleKeyboard);
+  bar->SetVisible(IsFocused());
+  standardBars_.push_back(bar.get());
   return Insert(std::move(bar));
+}
+
+void Window::OnFocusChanged() {
+  for (ScrollBar* bar : standardBars_) bar->SetVisible(IsFocused());
+  if (!IsFocused()) moveFrom_.reset();
+}
+
+void Window::StartKeyboardMove() {
+  if (!moveFrom_) moveFrom_ = Bounds();
+}
+
+void Window::HandleMoveKey(KeyCode key) {
+  const Rect area = DesktopArea();
+  const Rect b = Bounds();
+  Point move, grow;
+  switch (key) {
+    case Key::Enter:
+      moveFrom_.reset();
+      return;
+    case Key::Esc:
+      SetBounds(*moveFrom_);
+      moveFrom_.reset();
+      return;
+    case Key::Left:
+      move = {-1, 0};
+      break;
+    case Key::Right:
+      move = {1, 0};
+      break;
+    case Key::Up:
+      move = {0, -1};
+      break;
+    case Key::Down:
+      move = {0, 1};
+      break;
+    case Key::ShiftLeft:
+      grow = {-1, 0};
+      break;
+    case Key::ShiftRight:
+      grow = {1, 0};
+      break;
+    case Key::ShiftUp:
+      grow = {0, -1};
+      break;
+    case Key::ShiftDown:
+      grow = {0, 1};
+      break;
+    default:
+      return;
+  }
+  if (move != Point{0, 0}) {
+    MoveTo({std::clamp(b.X1 + move.X, 0, std::max(area.Width() - Width(), 0)),
+            std::clamp(b.Y1 + move.Y, 0, std::max(area.Height() - Height(), 0))});
+  } else if (resizable_) {
+    const int width =
+        std::clamp(Width() + grow.X, MinimumSize().X, std::max(area.X2 - b.X1, MinimumSize().X));
+    const int height =
+        std::clamp(Height() + grow.Y, MinimumSize().Y, std::max(area.Y2 - b.Y1, MinimumSize().Y));
+    SetBounds({b.X1, b.Y1, b.X1 + width, b.Y1 + height});
+  }
 }
 
 void Window::Draw(Canvas& canvas) {
   const FrameColors colors = Colors();
   const bool active = IsFocused();
   const FrameGlyphs& glyph = active ? kDouble : kSingle;
-  const Color frame = active ? colors.Active : colors.Passive;
+  // While it moves from the keyboard, the frame takes the icons' colour.
+  const Color frame = moveFrom_ ? colors.Icons : active ? colors.Active : colors.Passive;
   const int w = Width(), h = Height();
   canvas.Fill(Extent(), {' ', colors.Interior});
 
@@ -81,6 +144,12 @@ void Window::Draw(Canvas& canvas) {
 }
 
 void Window::HandleEvent(Event& event) {
+  // While it moves from the keyboard, it takes every key.
+  if (moveFrom_ && event.Kind == EventKind::Key) {
+    HandleMoveKey(event.Key);
+    event.Clear();
+    return;
+  }
   Group::HandleEvent(event);
   if (event.Kind == EventKind::Mouse) {
     HandleFrameMouse(event);

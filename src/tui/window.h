@@ -1,11 +1,15 @@
 // A framed window on the desktop: title, number (0: none, not shown), a
 // close control (a press and release on it), moved by dragging its title row and resized by
 // dragging its lower-right corner (within the desktop, not below MinimumSize()), its standard
-// scroll bars on the right and bottom frame edges. Tab moves the focus among its controls. Clicking
-// it brings it to the front.
+// scroll bars on the right and bottom frame edges, shown only while it is the active window. Tab
+// moves the focus among its controls. Clicking it brings it to the front. From the keyboard, after
+// StartKeyboardMove: arrows move it, Shift with the arrows resizes it, Enter keeps the new place
+// and Esc puts it back.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tui/group.h"
 #include "tui/scroll_bar.h"
@@ -18,12 +22,19 @@ class Window : public Group {
 
   const std::string& Title() const { return title_; }
   int Number() const { return number_; }
+  // The number Alt with a digit brings it forward by: its own number, or
+  // one that its title shows (0: none).
+  int KeyNumber() const { return keyNumber_ > 0 ? keyNumber_ : number_; }
+  void SetKeyNumber(int number) { keyNumber_ = number; }
   void SetResizable(bool resizable) { resizable_ = resizable; }
   static Point MinimumSize() { return {16, 6}; }
 
   // Creates the standard scroll bar on the right (vertical) or bottom
   // (horizontal) frame edge, inserts it and returns it.
   ScrollBar* StandardScrollBar(Orientation orientation, bool handleKeyboard);
+
+  void StartKeyboardMove();
+  bool IsMovingByKeyboard() const { return moveFrom_.has_value(); }
 
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;
@@ -35,10 +46,12 @@ class Window : public Group {
   virtual FrameColors Colors() const;
   // What a click on the close control does: a window asks its owner to close it.
   virtual void OnCloseControl(Event& event);
+  void OnFocusChanged() override;
 
  private:
   enum class Drag { None, Move, Resize, Close };
   void HandleFrameMouse(Event& event);
+  void HandleMoveKey(KeyCode key);
   Rect DesktopArea() const;
 
   std::string title_;
@@ -46,6 +59,9 @@ class Window : public Group {
   bool resizable_ = true;
   Drag drag_ = Drag::None;
   Point dragAnchor_;
+  int keyNumber_ = 0;
+  std::vector<ScrollBar*> standardBars_;
+  std::optional<Rect> moveFrom_;  // where a move from the keyboard started
 };
 
 }  // namespace tui

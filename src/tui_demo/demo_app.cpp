@@ -62,8 +62,8 @@ std::unique_ptr<StatusLine> DemoApp::BuildStatusLine(Rect bounds) {
 void DemoApp::HandleEvent(Event& event) {
   Application::HandleEvent(event);
   if (event.Kind == EventKind::Key) {
+    // Logged, not used: an Esc still arms the route to F1..F10.
     LogLine(KeyLine(event.Key));
-    event.Clear();
   } else if (event.Kind == EventKind::Mouse && event.Mouse.Action == MouseAction::Press) {
     LogLine(MouseLine(event.Mouse));
     event.Clear();

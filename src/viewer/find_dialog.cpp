@@ -13,10 +13,10 @@ bool AskFindText(tui::Application& app, std::string& text) {
   tui::TransferData record = {text};
   std::string typed;
   const StoreStep steps[] = {
-      [&typed](const tui::TransferData& fields) -> std::optional<std::string> {
-        typed = FieldText(fields, 0);
-        return std::nullopt;
-      }};
+      {0, [&typed](const tui::TransferData& fields) -> std::optional<std::string> {
+         typed = FieldText(fields, 0);
+         return std::nullopt;
+       }}};
   if (!RunDataDialog(app, dialog, record, steps)) return false;
   text = typed;
   return true;

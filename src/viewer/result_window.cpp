@@ -14,6 +14,7 @@ std::string NumberedTitle(const std::string& title, int number) {
 ResultWindow::ResultWindow(tui::Rect bounds, const std::string& title, int number,
                            std::unique_ptr<LineIndex> lines)
     : tui::Window(bounds, NumberedTitle(title, number), 0) {
+  SetKeyNumber(number);
   BuildInterior(std::move(lines));
 }
 

@@ -108,8 +108,8 @@ TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
   } cases[] = {
       {"--help", 0, "usage: batchplan [--help | --version]", ""},
       {"--version", 0, "batchplan 1.", ""},
-      {"-x", 2, "", "usage: batchplan"},
-      {"--help --version", 2, "", "usage: batchplan"},
+      {"-x", 2, "", "batchplan: неизвестный параметр \"-x\"\nСправка: batchplan --help\n"},
+      {"--help --version", 2, "", "batchplan: неизвестный параметр \"--help\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -31,18 +31,6 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-const char* Code(RepairEvent event) {
-  switch (event) {
-    case RepairEvent::Service:
-      return "TO";
-    case RepairEvent::CurrentRepair:
-      return "TP";
-    case RepairEvent::CapitalRepair:
-      return "KP";
-  }
-  return "";
-}
-
 const std::vector<std::string> kPlants = {
     std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat",
     BATCHPLAN_FIXTURES "/app/calendar_sample.dat",
@@ -118,12 +106,12 @@ TEST(PlanChart, MarksAreTheStrongestRepairRowsOfTheirDay) {
             continue;
           }
           ++count;
-          found = found || (row.Code == Code(mark.Event) &&
+          found = found || (row.Code == RepairEventCode(mark.Event) &&
                             row.Release == FixedText(mark.ReleaseTime, 0, 2));
           EXPECT_LE(std::string("TOTPKP").find(row.Code),
-                    std::string("TOTPKP").find(Code(mark.Event)));
+                    std::string("TOTPKP").find(RepairEventCode(mark.Event)));
         }
-        EXPECT_TRUE(found) << Code(mark.Event) << " at " << mark.ReleaseTime;
+        EXPECT_TRUE(found) << RepairEventCode(mark.Event) << " at " << mark.ReleaseTime;
         EXPECT_EQ(mark.Count, count);
         marked += static_cast<std::size_t>(mark.Count);
       }

@@ -12,6 +12,7 @@
 #include "plant/cp866.h"
 #include "support/screen_text.h"
 #include "tui/headless_backend.h"
+#include "tui/palette.h"
 
 using tui::Key::Enter, tui::Key::Esc, tui::Key::Tab;
 
@@ -107,6 +108,10 @@ TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeAndShowsTheTextsAgain) {
         EXPECT_EQ(ScreenText(screen_, At(4, 3), 3), "10 ");
         EXPECT_EQ(ScreenText(screen_, At(4, 5), 2), "x ");
         EXPECT_EQ(ScreenText(screen_, At(4, 7), 3), "30 ");
+        // The focus on the failed field, its text selected.
+        EXPECT_EQ(screen_.Cursor(), At(4 + 1, 5));
+        EXPECT_EQ(screen_.ColorAt(At(4, 5)), tui::Palette::InputSelected);
+        EXPECT_EQ(screen_.ColorAt(At(4, 3)), tui::Palette::InputNormal);
       })
       .Press(Esc);
   EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)));

@@ -125,8 +125,8 @@ TEST(GeneralInfoDialog, FailedOkThenGoodOkStoresAll) {
   SetCounts(s.Plant);
   s.Screen.Press(F6);
   s.Ok({"4", "x", "8"}).Press(Enter);
-  // The texts are as typed: only the failing one needs mending.
-  s.Screen.Press(Tab);
+  // The texts are as typed, the focus on the failing one with its text
+  // selected: typing replaces it.
   s.Ok({"5"});
   s.Note();
   s.Run();

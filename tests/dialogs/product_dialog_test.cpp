@@ -7,6 +7,7 @@
 
 #include "plant/number_text.h"
 #include "support/plan_screen.h"
+#include "tui/palette.h"
 
 namespace {
 
@@ -132,7 +133,9 @@ TEST(ProductDialog, FailingLineKeepsWhatCameBeforeAlsoAfterCancel) {
   s.Screen.Press(Enter).Then([&] {
     // Again with the texts as typed: the name without the blanks of the store.
     EXPECT_EQ(s.RowAt(3), "Соль");
-    EXPECT_EQ(CursorColumn(s), 4 + 4);
+    // The focus on the failing line, its text selected.
+    EXPECT_EQ(s.Screen.Cursor(), PlanScreen::At(4 + 1, 9));
+    EXPECT_EQ(s.Screen.ColorAt(PlanScreen::At(4, 9)), tui::Palette::InputSelected);
     EXPECT_EQ(s.RowAt(5), "7");
     EXPECT_EQ(s.RowAt(9), "x");
     EXPECT_EQ(s.RowAt(13), "10");

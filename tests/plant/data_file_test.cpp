@@ -4,9 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "file_size_limit.h"
 #include "plant/cp866.h"
+#include "support/file_size_limit.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -120,6 +121,37 @@ TEST(DataFile, RoundTrips) {
   PlantData read;
   ASSERT_EQ(ReadDataFile(read, folder.File("plan.dat")), std::nullopt);
   EXPECT_EQ(read.Products[1].CycleTime, 0.33);
+}
+
+// Files of Unix tools end their lines with LF alone; a file may mix all
+// three line ends. Each loads field for field as the CR LF original, and
+// saving it gives the original's bytes.
+TEST(DataFile, ReadsLinesEndedByLfAloneOrMixed) {
+  const std::string original =
+      ReadBytes(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat");
+  PlantData expected;
+  ASSERT_EQ(
+      ReadDataFile(expected, std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat"),
+      std::nullopt);
+  ASSERT_GT(expected.ApparatusCount, 0);
+  // Line ends replaced one after the other by the given forms, in turn.
+  const auto withLineEnds = [&](std::vector<std::string> forms) {
+    std::string bytes;
+    std::size_t start = 0;
+    for (std::size_t line = 0, end; (end = original.find("\r\n", start)) != std::string::npos;
+         ++line, start = end + 2)
+      bytes += original.substr(start, end - start) + forms[line % forms.size()];
+    return bytes + original.substr(start);
+  };
+  TemporaryFolder folder;
+  for (const auto& forms : std::vector<std::vector<std::string>>{{"\n"}, {"\n", "\r", "\r\n"}}) {
+    WriteBytes(folder.File("unix.dat"), withLineEnds(forms));
+    PlantData read;
+    EXPECT_EQ(ReadDataFile(read, folder.File("unix.dat")), std::nullopt);
+    EXPECT_EQ(read, expected);
+    ASSERT_EQ(WriteDataFile(read, folder.File("unix.dat")), std::nullopt);
+    EXPECT_EQ(ReadBytes(folder.File("unix.dat")), original);
+  }
 }
 
 ErrorTexts HeadingFailure() {

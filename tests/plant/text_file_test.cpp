@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "file_size_limit.h"
 #include "plant/cp866.h"
+#include "support/file_size_limit.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -26,10 +26,12 @@ TEST(TextFileReader, LineEndsAndTheEndOfTextMark) {
     std::vector<std::string> Lines;
   } cases[] = {
       {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb", {"a", "b"}},          // CR alone ends a line
-      {"a\nb\r\nc", {"a\nb", "c"}},  // a lone LF is an ordinary character
+      {"a\rb", {"a", "b"}},            // CR alone ends a line
+      {"a\nb\nc\n", {"a", "b", "c"}},  // and so does LF alone
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
       {"a\r\r\nb", {"a", "", "b"}},  // only the LF right after a CR belongs to it
-      {"a\r\n\nb", {"a", "\nb"}},
+      {"a\r\n\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
       {"ab\x1A"
        "cd\r\n",
        {"ab"}},  // byte 26 ends the text
@@ -170,10 +172,13 @@ TEST(TextFileWriter, FailuresAreReportedOnClose) {
   }
   EXPECT_TRUE(folder.Entries().empty());
 
-  TextFileWriter fullDisk("/dev/full");
+  TextFileWriter fullDisk(folder.File("full"));
   ASSERT_TRUE(fullDisk.IsOpen());
-  fullDisk.Write("text");
-  EXPECT_FALSE(fullDisk.Close());
+  {
+    FileSizeLimit limit(2);
+    fullDisk.Write("text");
+    EXPECT_FALSE(fullDisk.Close());
+  }
   EXPECT_EQ(fullDisk.PendingIoError(), kIoWriteFault);
 }
 

@@ -1,9 +1,7 @@
 #include "schedule/repair_schedule.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -14,6 +12,7 @@
 #include "plant/cp866.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
+#include "support/file_size_limit.h"
 #include "support/report_lines.h"
 #include "support/report_plants.h"
 
@@ -440,59 +439,44 @@ int ThreadCount() {
   return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
 
-// A file size limit for the scope: a write that reaches it comes short and
-// the next one fails (EFBIG, with SIGXFSZ ignored).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, SIG_DFL);
-  }
-
- private:
-  rlimit old_{};
-};
-
-TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndStopsTheCalculation) {
+// A full disk: the error box's texts, and the previous report stays whole
+// under its name with nothing beside it; no thread is left running.
+TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
   const int threads = ThreadCount();
-  const ErrorTexts failure{Cp866("Ошибка записи файла"), "~\"/dev/full\"~"};
+  const ErrorTexts failure{Cp866("Ошибка записи файла"), "~\"" + report_ + "\"~"};
+  const std::string previous = "previous report\r\n";
+  WriteBytes(report_, previous);
 
   // A small report fails when it is closed, after the whole plan.
   PlantData plant = WorkedExample();
-  EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
+  {
+    FileSizeLimit fullDisk(100);
+    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), failure);
+  }
   EXPECT_EQ(RunHours(plant), (std::vector<Real>{30, 78, 99}));
 
   // A long one stops within a few write blocks of the first write that
-  // fails, the first block's or one in the middle of the file: the rows of
-  // A1 alone (one at each of 30001 batches, 2.3 MB) are far more than the
-  // blocks that take turns hold, so A2 never starts. The report ends before
-  // the closing table.
-  constexpr rlim_t kLimit = 300000;
-  for (const bool limited : {false, true}) {
-    SCOPED_TRACE(limited ? "size limit" : "/dev/full");
+  // fails, the first block's or one in the middle of the file that the
+  // writer thread writes: the rows of A1 alone (one at each of 30001
+  // batches, 2.3 MB) are far more than the blocks that take turns hold, so
+  // A2 never starts.
+  for (const rlim_t limit : {rlim_t{100}, rlim_t{300000}}) {
+    SCOPED_TRACE(limit);
     plant = ThreeApparatus();
     plant.ProductCount = 1;
     plant.Apparatus[1].ServiceInterval = 5;
     plant.Products[1].OutputVolume = 30000;
-    if (limited) {
-      const FileSizeLimit limit(kLimit);
-      EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), WriteFailureTexts(report_));
-      EXPECT_EQ(std::filesystem::file_size(report_), kLimit);
-      EXPECT_EQ(ReadBytes(report_).find(Cp866("НАРАБОТКА АППАРАТОВ ПОСЛЕ")), std::string::npos);
-    } else {
-      EXPECT_EQ(ComputeRepairSchedule(plant, "/dev/full", saved_), failure);
+    {
+      FileSizeLimit fullDisk(limit);
+      EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), failure);
     }
     EXPECT_LT(plant.Apparatus[1].RunHours, 5 + 30001 * 5);
     EXPECT_EQ(RunHours(plant)[1], 5);
     EXPECT_EQ(RunHours(plant)[2], 5);
   }
+
+  EXPECT_EQ(ReadBytes(report_), previous);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"plan.rez"});
   EXPECT_EQ(ThreadCount(), threads);
 }
 

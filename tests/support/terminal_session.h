@@ -47,6 +47,16 @@ class TerminalSession {
     return false;
   }
 
+  // Waits until the screen no longer shows `text`; false after the timeout.
+  bool WaitGone(const std::string& text, std::chrono::seconds timeout = std::chrono::seconds(20)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      if (Screen().find(text) == std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
   // The shell around a program: the terminal's settings before and after,
   // and the exit status, as the files stty.before, stty.after and status in
   // `folder`; the shell then stays, so that the screen can still be read.

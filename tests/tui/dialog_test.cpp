@@ -60,8 +60,10 @@ TEST(DialogRun, EndsWithTheCommandOfWhatTheUserDid) {
        Cmd::Cancel, "old"},
       {"Alt with the OK letter", [](auto& s) { s.Press(*AltKeyFor('O')); }, Cmd::Ok, "old"},
       {"Space on Cancel", [](auto& s) { s.Press(Key::Tab).Type(" "); }, Cmd::Cancel, "old"},
-      {"Enter on Cancel presses the default", [](auto& s) { s.Press(Key::Tab).Press(Key::Enter); },
-       Cmd::Ok, "old"},
+      {"Enter on Cancel presses Cancel", [](auto& s) { s.Press(Key::Tab).Press(Key::Enter); },
+       Cmd::Cancel, "old"},
+      {"Enter back in the input line presses Ok again",
+       [](auto& s) { s.Press(Key::Tab).Press(Key::ShiftTab).Press(Key::Enter); }, Cmd::Ok, "old"},
       {"OK letter alone off the input line", [](auto& s) { s.Press(Key::Tab).Type("o"); }, Cmd::Ok,
        "old"},
       {"OK letter in the input line is typed", [](auto& s) { s.Type("o").Press(Key::Enter); },
@@ -78,6 +80,24 @@ TEST(DialogRun, EndsWithTheCommandOfWhatTheUserDid) {
     EXPECT_TRUE(h.app.GetDesktop().Children().empty());
     EXPECT_TRUE(h.app.Commands.empty());
   }
+}
+
+// The default marking follows the default role: on Ok while the input line
+// has the focus, on the focused button otherwise.
+TEST(DialogRun, TheFocusedButtonTakesTheDefaultMarking) {
+  Harness h;
+  const Point cancel{26, 10}, ok{39, 10};
+  auto colours = [&](Color cancelColour, Color okColour) {
+    return [&h, cancel, ok, cancelColour, okColour] {
+      EXPECT_EQ(h.screen.ColorAt(cancel), cancelColour);
+      EXPECT_EQ(h.screen.ColorAt(ok), okColour);
+    };
+  };
+  h.screen.Then(colours(Palette::ButtonNormal, Palette::ButtonDefault)).Press(Key::Tab);
+  h.screen.Then(colours(Palette::ButtonFocused, Palette::ButtonNormal)).Press(Key::Tab);
+  h.screen.Then(colours(Palette::ButtonNormal, Palette::ButtonFocused)).Press(Key::Tab);
+  h.screen.Then(colours(Palette::ButtonNormal, Palette::ButtonDefault)).Press(Key::Esc);
+  h.app.ExecView(MakeNameDialog().Owned);
 }
 
 TEST(DialogRun, ShowsFrameTitleAndControlsThenUncoversTheDesktop) {

@@ -47,9 +47,8 @@ std::string Mouse(MouseAction action, Point where, int button = 0) {
 }
 
 // Everything the bytes give once the Esc delay has passed.
-std::string Decode(std::string_view bytes,
-                   InputDecoder::HighBytes high = InputDecoder::HighBytes::Utf8) {
-  InputDecoder decoder(high);
+std::string Decode(std::string_view bytes, InputCodeSet codeSet = InputCodeSet::Utf8()) {
+  InputDecoder decoder(codeSet);
   auto events = decoder.Feed(bytes, 0ms);
   for (const Event& event : decoder.Expire(1000ms)) events.push_back(event);
   return Show(events);
@@ -109,7 +108,7 @@ TEST(InputDecoderTest, AltWithFunctionKeys) {
       {"linux", "\x1b\x1b[[A", Keys({Key::AltF1})},
       // Other modifiers and Esc before a key that is no function key.
       {"xterm", "\x1b[1;2R", ""},
-      {"xterm", "\x1b[15;5~", ""},
+      {"xterm", "\x1b[15;4~", ""},
       {"rxvt", "\x1b\x1b[A", ""},
   });
 }
@@ -163,9 +162,40 @@ TEST(InputDecoderTest, AltWithLetters) {
       {"Esc prefix, no Alt code", "\x1b!", ""},
       {"Esc prefix, Cyrillic", "\x1b\xd0\x9f", ""},
   });
-  EXPECT_EQ(Decode("\xf8", InputDecoder::HighBytes::MetaBit), Keys({Key::AltX}));
-  EXPECT_EQ(Decode("\xe1\xf8", InputDecoder::HighBytes::MetaBit),
-            Keys({*AltKeyFor('a'), Key::AltX}));
+}
+
+// Typed text in each locale's code set arrives as code page 866; a byte the
+// code set or code page 866 lacks is dropped, and none is ever Alt.
+TEST(InputDecoderTest, TypedTextInEachLocaleCodeSet) {
+  const std::string word = Cp866("Шаг ёЁ");
+  const struct {
+    const char* CodeSet;
+    std::string Bytes;
+    std::string Expected;
+  } cases[] = {
+      {"UTF-8", "\xd0\xa8\xd0\xb0\xd0\xb3 \xd1\x91\xd0\x81", word},
+      {"KOI8-R", "\xfb\xc1\xc7\x20\xa3\xb3", word},
+      {"CP1251", "\xd8\xe0\xe3\x20\xb8\xa8", word},
+      {"ISO-8859-5", "\xc8\xd0\xd3\x20\xf1\xa1", word},
+      {"CP866", "\x98\xa0\xa3\x20\xf1\xf0", word},
+      {"IBM866", "\x98\xa0\xa3\x20\xf1\xf0", word},
+      // Alt-X with the meta bit would be 0xF8: in KOI8-R it is a letter.
+      {"KOI8-R", "\xf8", Cp866("Ь")},
+      {"KOI8-R", "\x80", Cp866("─")},
+      {"CP1251", "\x98\x80x", "x"},                // no character; no code page 866 form
+      {"ISO-8859-5", "\x85\xf0x", Cp866("№x")},    // a C1 control is dropped
+      {"ANSI_X3.4-1968", "\xd0\xa8", Cp866("Ш")},  // no locale: UTF-8
+      {"NO-SUCH-CODESET", "\xd0\xa8", Cp866("Ш")},
+  };
+  for (const auto& c : cases) {
+    std::vector<KeyCode> keys;
+    for (char character : c.Expected)
+      keys.push_back(CharKey(static_cast<unsigned char>(character)));
+    std::vector<Event> events;
+    for (KeyCode key : keys) events.push_back(Event::KeyPress(key));
+    EXPECT_EQ(Decode(c.Bytes, InputCodeSet::Named(c.CodeSet)), Show(events))
+        << c.CodeSet << " bytes: " << testing::PrintToString(c.Bytes);
+  }
 }
 
 TEST(InputDecoderTest, TypedUtf8BecomesCodePage866) {
@@ -344,66 +374,62 @@ TEST(InputDecoderTest, WhatTimesOutUnfinished) {
   });
 }
 
-// After a lone Esc, a digit or function key within the window takes the
-// second route; anything else ends the window.
-TEST(InputDecoderTest, SecondRouteAfterLoneEsc) {
-  struct RouteCase {
+// Esc and a function key in one burst are Alt with the key, the
+// terminal's own encoding; once the Esc delay has passed they are two keys,
+// however soon the function key follows.
+TEST(InputDecoderTest, EscBeforeAFunctionKeyIsAltOnlyInOneBurst) {
+  const struct {
     std::string After;
     Millis Delay;
     std::string Expected;
+  } cases[] = {
+      {"\x1b[15~", 0ms, Keys({Key::AltF5})},         {"\x1b[15~", 20ms, Keys({Key::AltF5})},
+      {"\x1b[15~", 30ms, Keys({Key::Esc, Key::F5})}, {"\x1b[19~", 300ms, Keys({Key::Esc, Key::F8})},
+      {"\x1bOR", 500ms, Keys({Key::Esc, Key::F3})},  {"3", 300ms, Keys({Key::Esc, '3'})},
   };
-  const std::vector<RouteCase> cases = {
-      {"3", 300ms, Keys({Key::F3})},
-      {"1", 900ms, Keys({Key::F1})},
-      {"0", 100ms, Keys({Key::F10})},
-      {"\x1b[21~", 500ms, Keys({Key::AltF10})},
-      {"\x1bOR", 500ms, Keys({Key::AltF3})},
-      {"\x1b[[E", 500ms, Keys({Key::AltF5})},
-      {"3", 1100ms, Keys({'3'})},
-      {"33", 300ms, Keys({Key::F3, '3'})},
-      {"a3", 300ms, Keys({'a', '3'})},
-      {"\x1b[A", 300ms, Keys({Key::Up})},
-      {"\x1b[1;3R", 300ms, Keys({Key::AltF3})},
-  };
-  for (const RouteCase& c : cases) {
+  for (const auto& c : cases) {
     InputDecoder decoder;
-    decoder.Feed("\x1b", 0ms);
-    ASSERT_EQ(Show(decoder.Expire(InputDecoder::kEscDelay)), Keys({Key::Esc}));
-    EXPECT_EQ(Show(decoder.Feed(c.After, c.Delay)), c.Expected)
+    std::vector<Event> events = decoder.Feed("\x1b", 0ms);
+    if (c.Delay >= InputDecoder::kEscDelay) {
+      for (const Event& e : decoder.Expire(InputDecoder::kEscDelay)) events.push_back(e);
+    }
+    for (const Event& e : decoder.Feed(c.After, c.Delay)) events.push_back(e);
+    for (const Event& e : decoder.Expire(c.Delay + 1000ms)) events.push_back(e);
+    EXPECT_EQ(Show(events), c.Expected)
         << testing::PrintToString(c.After) << " after " << c.Delay.count() << " ms";
   }
 }
 
-TEST(InputDecoderTest, SecondRouteNeedsALoneEsc) {
-  InputDecoder decoder;
-  // Esc as part of Alt-3 arms nothing.
-  EXPECT_EQ(Show(decoder.Feed("\x1b"
-                              "3",
-                              0ms)),
-            Keys({*AltKeyFor('3')}));
-  EXPECT_EQ(Show(decoder.Feed("3", 200ms)), Keys({'3'}));
-  // Two Escs: the second arms it again.
-  decoder.Feed("\x1b", 1000ms);
-  EXPECT_EQ(Show(decoder.Expire(1100ms)), Keys({Key::Esc}));
-  decoder.Feed("\x1b", 1500ms);
-  EXPECT_EQ(Show(decoder.Expire(1600ms)), Keys({Key::Esc}));
-  EXPECT_EQ(Show(decoder.Feed("7", 2400ms)), Keys({Key::F7}));
-  // A mouse action in between ends the window.
-  decoder.Feed("\x1b", 3000ms);
-  decoder.Expire(3100ms);
-  EXPECT_EQ(Show(decoder.Feed("\x1b[<0;1;1M"
-                              "7",
-                              3200ms)),
-            Mouse(MouseAction::Press, {0, 0}) + ", " + Keys({'7'}));
-  // An Esc that closed a dialog: the digit and the function key after it
-  // are what they are.
-  const std::pair<std::string, KeyCode> typedAfterUsedEsc[] = {{"7", '7'}, {"\x1b[19~", Key::F8}};
-  for (const auto& [after, key] : typedAfterUsedEsc) {
-    decoder.Feed("\x1b", 4000ms);
-    decoder.Expire(4100ms);
-    decoder.EndSecondRoute();
-    EXPECT_EQ(Show(decoder.Feed(after, 4200ms)), Keys({key}));
-  }
+TEST(InputDecoderTest, KeysWithCtrlAndShift) {
+  CheckCases({
+      {"xterm", "\x1b[1;5H", Keys({Key::CtrlHome})},
+      {"xterm", "\x1b[1;5F", Keys({Key::CtrlEnd})},
+      {"tmux", "\x1b[1;5~", Keys({Key::CtrlHome})},
+      {"tmux", "\x1b[4;5~", Keys({Key::CtrlEnd})},
+      {"rxvt", "\x1b[7^", Keys({Key::CtrlHome})},
+      {"rxvt", "\x1b[8^", Keys({Key::CtrlEnd})},
+      {"xterm", "\x1b[15;5~", Keys({Key::CtrlF5})},
+      {"xterm", "\x1b[17;5~", Keys({Key::CtrlF6})},
+      {"xterm", "\x1b[17;6~", Keys({Key::ShiftCtrlF6})},
+      {"rxvt", "\x1b[15^", Keys({Key::CtrlF5})},
+      {"rxvt", "\x1b[17^", Keys({Key::CtrlF6})},
+      {"rxvt", "\x1b[29^", Keys({Key::ShiftCtrlF6})},
+      {"xterm", "\x1b[1;2A", Keys({Key::ShiftUp})},
+      {"xterm", "\x1b[1;2B", Keys({Key::ShiftDown})},
+      {"xterm", "\x1b[1;2D", Keys({Key::ShiftLeft})},
+      {"xterm", "\x1b[1;2C", Keys({Key::ShiftRight})},
+      {"rxvt", "\x1b[a", Keys({Key::ShiftUp})},
+      {"rxvt", "\x1b[d", Keys({Key::ShiftLeft})},
+      {"all", "\x17", Keys({Key::CtrlW})},
+      {"Esc prefix, Alt-1",
+       "\x1b"
+       "1",
+       Keys({*AltKeyFor('1')})},
+      {"Esc prefix, Alt-9",
+       "\x1b"
+       "9",
+       Keys({*AltKeyFor('9')})},
+  });
 }
 
 TEST(InputDecoderTest, ResetForgetsWaitingBytes) {

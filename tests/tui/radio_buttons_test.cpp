@@ -57,8 +57,8 @@ TEST(RadioButtons, ChoosesByArrowsSpaceAndClicks) {
       {"out of range stays", 5, [](auto&) {}, 5},
       {"out of range, Space chooses the first", 5, [](auto& s) { s.Type(" "); }, 0},
       {"out of range, Down chooses the second", -1, [](auto& s) { s.Press(Key::Down); }, 1},
-      {"arrows do nothing off the cluster", 0, [](auto& s) { s.Press(Key::Tab).Press(Key::Down); },
-       0},
+      {"arrows do nothing off the cluster", 0,
+       [](auto& s) { s.Press(Key::Tab).Press(Key::Tab).Press(Key::Down); }, 0},
   };
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -1,6 +1,6 @@
 // A terminal resize: the bars and the desktop follow, windows and dialogs
 // stay where they are and are clipped, also at tiny sizes and while a modal
-// dialog runs.
+// dialog runs. Below 80 x 25 the top row says how large the screen must be.
 #include <gtest/gtest.h>
 
 #include "test_app.h"
@@ -15,10 +15,13 @@ TEST(TerminalResize, BarsAndDesktopFollowWindowsStay) {
   h.screen.ResizeTo({100, 30}).Then([&] {
     EXPECT_EQ(h.screen.Text({0, 29, 12, 30}), " Alt-X Выход");
     EXPECT_EQ(h.screen.Text({96, 28, 100, 29}), "▒▒▒▒");
+    EXPECT_EQ(h.screen.RowText(0).find("Экран мал"), std::string::npos);
     EXPECT_EQ(h.app.GetDesktop().Bounds(), (Rect{0, 1, 100, 29}));
     EXPECT_EQ(h.screen.Text({5, 4, 6, 5}), "╔");
   });
   h.screen.ResizeTo({30, 8}).Then([&] {
+    EXPECT_EQ(h.screen.RowText(0), " Экран мал: нужно не менее 80 ");
+    EXPECT_EQ(h.screen.ColorAt({0, 0}), 0x4F);
     EXPECT_EQ(h.screen.RowText(7), " Alt-X Выход  F10 Меню  Alt-F3");
     EXPECT_EQ(h.screen.Text({5, 4, 30, 5}),
               "╔═[■]" + Repeat("═", 11) + " Report ═");  // cut at the edge
@@ -38,6 +41,7 @@ TEST(TerminalResize, TinySizesKeepEverythingWorking) {
     h.screen.ResizeTo({80, 25}).Then([&] {
       EXPECT_TRUE(h.app.GetDesktop().Children().empty());
       EXPECT_EQ(h.screen.Text({0, 24, 6, 25}), " Alt-X");
+      EXPECT_EQ(h.screen.RowText(0).find("Экран мал"), std::string::npos);
     });
     h.screen.Press(Key::AltX);
     h.app.Run();

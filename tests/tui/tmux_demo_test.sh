@@ -5,7 +5,7 @@
 #
 #   tmux_demo_test.sh DEMO SCENARIO
 #
-# SCENARIO is one of: keys, mouse, close, resize, external, signals. A private tmux
+# SCENARIO is one of: keys, windows, mouse, close, resize, external, signals. A private tmux
 # server (-L) with its own configuration: a user's tmux is never touched.
 # Every wait polls the screen with a time limit.
 set -eu
@@ -59,6 +59,9 @@ row_shows() { row "$1" | grep -qF -- "$2"; }
 wait_for() { eventually "no \"$1\" on the screen" shows "$1"; }
 wait_gone() { eventually "\"$1\" stays on the screen" hides "$1"; }
 wait_row() { eventually "no \"$2\" on row $1" row_shows "$1" "$2"; }
+# Only the active window shows the close icon on its title row.
+active() { screen | grep -F -- "$1" | grep -qF "[■]"; }
+moved_to() { [ "$(column_of "$1")" -eq "$2" ]; }
 
 keys() { tm send-keys -t demo "$@"; }
 bytes() { tm send-keys -t demo -l "$1"; }
@@ -117,6 +120,17 @@ keys)
   wait_for "Клавиша 011B"
   keys 3
   wait_for "Окно 3"
+  # After a lone Esc the status line shows the route; a function key typed
+  # then is itself (F3 opens a window, it is not Alt-F3 closing one).
+  keys Escape
+  wait_for "Esc: цифра = F1..F10"
+  keys F3
+  wait_for "Окно 4"
+  wait_gone "Esc: цифра"
+  # Unused, the route runs out after a second and the hint goes.
+  keys Escape
+  wait_for "Esc: цифра"
+  wait_gone "Esc: цифра"
   # A dialog: Cyrillic typed in UTF-8, then Alt with the OK button's letter.
   keys F2
   wait_for "Ввод"
@@ -124,6 +138,25 @@ keys)
   keys M-o
   wait_gone "Ввод"
   wait_for "Введено: Проба"
+  keys M-x
+  expect_end 0
+  ;;
+windows)
+  # Window keys: Alt with the number, Ctrl-F6, Shift-Ctrl-F6, Ctrl-F5, Ctrl-W.
+  keys F3
+  wait_for "Окно 2"
+  keys M-1
+  eventually "Alt-1 did not bring window 1 forward" active "Журнал"
+  keys C-F6
+  eventually "Ctrl-F6 did not bring the next window forward" active "Окно 2"
+  keys C-S-F6
+  eventually "Shift-Ctrl-F6 did not bring the previous window forward" active "Журнал"
+  from=$(column_of "Журнал")
+  keys C-F5 Right Right Enter
+  eventually "Ctrl-F5 and the arrows did not move the window" moved_to "Журнал" $((from + 2))
+  keys C-w
+  wait_gone "Журнал"
+  eventually "Ctrl-W left no active window" active "Окно 2"
   keys M-x
   expect_end 0
   ;;
@@ -158,11 +191,13 @@ close)
 resize)
   tm resize-window -t demo -x 60 -y 20
   wait_row 20 "Alt-X Выход"
-  row 1 | grep -qF "Файл" || fail "menu bar lost after resize"
+  # Below 80 x 25 the top row says so, in place of the menu bar.
+  row 1 | grep -qF "Экран мал: нужно не менее 80 x 25" || fail "no too-small line"
   tm resize-window -t demo -x 20 -y 5
   wait_row 5 "Alt-X"
   tm resize-window -t demo -x 80 -y 25
   wait_row 25 "Alt-F3 Закрыть"
+  wait_row 1 "Файл"
   wait_for "Журнал"
   # A resize while a dialog runs: the dialog keeps working.
   keys F2

@@ -55,6 +55,10 @@ TEST(WindowScrolling, OffsetsFollowKeysWheelAndScrollBarsWithinTheLimits) {
       {"Ctrl-PgDn then Ctrl-PgUp",
        [](auto& s) { s.Press(Key::CtrlPgDn).Press(Key::CtrlPgUp); },
        {0, 0}},
+      {"Ctrl-End", [](auto& s) { s.Press(Key::PgDn).Press(Key::CtrlEnd); }, {0, 23}},
+      {"Ctrl-End then Ctrl-Home",
+       [](auto& s) { s.Press(Key::End).Press(Key::CtrlEnd).Press(Key::CtrlHome); },
+       {55, 0}},
       {"wheel down, down, up",
        [](auto& s) {
          s.WheelDown({30, 8}).WheelDown({30, 8}).WheelUp({30, 8});
@@ -145,6 +149,7 @@ TEST(Windows, CloseByStatusKeyCommandAndCloseControlActivatesTheNextOne) {
        [](auto& s) {
          s.Click({29, 24});
        }},
+      {"Ctrl-W", [](auto& s) { s.Press(Key::CtrlW); }},
   };
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
@@ -225,6 +230,113 @@ TEST(Windows, WhatAMovedWindowUncoveredIsRedrawn) {
   });
   h.screen.Press(Key::AltX);
   h.app.Run();
+}
+
+// The active window shows its scroll bars; an inactive one shows its frame
+// edge in their place.
+TEST(Windows, OnlyTheActiveWindowShowsItsScrollBars) {
+  Harness h;
+  auto lower = OpenScrollingWindow(h.app, {0, 0, 40, 10}, {100, 100});
+  auto upper = OpenScrollingWindow(h.app, {42, 0, 80, 10}, {100, 100});
+  h.screen.Then([&] {
+    EXPECT_EQ(h.screen.Text({39, 2, 40, 4}), "│\n│");
+    EXPECT_EQ(h.screen.Text({2, 10, 6, 11}), "────");
+    EXPECT_EQ(h.screen.Text({79, 2, 80, 3}), "▲");
+  });
+  h.screen.Click({5, 3}).Then([&] {
+    EXPECT_EQ(h.screen.Text({39, 2, 40, 3}), "▲");
+    EXPECT_EQ(h.screen.Text({79, 2, 80, 4}), "│\n│");
+  });
+  h.screen.Press(Key::AltX);
+  h.app.Run();
+  EXPECT_FALSE(upper.vertical->IsVisible());
+  EXPECT_TRUE(lower.vertical->IsVisible());
+}
+
+struct MoveCase {
+  const char* Name;
+  std::vector<KeyCode> Keys;  // after Ctrl-F5
+  Rect Bounds;
+};
+
+// Ctrl-F5, then arrows move and Shift-arrows resize within the desktop
+// (80 x 23); Enter keeps the place, Esc puts the window back.
+TEST(Windows, MoveAndResizeFromTheKeyboard) {
+  const MoveCase cases[] = {
+      {"move and keep", {Key::Right, Key::Right, Key::Down, Key::Enter}, {12, 6, 52, 16}},
+      {"move and put back", {Key::Right, Key::Down, Key::Esc}, {10, 5, 50, 15}},
+      {"resize and keep",
+       {Key::ShiftRight, Key::ShiftDown, Key::ShiftDown, Key::Enter},
+       {10, 5, 51, 17}},
+      {"resize stops at the minimum", std::vector<KeyCode>(30, Key::ShiftLeft), {10, 5, 26, 15}},
+      {"move stops at the desktop's edge", std::vector<KeyCode>(12, Key::Up), {10, 0, 50, 10}},
+      {"resize stops at the desktop's edge",
+       std::vector<KeyCode>(12, Key::ShiftDown),
+       {10, 5, 50, 23}},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness h;
+    auto shown = OpenScrollingWindow(h.app, {10, 5, 50, 15}, {128, 40});
+    h.screen.Press(Key::CtrlF5);
+    for (KeyCode key : c.Keys) h.screen.Press(key);
+    h.screen.Press(Key::AltX);
+    h.app.Run();
+    EXPECT_EQ(shown.window->Bounds(), c.Bounds);
+    EXPECT_EQ(shown.scroller->Delta(), (Point{0, 0}));  // the arrows did not scroll
+  }
+}
+
+TEST(Windows, TheMovingWindowTakesEveryKeyUntilEnterAndTheStatusLineSaysSo) {
+  Harness h;
+  auto shown = OpenScrollingWindow(h.app, {10, 5, 50, 15}, {128, 40});
+  h.screen.Press(Key::CtrlF5).Then([&] {
+    EXPECT_TRUE(shown.window->IsMovingByKeyboard());
+    EXPECT_TRUE(h.screen.RowText(24).ends_with("Стрелки, Shift+стрелки, Enter, Esc "));
+  });
+  h.screen.Press(Key::Enter).Press(Key::Down).Then([&] {
+    EXPECT_FALSE(shown.window->IsMovingByKeyboard());
+    EXPECT_EQ(shown.scroller->Delta(), (Point{0, 1}));
+    EXPECT_FALSE(h.screen.RowText(24).ends_with("Esc "));
+  });
+  h.screen.Press(Key::AltX);
+  h.app.Run();
+}
+
+// Three windows, numbered 1..3 in the order opened (3 on top).
+TEST(Windows, CtrlF6AndAltDigitBringAWindowToTheFront) {
+  const struct {
+    const char* Name;
+    std::vector<KeyCode> Keys;
+    int Active;
+    std::vector<int> Order;  // bottom to top
+  } cases[] = {
+      {"Ctrl-F6", {Key::CtrlF6}, 1, {2, 3, 1}},
+      {"Ctrl-F6 three times goes round", {Key::CtrlF6, Key::CtrlF6, Key::CtrlF6}, 3, {1, 2, 3}},
+      {"Shift-Ctrl-F6", {Key::ShiftCtrlF6}, 2, {3, 1, 2}},
+      {"Ctrl-F6 then Shift-Ctrl-F6", {Key::CtrlF6, Key::ShiftCtrlF6}, 3, {1, 2, 3}},
+      {"Alt-1", {*AltKeyFor('1')}, 1, {2, 3, 1}},
+      {"Alt-2", {*AltKeyFor('2')}, 2, {1, 3, 2}},
+      {"Alt-7: no such window", {*AltKeyFor('7')}, 3, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness h;
+    for (int n = 1; n <= 3; ++n) {
+      auto shown = OpenScrollingWindow(h.app, {2 * n, n, 40 + 2 * n, 10 + n}, {10, 10});
+      shown.window->SetKeyNumber(n);
+    }
+    for (KeyCode key : c.Keys) h.screen.Press(key);
+    h.screen.Press(Key::AltX);
+    h.app.Run();
+    std::vector<int> order;
+    for (const auto& child : h.app.GetDesktop().Children()) {
+      order.push_back(static_cast<Window*>(child.get())->KeyNumber());
+    }
+    EXPECT_EQ(order, c.Order);
+    EXPECT_EQ(h.app.GetDesktop().ActiveWindow()->KeyNumber(), c.Active);
+    EXPECT_TRUE(h.app.Commands.empty());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The options of a command as a plain table, and the parse of the words
+// after the command's name against it. An option takes a value or is a
+// flag; a value follows as the next word or after "=" ("--format=csv");
+// "--" ends the options, so that a file may be named "-x".
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct OptionSpec {
+  std::string_view Name;   // "-o", "--format"
+  std::string_view Value;  // the value's name in the help; empty for a flag
+  std::string_view Help;   // one line for the help
+};
+
+class Arguments {
+ public:
+  std::vector<std::string> Operands;  // the words that are no options, in order
+
+  bool Has(std::string_view option) const { return given_.contains(option); }
+  // The option's value, or `otherwise` when it was not given.
+  std::string Value(std::string_view option, std::string_view otherwise = {}) const;
+
+ private:
+  friend std::optional<std::string> ParseArguments(std::span<const std::string_view>,
+                                                   std::span<const OptionSpec>, Arguments&);
+  std::map<std::string, std::string, std::less<>> given_;
+};
+
+// Fills `arguments`; the usage error (UTF-8) for an option that the table
+// lacks, one without its value, a value given to a flag, or one given twice.
+std::optional<std::string> ParseArguments(std::span<const std::string_view> words,
+                                          std::span<const OptionSpec> options,
+                                          Arguments& arguments);

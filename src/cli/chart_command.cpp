@@ -1,0 +1,67 @@
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "chart/chart_svg.h"
+#include "chart/plan_chart.h"
+#include "cli/commands.h"
+#include "cli/diagnostics.h"
+#include "cli/exit_status.h"
+#include "cli/output_file.h"
+#include "cli/plant_input.h"
+
+namespace {
+
+// The number of working days a page shows; 0 for one document of the whole
+// plan; nothing for a value that is no whole number above 0.
+std::optional<int> DaysPerPage(const Arguments& arguments) {
+  if (!arguments.Has("--days-per-page")) return 0;
+  const std::string text = arguments.Value("--days-per-page");
+  int days = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
+  if (error != std::errc() || end != text.data() + text.size() || days <= 0) return std::nullopt;
+  return days;
+}
+
+// Page `page` (from 1) of `count`: "PLAN-2.svg" for "PLAN.svg"; the name
+// itself when there is one page.
+std::string PageName(const std::string& utf8, int page, int count) {
+  if (count == 1) return utf8;
+  const std::string extension = ".svg";
+  const bool hasExtension =
+      utf8.size() > extension.size() &&
+      utf8.compare(utf8.size() - extension.size(), extension.size(), extension) == 0;
+  const std::string stem = hasExtension ? utf8.substr(0, utf8.size() - extension.size()) : utf8;
+  return stem + "-" + std::to_string(page) + extension;
+}
+
+}  // namespace
+
+int RunChartCommand(const Arguments& arguments) {
+  const std::optional<int> daysPerPage = DaysPerPage(arguments);
+  if (!daysPerPage) {
+    return UsageError("--days-per-page: нужно целое число суток больше 0, а не \"" +
+                      arguments.Value("--days-per-page") + "\"");
+  }
+  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
+  if (!plantFile) return kExitDataProblem;
+  const std::string target = arguments.Value("-o", WithExtension(plantFile->Utf8, ".svg"));
+
+  PlantData plant;
+  if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
+  PlanChart chart;
+  if (Failure failure = BuildPlanChart(plant, chart)) return Complain(plantFile->Utf8, *failure);
+  const std::vector<std::string> pages = ChartSvgPages(chart, *daysPerPage);
+  const int count = static_cast<int>(pages.size());
+  if (count > 1 && target == "-") {
+    return UsageError("страницы (--days-per-page) не выводятся в стандартный вывод: нужен -o");
+  }
+  for (int page = 1; page <= count; ++page) {
+    const std::optional<FileName> name = NameOnCommandLine(PageName(target, page, count));
+    if (!name) return kExitDataProblem;
+    OutputFile output(*name);
+    output.Write(pages[static_cast<std::size_t>(page - 1)]);
+    if (Failure failure = output.Finish()) return Complain("", *failure);
+  }
+  return kExitSuccess;
+}

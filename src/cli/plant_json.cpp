@@ -1,0 +1,211 @@
+#include "cli/plant_json.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "cli/script_text.h"
+#include "plant/cp866.h"
+#include "plant/number_text.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<const char*, ProductRecord::kFieldCount> kProductFields = {
+    "CycleTime", "FirstBatchEnd", "WashTime", "OutputVolume", "BatchSize"};
+constexpr std::array<const char*, 8> kApparatusFields = {
+    "ParallelFlag", "ParallelMode",    "StageUnits",   "BatchNumber",
+    "RunHours",     "ServiceInterval", "RepairPeriod", "RepairCycle"};
+constexpr int kWorkTimeField = 8;           // WorkTime[j] is field 8 + j
+constexpr std::size_t kLongestNumber = 64;  // the longest number the data file reader takes
+constexpr int kDataFileWidth = 8;
+constexpr int kDataFileDecimals = 2;
+
+// The entries 1..count of a table; none for a count of 0 or less.
+int TableLength(int count) { return std::max(count, 0); }
+
+Json ProductJson(const ProductRecord& record) {
+  Json object = Json::object();
+  for (int k = 1; k <= ProductRecord::kFieldCount; ++k)
+    object[kProductFields[k - 1]] = record.Field(k);
+  return object;
+}
+
+Json ApparatusJson(const ApparatusRecord& record, int productCount) {
+  Json object = Json::object();
+  for (int k = 1; k <= kWorkTimeField; ++k) object[kApparatusFields[k - 1]] = record.Field(k);
+  Json workTime = Json::array();
+  for (int j = 1; j <= productCount; ++j) workTime.push_back(record.WorkTime[j]);
+  object["WorkTime"] = std::move(workTime);
+  return object;
+}
+
+// A field that the data file cannot hold: its path and why.
+struct FieldRefusal {
+  std::string Field;
+  std::string Message;
+};
+
+std::string Indexed(const std::string& table, int k) {
+  return table + "[" + std::to_string(k) + "]";
+}
+
+// Refuses any member that is not one of `names`.
+template <typename Names>
+void OnlyMembers(const Json& object, const Names& names, const std::string& path) {
+  for (const auto& [key, value] : object.items()) {
+    if (std::ranges::find(names, key) == std::ranges::end(names))
+      throw FieldRefusal{path + key, "такого поля в данных нет"};
+  }
+}
+
+const Json& Member(const Json& object, const std::string& name, const std::string& path) {
+  if (!object.is_object()) throw FieldRefusal{path, "нужен объект"};
+  const auto found = object.find(name);
+  if (found == object.end()) throw FieldRefusal{path + name, "поля нет"};
+  return *found;
+}
+
+Real Number(const Json& value, const std::string& field) {
+  if (!value.is_number()) throw FieldRefusal{field, "нужно число"};
+  const Real number = value.get<Real>();
+  if (FixedText(number, kDataFileWidth, kDataFileDecimals).size() > kLongestNumber)
+    throw FieldRefusal{field, "число не помещается в файл данных"};
+  return number;
+}
+
+std::int16_t Count(const Json& value, const std::string& field, int capacity) {
+  if (!value.is_number_integer() || value.get<std::int64_t>() > capacity ||
+      value.get<std::int64_t>() < std::numeric_limits<std::int16_t>::min()) {
+    throw FieldRefusal{field, "нужно целое число не больше " + std::to_string(capacity)};
+  }
+  return static_cast<std::int16_t>(value.get<std::int64_t>());
+}
+
+const Json& Table(const Json& value, const std::string& field, int count) {
+  if (!value.is_array() || static_cast<int>(value.size()) != TableLength(count))
+    throw FieldRefusal{field,
+                       "нужен список из " + std::to_string(TableLength(count)) + " элементов"};
+  return value;
+}
+
+// A name in code page 866 at most `width` characters long, without the
+// bytes that end a line or the text of the data file.
+std::string Name(const Json& value, const std::string& field, int width) {
+  if (!value.is_string()) throw FieldRefusal{field, "нужна строка"};
+  std::string utf8 = value.get<std::string>();
+  while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
+  std::string name;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<DecodedUtf8> decoded = DecodeUtf8(std::string_view(utf8).substr(at));
+    const std::optional<unsigned char> byte =
+        decoded ? UnicodeToCp866(decoded->Character) : std::nullopt;
+    const std::string character = utf8.substr(at, decoded ? decoded->Length : 1);
+    if (!byte) throw FieldRefusal{field, "знака \"" + character + "\" нет в кодовой странице 866"};
+    if (*byte == '\r' || *byte == '\n' || *byte == 26)
+      throw FieldRefusal{field, "в имени не может быть перевода строки или знака 26"};
+    name += static_cast<char>(*byte);
+    at += static_cast<std::size_t>(decoded->Length);
+  }
+  if (static_cast<int>(name.size()) > width)
+    throw FieldRefusal{field, "имя длиннее " + std::to_string(width) + " знаков"};
+  return name;
+}
+
+void ReadProducts(const Json& document, PlantData& plant) {
+  const Json& names =
+      Table(Member(document, "ProductNames", ""), "ProductNames", plant.ProductCount);
+  const Json& records = Table(Member(document, "Products", ""), "Products", plant.ProductCount);
+  for (int i = 1; i <= plant.ProductCount; ++i) {
+    plant.ProductNames[i] = Name(names[i - 1], Indexed("ProductNames", i), kProductNameWidth);
+    const std::string path = Indexed("Products", i) + ".";
+    OnlyMembers(records[i - 1], kProductFields, path);
+    for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
+      const std::string name = kProductFields[k - 1];
+      plant.Products[i].Field(k) = Number(Member(records[i - 1], name, path), path + name);
+    }
+  }
+}
+
+void ReadApparatus(const Json& document, PlantData& plant) {
+  const Json& names =
+      Table(Member(document, "ApparatusNames", ""), "ApparatusNames", plant.ApparatusCount);
+  const Json& records = Table(Member(document, "Apparatus", ""), "Apparatus", plant.ApparatusCount);
+  std::vector<std::string> members(kApparatusFields.begin(), kApparatusFields.end());
+  members.push_back("WorkTime");
+  for (int i = 1; i <= plant.ApparatusCount; ++i) {
+    plant.ApparatusNames[i] = Name(names[i - 1], Indexed("ApparatusNames", i), kApparatusNameWidth);
+    const std::string path = Indexed("Apparatus", i) + ".";
+    const Json& record = records[i - 1];
+    OnlyMembers(record, members, path);
+    for (int k = 1; k <= kWorkTimeField; ++k) {
+      const std::string name = kApparatusFields[k - 1];
+      plant.Apparatus[i].Field(k) = Number(Member(record, name, path), path + name);
+    }
+    const Json& workTime =
+        Table(Member(record, "WorkTime", path), path + "WorkTime", plant.ProductCount);
+    for (int j = 1; j <= plant.ProductCount; ++j)
+      plant.Apparatus[i].WorkTime[j] = Number(workTime[j - 1], Indexed(path + "WorkTime", j));
+  }
+}
+
+void ReadDocument(const Json& document, PlantData& plant) {
+  if (!document.is_object()) throw FieldRefusal{"", "документ должен быть объектом JSON"};
+  OnlyMembers(document,
+              std::array<const char*, 7>{"ApparatusCount", "ProductCount", "DailyFund",
+                                         "ProductNames", "ApparatusNames", "Products", "Apparatus"},
+              "");
+  plant.ApparatusCount =
+      Count(Member(document, "ApparatusCount", ""), "ApparatusCount", kMaxApparatus);
+  plant.ProductCount = Count(Member(document, "ProductCount", ""), "ProductCount", kMaxProducts);
+  plant.DailyFund = Number(Member(document, "DailyFund", ""), "DailyFund");
+  ReadProducts(document, plant);
+  ReadApparatus(document, plant);
+}
+
+}  // namespace
+
+std::string PlantJsonText(const PlantData& plant) {
+  // Members of an ordered document move as members are added: the tables
+  // are built first.
+  Json productNames = Json::array(), products = Json::array();
+  for (int i = 1; i <= plant.ProductCount; ++i) {
+    productNames.push_back(ScriptName(plant.ProductNames[i]));
+    products.push_back(ProductJson(plant.Products[i]));
+  }
+  Json apparatusNames = Json::array(), apparatus = Json::array();
+  for (int i = 1; i <= plant.ApparatusCount; ++i) {
+    apparatusNames.push_back(ScriptName(plant.ApparatusNames[i]));
+    apparatus.push_back(ApparatusJson(plant.Apparatus[i], TableLength(plant.ProductCount)));
+  }
+  const Json document = {{"ApparatusCount", plant.ApparatusCount},
+                         {"ProductCount", plant.ProductCount},
+                         {"DailyFund", plant.DailyFund},
+                         {"ProductNames", productNames},
+                         {"ApparatusNames", apparatusNames},
+                         {"Products", products},
+                         {"Apparatus", apparatus}};
+  return document.dump(2) + "\n";
+}
+
+std::optional<PlantJsonRefusal> ReadPlantJson(std::string_view text, PlantData& plant) {
+  Json document;
+  try {
+    document = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    const std::size_t end = std::min(error.byte > 0 ? error.byte - 1 : 0, text.size());
+    const int line = 1 + static_cast<int>(std::count(
+                             text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    return PlantJsonRefusal{line, "Ошибка разбора JSON"};
+  }
+  try {
+    ReadDocument(document, plant);
+  } catch (const FieldRefusal& refusal) {
+    if (refusal.Field.empty()) return PlantJsonRefusal{0, refusal.Message};
+    return PlantJsonRefusal{0, "поле \"" + refusal.Field + "\": " + refusal.Message};
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,38 @@
+#include "cli/commands.h"
+#include "cli/diagnostics.h"
+#include "cli/exit_status.h"
+#include "cli/plan_command.h"
+#include "cli/repair_csv.h"
+#include "cli/repair_json.h"
+#include "plant/data_file.h"
+#include "schedule/repair_schedule.h"
+
+namespace {
+
+Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fileName) {
+  switch (format) {
+    case OutputFormat::Csv:
+      return WriteTable<RepairCsv>(plant, fileName, PlanRepairs);
+    case OutputFormat::Json:
+      return WriteTable<RepairJson>(plant, fileName, PlanRepairs);
+    default: {
+      SavedRunHours unused;
+      return ComputeRepairSchedule(plant, fileName, unused);
+    }
+  }
+}
+
+// --update-hours: the answer Y to the screen's running-hours question, the
+// advanced hours saved into the data file as a save writes it.
+int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName& plantFile) {
+  if (!arguments.Has("--update-hours")) return kExitSuccess;
+  if (Failure failure = WriteDataFile(plant, plantFile.Cp866)) return Complain("", *failure);
+  return kExitSuccess;
+}
+
+constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, WriteSchedule,
+                                   UpdateRunHours};
+
+}  // namespace
+
+int RunScheduleCommand(const Arguments& arguments) { return RunPlanCommand(kSchedule, arguments); }

@@ -1,0 +1,17 @@
+#include "cli/script_text.h"
+
+#include <array>
+#include <charconv>
+
+#include "plant/cp866.h"
+
+std::string ScriptName(std::string_view cp866Name) {
+  const std::size_t end = cp866Name.find_last_not_of(' ');
+  return Cp866ToUtf8(cp866Name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+std::string FullNumber(Real value) {
+  std::array<char, 32> text;
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::string(text.data(), result.ptr);
+}

@@ -1,0 +1,34 @@
+// The hand-typed route to F1..F10 for terminals that keep function keys for
+// themselves: Esc, then a digit 1..9 or 0 within kWindow. Only an Esc that
+// did nothing else arms it (the application decides that); the second of
+// two Escs, any other key and any click disarm it. Function keys are never
+// changed: Esc and a function key typed one after the other stay two keys.
+#pragma once
+
+#include <optional>
+
+#include "tui/clock.h"
+#include "tui/keys.h"
+
+namespace tui {
+
+class EscRoute {
+ public:
+  static constexpr Millis kWindow{1000};
+
+  // An Esc that nothing used, at `now`: arms the route, or disarms it when
+  // it was armed already.
+  void UnusedEsc(Millis now);
+  void Disarm() { armedAt_.reset(); }
+  bool IsArmed(Millis now) const { return armedAt_ && now - *armedAt_ <= kWindow; }
+  // When an armed route runs out.
+  std::optional<Millis> Deadline() const;
+  // The key that the route makes of a key pressed at `now`, which ends the
+  // route: a digit becomes F1..F10 while armed, anything else stays.
+  KeyCode Take(KeyCode key, Millis now);
+
+ private:
+  std::optional<Millis> armedAt_;
+};
+
+}  // namespace tui

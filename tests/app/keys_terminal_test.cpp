@@ -1,0 +1,67 @@
+// The keys of the program in a real terminal: Enter on a focused Cancel
+// writes nothing, Esc typed out of habit does not turn F5 into Alt-F5, and
+// Esc then a digit is a function key.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/scratch_folder.h"
+#include "support/temporary_folder.h"
+#include "support/terminal_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longer than the time within which Esc and the next key are one burst.
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
+TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat",
+                folder.Path() / "sample.dat");
+  const std::string sample = ReadBytes("sample.dat");
+  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
+  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
+                           folder.Path());
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+
+  terminal.Keys("F3");
+  ASSERT_TRUE(terminal.WaitFor("существующего файла данных")) << terminal.Screen();
+  terminal.Text("sample");
+  terminal.Keys("Enter");
+  // F2 shows the name; Tab to Cancel and Enter leave the file alone.
+  terminal.Keys("F2");
+  ASSERT_TRUE(terminal.WaitFor("для записи")) << terminal.Screen();
+  terminal.Keys("Tab");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitGone("для записи")) << terminal.Screen();
+
+  // Esc, then F5: the request of F5, not the calendar plan of Alt-F5.
+  Pause();
+  terminal.Keys("Escape");
+  ASSERT_TRUE(terminal.WaitFor("Esc: цифра = F1..F10")) << terminal.Screen();
+  Pause();
+  terminal.Keys("F5");
+  ASSERT_TRUE(terminal.WaitFor("печати или коррекции")) << terminal.Screen();
+  terminal.Keys("Escape");
+  // Esc 6 is F6.
+  Pause();
+  terminal.Keys("Escape");
+  Pause();
+  terminal.Text("6");
+  ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ СВЕДЕНИЯ")) << terminal.Screen();
+  terminal.Keys("Escape");
+  Pause();
+  terminal.Keys("M-x");
+  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+
+  EXPECT_EQ(ReadBytes("sample.dat"), sample);
+  EXPECT_FALSE(fs::exists(folder.Path() / "sample.re"));
+}
+
+}  // namespace

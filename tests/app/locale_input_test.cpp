@@ -1,0 +1,83 @@
+// The program in a real terminal under a KOI8-R locale: a Cyrillic product
+// name typed as the terminal sends it there (KOI8-R bytes) reaches the data
+// file as code page 866, and no letter acts as a command. The screen is
+// waited for by its Latin texts alone, whatever code set it is drawn in.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "plant/cp866.h"
+#include "support/scratch_folder.h"
+#include "support/temporary_folder.h"
+#include "support/terminal_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The LOCPATH under which ru_RU.KOI8-R exists: "" when the system has it,
+// else a folder that localedef builds it in; nothing when neither works.
+std::optional<std::string> Koi8rLocalePath(const fs::path& folder) {
+  if (std::system("locale -a 2>/dev/null | grep -qix 'ru_RU.koi8r'") == 0) return "";
+  const fs::path built = folder / "locales";
+  fs::create_directories(built);
+  const std::string command = "localedef -i ru_RU -f KOI8-R " +
+                              TerminalSession::Quoted((built / "ru_RU.KOI8-R").string()) +
+                              " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  return built.string();
+}
+
+TEST(LocaleInput, CyrillicTypedUnderKoi8rReachesTheDataFile) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  const auto localePath = Koi8rLocalePath(folder.Path());
+  if (!localePath) GTEST_SKIP() << "ru_RU.KOI8-R can not be made (localedef, locales)";
+  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
+  std::string environment = "LANG=ru_RU.KOI8-R LC_ALL=ru_RU.KOI8-R ";
+  if (!localePath->empty()) environment += "LOCPATH=" + TerminalSession::Quoted(*localePath) + " ";
+  TerminalSession terminal(
+      "env " + environment + TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
+      folder.Path());
+  ASSERT_TRUE(terminal.WaitFor("Alt-X")) << terminal.Screen();
+
+  // One apparatus, one product.
+  terminal.Keys("F6");
+  ASSERT_TRUE(terminal.WaitFor("Cancel")) << terminal.Screen();
+  terminal.Text("1");
+  terminal.Keys("Tab");
+  terminal.Text("1");
+  terminal.Keys("Tab");
+  terminal.Text("20");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitGone("Cancel")) << terminal.Screen();
+
+  // The name "Шаг Ьш" in KOI8-R: "Ь" is 0xF8, which read as a meta bit
+  // would be Alt-X and end the program.
+  terminal.Keys("F7");
+  ASSERT_TRUE(terminal.WaitFor("Cancel")) << terminal.Screen();
+  terminal.Keys("-H fb c1 c7 20 f8 db");
+  for (const char* number : {"10", "30", "5", "45", "5"}) {
+    terminal.Keys("Tab");
+    terminal.Text(number);
+  }
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitGone("Cancel")) << terminal.Screen();
+
+  // Saved as koi.dat, then Alt-X.
+  terminal.Keys("F2");
+  ASSERT_TRUE(terminal.WaitFor("Cancel")) << terminal.Screen();
+  terminal.Text("koi");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitGone("Cancel")) << terminal.Screen();
+  terminal.Keys("M-x");
+  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+
+  const std::string saved = ReadBytes("koi.dat");
+  EXPECT_NE(saved.find(Cp866("Шаг Ьш")), std::string::npos) << Cp866ToUtf8(saved);
+}
+
+}  // namespace

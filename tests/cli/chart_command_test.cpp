@@ -1,0 +1,59 @@
+// batchplan chart: the sample's chart as the golden SVG, to a file, to
+// standard output and in pages; a plan that cannot be laid out and a wrong
+// page length are refused with nothing written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ChartCommand, WritesTheChartWholeOrInPages) {
+  ProgramRunner program;
+  fs::copy_file(BATCHPLAN_SOURCE_DIR "/examples/plant/sample.dat", "sample.dat");
+  const std::string golden = ReadBytes(ProgramRunner::Fixture("chart/sample.svg"));
+
+  ProgramRun run = program.Run("chart sample.dat");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(ReadBytes("sample.svg"), golden);
+
+  run = program.Run("chart sample.dat -o -");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, golden);
+
+  run = program.Run("chart sample.dat --days-per-page 4 -o plan.svg");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "sample.svg", "plan-1.svg",
+                                                      "plan-2.svg", "plan-3.svg"}));
+  EXPECT_NE(ReadBytes("plan-3.svg").find("лист 3 из 3"), std::string::npos);
+}
+
+TEST(ChartCommand, RefusesAPlanThatCannotBeLaidOutAndAWrongPageLength) {
+  ProgramRunner program;
+  WriteBytes("empty.dat", "  0  0 24.00 \r\n");
+  const struct {
+    const char* arguments;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"chart empty.dat", 1,
+       "batchplan: empty.dat: Ошибка! Число продуктов=0 \"Общие сведения\"\n"},
+      {"chart empty.dat --days-per-page 0", 2,
+       "batchplan: --days-per-page: нужно целое число суток больше 0, а не \"0\"\n"},
+      {"chart missing.dat", 1, "batchplan: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProgramRun run = program.Run(c.arguments);
+    EXPECT_EQ(run.Status, c.status);
+    EXPECT_EQ(run.Err.rfind(c.err, 0), 0u) << run.Err;
+    EXPECT_EQ(program.Entries(), std::set<std::string>{"empty.dat"});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// check lists what the screen shows on loading or computing a plant; every
+// command reports a file it cannot read or write and a wrong use in Russian
+// on standard error, with its exit status, and writes nothing then.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSamplePlant = std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat";
+
+// A plant that loads but that both calculations refuse: product B without a
+// batch size, a daily fund of 0, R1 without an inter-repair period, F1
+// taking the batches in turn on a stage of 0 units, F2 with a cycle that is
+// no multiple of its period.
+constexpr const char* kRefusedPlant =
+    "  3  2  0.00 A              B              \r\n"
+    "A                0.00    30.00     5.00    45.00     5.00 \r\n"
+    "B                8.00    21.00     4.00    20.00     0.00 \r\n"
+    "R1         1.00     1.00     0.00     0.00    90.00    50.00     0.00   300.00    20.00 "
+    "   15.00 \r\n"
+    "F1         1.00     1.00     0.00     1.00     1.00     0.00    50.00   150.00     1.00 "
+    "    1.00 \r\n"
+    "F2         0.00     0.00     0.00     0.00     1.00     0.00    40.00   100.00     1.00 "
+    "    1.00 \r\n";
+
+TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
+  ProgramRunner program;
+  WriteBytes("refused.dat", kRefusedPlant);
+  fs::copy_file(kSamplePlant, "sample.dat");
+  const std::string fixtures = BATCHPLAN_FIXTURES;
+  const struct {
+    std::string Arguments;
+    int Status;
+    std::string Err;
+  } cases[] = {
+      {"check sample.dat", 0, ""},
+      {"check " + fixtures + "/plant/product_1_malformed.dat", 1,
+       "batchplan: " + fixtures +
+           "/plant/product_1_malformed.dat:2: Ошибка считывания \"Продукт\"Аспирин\n"},
+      {"check " + fixtures + "/plant/product_2_malformed.dat", 1,
+       "batchplan: " + fixtures +
+           "/plant/product_2_malformed.dat:3: Ошибка считывания \"Продукт\" inner  blank\n"},
+      {"check " + fixtures + "/plant/apparatus_2_malformed.dat", 1,
+       "batchplan: " + fixtures +
+           "/plant/apparatus_2_malformed.dat:5: Ошибка считывания \"Аппарат\" E 2\n"},
+      {"check refused.dat", 1,
+       "batchplan: refused.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n"
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
+       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
+       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
+       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
+      // Each calculation refuses what it would meet, before writing anything.
+      {"schedule refused.dat", 1,
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
+       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
+       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
+       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
+      {"calendar refused.dat", 1,
+       "batchplan: refused.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n"
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const ProgramRun run = program.Run(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_EQ(run.Out, "");
+  }
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"refused.dat", "sample.dat"}));
+}
+
+TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
+  ProgramRunner program;
+  fs::copy_file(kSamplePlant, "sample.dat");
+  fs::create_directory("folder");
+  WriteBytes("secret.dat", ReadBytes(kSamplePlant));
+  fs::permissions("secret.dat", fs::perms::none);
+  // Root reads any file: the unreadable case runs as another user then.
+  const std::string asOther =
+      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  fs::permissions(program.Work(), fs::perms::all);
+  const std::string help = "Справка: batchplan --help\n";
+  const struct {
+    std::string Arguments;
+    int Status;
+    std::string Err;
+    std::string Before = "";
+    std::string RedirectOut = "";
+  } cases[] = {
+      {"schedule missing.dat", 1, "batchplan: Файл не найден \"missing.dat\"\n"},
+      {"calendar folder", 1, "batchplan: Ошибка открытия файла \"folder\"\n"},
+      {"check /dev/null", 1, "batchplan: Ошибка открытия файла \"/dev/null\"\n"},
+      {"show secret.dat", 1, "batchplan: Ошибка открытия файла \"secret.dat\"\n", asOther},
+      {"schedule sample.dat -o /dev/full", 1, "batchplan: Ошибка записи файла \"/dev/full\"\n"},
+      {"calendar sample.dat -o folder", 1, "batchplan: Ошибка записи файла \"folder\"\n"},
+      {"schedule sample.dat -o -", 1, "batchplan: Ошибка записи файла \"стандартный вывод\"\n", "",
+       "/dev/full"},
+      {"plant sample.dat --to-json -o -", 1,
+       "batchplan: Ошибка записи файла \"стандартный вывод\"\n", "", "/dev/full"},
+      {"schedule sample.dat --format xml", 2,
+       "batchplan: неизвестный формат \"xml\" (text, utf8, csv, json)\n" + help},
+      {"schedule sample.dat --to-json", 2,
+       "batchplan: неизвестный параметр \"--to-json\"\n" + help},
+      {"calendar sample.dat -o", 2, "batchplan: нет значения параметра \"-o\"\n" + help},
+      {"calendar sample.dat -o a -o b", 2, "batchplan: параметр \"-o\" указан дважды\n" + help},
+      {"schedule", 2, "batchplan: команде schedule нужно одно имя файла\n" + help},
+      {"check a.dat b.dat", 2, "batchplan: команде check нужно одно имя файла\n" + help},
+      {"plan sample.dat", 2, "batchplan: неизвестная команда \"plan\"\n" + help},
+      {"plant sample.dat", 2, "batchplan: нужен один из параметров --to-json и --to-dat\n" + help},
+      {"plant sample.json --to-dat", 2,
+       "batchplan: для --to-dat нужен параметр -o с именем файла данных\n" + help},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const ProgramRun run = program.Run(c.Arguments, c.RedirectOut, c.Before);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Err, c.Err);
+  }
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"folder", "sample.dat", "secret.dat"}));
+  EXPECT_TRUE(fs::is_empty("folder"));
+}
+
+TEST(CommandLineErrors, HelpListsEveryCommand) {
+  ProgramRunner program;
+  const ProgramRun run = program.Run("--help");
+  EXPECT_EQ(run.Status, 0);
+  for (const char* command :
+       {"  schedule PLANT.dat", "  calendar PLANT.dat", "  check PLANT.dat", "  plant PLANT.dat",
+        "  show FILE", "--update-hours", "--format FORMAT"}) {
+    EXPECT_NE(run.Out.find(command), std::string::npos) << command;
+  }
+}
+
+}  // namespace

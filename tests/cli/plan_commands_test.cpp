@@ -1,0 +1,101 @@
+// schedule and calendar from the command line: the screen's reports byte for
+// byte, their UTF-8 form, the running hours written back only when asked,
+// and nothing left behind by a plan that fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "plant/data_file.h"
+#include "program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSamplePlant = std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat";
+const std::string kSchedule = ProgramRunner::Fixture("schedule/worked_example.rez");
+const std::string kCalendarPlant = ProgramRunner::Fixture("app/calendar_sample.dat");
+const std::string kCalendar = ProgramRunner::Fixture("calendar/sample.re");
+
+// The file in UTF-8 with LF line ends, by the system's own converter.
+std::string Iconv(const std::string& file) {
+  TemporaryFolder folder;
+  const std::string converted = folder.File("utf8");
+  const std::string command = "iconv -f CP866 -t UTF-8 " + ProgramRunner::Quoted(file) +
+                              " | tr -d '\\r' >" + ProgramRunner::Quoted(converted);
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return ReadBytes(converted);
+}
+
+TEST(PlanCommands, WorkedExamplesGiveTheScreensReportsAndTheirUtf8Form) {
+  ProgramRunner program;
+  fs::copy_file(kSamplePlant, program.Work() / "sample.dat");
+  fs::copy_file(kCalendarPlant, program.Work() / "plan.dat");
+  const struct {
+    std::string Arguments;
+    std::string File;  // where the result is; empty for standard output
+    std::string Expected;
+  } cases[] = {
+      {"schedule sample.dat", "sample.rez", ReadBytes(kSchedule)},
+      {"calendar plan.dat", "plan.re", ReadBytes(kCalendar)},
+      {"schedule sample.dat -o - --format=text", "", ReadBytes(kSchedule)},
+      {"calendar plan.dat -o -", "", ReadBytes(kCalendar)},
+      {"schedule sample.dat --format utf8", "sample.rez.txt", Iconv(kSchedule)},
+      {"calendar plan.dat --format utf8 -o -", "", Iconv(kCalendar)},
+      {"show " + ProgramRunner::Quoted(kSchedule), "", Iconv(kSchedule)},
+      {"show sample.dat", "", Iconv(kSamplePlant)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const ProgramRun run = program.Run(c.Arguments);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(c.File.empty() ? run.Out : ReadBytes(c.File), c.Expected);
+  }
+  // The data file itself is never touched without --update-hours.
+  EXPECT_EQ(ReadBytes("sample.dat"), ReadBytes(kSamplePlant));
+}
+
+TEST(PlanCommands, UpdateHoursSavesTheAdvancedRunningHours) {
+  ProgramRunner program;
+  fs::copy_file(kSamplePlant, "sample.dat");
+  const ProgramRun run = program.Run("schedule sample.dat --update-hours -o plan.rez");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(ReadBytes("plan.rez"), ReadBytes(kSchedule));
+  PlantData plant;
+  ASSERT_FALSE(ReadDataFile(plant, "sample.dat"));
+  EXPECT_EQ(plant.Apparatus[1].RunHours, 30);
+  EXPECT_EQ(plant.Apparatus[2].RunHours, 78);
+  EXPECT_EQ(plant.Apparatus[3].RunHours, 99);
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"plan.rez", "sample.dat"}));
+}
+
+// A daily fund of 0 stops the repair schedule at its first event, after the
+// report has begun.
+TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
+  ProgramRunner program;
+  TemporaryFolder scratch;
+  std::string plant = ReadBytes(kSamplePlant);
+  plant.replace(plant.find("20.00"), 5, " 0.00");
+  WriteBytes("zero.dat", plant);
+  WriteBytes("zero.rez", "old report");
+  const std::string tmp = "TMPDIR=" + ProgramRunner::Quoted(scratch.File(""));
+  for (const char* format : {"text", "csv", "json", "utf8"}) {
+    SCOPED_TRACE(format);
+    const ProgramRun toFile = program.Run(
+        "schedule zero.dat -o zero.rez --update-hours --format " + std::string(format), "", tmp);
+    EXPECT_EQ(toFile.Status, 1);
+    EXPECT_EQ(toFile.Err, "batchplan: zero.dat: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n");
+    const ProgramRun toOutput =
+        program.Run("schedule zero.dat -o - --format " + std::string(format), "", tmp);
+    EXPECT_EQ(toOutput.Status, 1);
+    EXPECT_EQ(toOutput.Out, "");
+  }
+  EXPECT_EQ(ReadBytes("zero.rez"), "old report");
+  EXPECT_EQ(ReadBytes("zero.dat"), plant);
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"zero.dat", "zero.rez"}));
+  EXPECT_TRUE(scratch.Entries().empty());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Every write of the program failed for real, one system call at a time,
+// by the preloaded fault shim: a save, a save of a hard-linked file and both
+// reports must each show the write error box, leave the old file byte for
+// byte as it was, and leave nothing beside it.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/plan_app.h"
+#include "support/scratch_folder.h"
+#include "support/screen_text.h"
+#include "support/temporary_folder.h"
+#include "tui/headless_backend.h"
+
+using tui::Key::Enter, tui::Key::Esc;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shim's controls, found in the process when it was preloaded.
+struct Shim {
+  Shim()
+      : Inject(reinterpret_cast<void (*)(const char*, int)>(
+            dlsym(RTLD_DEFAULT, "BatchplanInjectFault"))),
+        Fired(reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "BatchplanFaultsFired"))) {}
+  bool Loaded() const { return Inject != nullptr && Fired != nullptr; }
+  void (*Inject)(const char*, int);
+  int (*Fired)();
+};
+
+enum class Operation { Save, HardLinkedSave, RepairReport, CalendarReport };
+
+struct FaultCase {
+  Operation What;
+  const char* Call;
+  int Nth;  // which of the matching calls fails
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.Call << " #" << c.Nth; }
+
+// A test name such as "HardLinkedSave_write2".
+std::string Describe(const testing::TestParamInfo<FaultCase>& info) {
+  const char* names[] = {"Save", "HardLinkedSave", "RepairReport", "CalendarReport"};
+  return std::string(names[static_cast<int>(info.param.What)]) + "_" + info.param.Call +
+         std::to_string(info.param.Nth);
+}
+
+// The target's name and the key of the operation.
+const char* TargetOf(Operation what) {
+  switch (what) {
+    case Operation::RepairReport:
+      return "plan.rez";
+    case Operation::CalendarReport:
+      return "plan.re";
+    default:
+      return "plan.dat";
+  }
+}
+
+bool Shows(const tui::HeadlessBackend& screen, const std::string& text) {
+  for (int y = 0; y < screen.Size().Y; ++y)
+    if (screen.RowText(y).find(text) != std::string::npos) return true;
+  return false;
+}
+
+class FaultInjection : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
+  const Shim shim;
+  ASSERT_TRUE(shim.Loaded()) << "run with the fault shim preloaded (ctest does)";
+  const FaultCase& c = GetParam();
+  ScratchFolder folder;
+  fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat", "sample.dat");
+  const std::string target = TargetOf(c.What);
+  const std::string old = "the old text\r\n";
+  WriteBytes(target, old);
+  std::set<std::string> entries = {"sample.dat", target};
+  if (c.What == Operation::HardLinkedSave) {
+    fs::create_hard_link(target, "other.dat");
+    entries.insert("other.dat");
+  }
+
+  tui::HeadlessBackend screen{{80, 25}};
+  PlanApp app{screen};
+  const int firedBefore = shim.Fired();
+  const tui::KeyCode key = c.What == Operation::RepairReport     ? tui::Key::AltF9
+                           : c.What == Operation::CalendarReport ? tui::Key::AltF5
+                                                                 : tui::Key::F2;
+  screen.Press(tui::Key::F3)
+      .Type("sample")
+      .Press(Enter)
+      .Press(key)
+      .Type("plan")
+      .Then([&] { shim.Inject(c.Call, c.Nth); })
+      .Press(Enter)
+      .Then([&] {
+        shim.Inject("", 0);
+        EXPECT_TRUE(Shows(screen, "ОШИБКА ВВОДА"));
+        EXPECT_TRUE(Shows(screen, "Ошибка записи файла"));
+        EXPECT_TRUE(Shows(screen, target));
+      })
+      .Press(Enter);
+  if (c.What == Operation::RepairReport) screen.Press(Esc);  // the running-hours question
+  screen.Press(tui::Key::AltX);
+  app.Run();
+  EXPECT_TRUE(screen.ScriptDone());
+  EXPECT_EQ(shim.Fired(), firedBefore + 1);
+  EXPECT_EQ(ReadBytes(target), old);
+  if (c.What == Operation::HardLinkedSave) {
+    EXPECT_EQ(ReadBytes("other.dat"), old);
+  }
+  std::set<std::string> now;
+  for (const auto& entry : fs::directory_iterator(".")) now.insert(entry.path().filename());
+  EXPECT_EQ(now, entries);
+}
+
+std::vector<FaultCase> Cases() {
+  std::vector<FaultCase> cases;
+  for (const Operation what : {Operation::Save, Operation::RepairReport, Operation::CalendarReport})
+    for (const char* call : {"create", "write", "fsync", "fchmod", "close", "rename"})
+      cases.push_back({what, call, 1});
+  // Written in place: the backup copy is the first file written, the target
+  // itself the second; neither is renamed or given bits.
+  for (const char* call : {"create", "write", "fsync", "close"})
+    cases.push_back({Operation::HardLinkedSave, call, 1});
+  for (const char* call : {"write", "fsync", "close"})
+    cases.push_back({Operation::HardLinkedSave, call, 2});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, FaultInjection, testing::ValuesIn(Cases()), Describe);
+
+}  // namespace

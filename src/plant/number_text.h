@@ -21,9 +21,9 @@ std::string FixedText(Real x, int width, int decimals);
 std::string IntegerText(std::int32_t n, int width);
 
 // Beyond its width, the room that a number written in place may use: the
-// longest text of FixedText or IntegerText, and the bytes past its end that
-// the fast way may write over.
-inline constexpr int kNumberTextRoom = 64;
+// longest text of FixedText, that of the largest double ("-", 309 digits,
+// ".", 11 decimals), with some to spare.
+inline constexpr int kNumberTextRoom = 336;
 // The same characters written at `out`, which has room for width +
 // kNumberTextRoom bytes; the end of what was written. Reports
 // format their rows with these straight into the write buffer; PutIntegerText

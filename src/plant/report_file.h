@@ -48,7 +48,7 @@ class ReportFile {
   static constexpr std::string_view kColumnSeparator = " | ";
   // What a row may add after its first columns: numbers (each its width
   // and at most kNumberTextRoom more) and separators.
-  static constexpr std::size_t kRowRoom = 512;
+  static constexpr std::size_t kRowRoom = 2048;
 
   // Rows in a run (the rows of one product, say) begin with the same columns:
   // three blanks, then `columns` each followed by the separator (together

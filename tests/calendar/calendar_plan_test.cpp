@@ -146,7 +146,7 @@ TEST_F(CalendarPlanTest, AReportThatCannotBeWrittenIsReported) {
 TEST_F(CalendarPlanTest, PlansOfManyPlantsStayByteForByte) {
   const std::map<std::string, std::pair<std::string, bool>> expected = {
       {"mixed", {"4896600:4476114148832430566", false}},
-      {"extremes", {"439279:3098718065080944925", false}},
+      {"extremes", {"442510:7800335258589381130", false}},
       {"product stop", {"2040332:4591916646124340839", true}},
       {"apparatus stop", {"4896600:4476114148832430566", false}},
       {"fund stop", {"264:10075833338843690244", true}},

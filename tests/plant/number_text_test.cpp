@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ TEST(NumberText, PutFormsWriteInPlace) {
             "ab   24.00  0.13 -INF100000000000000000000.0                  -542");
 
   for (const int decimals : {2, 11, 40}) {
-    const Real largest = -std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
+    const Real largest = -std::numeric_limits<double>::max();
     EXPECT_LE(PutFixedText(row, largest, 0, decimals) - row, kNumberTextRoom) << decimals;
     EXPECT_EQ(FixedText(largest, 0, decimals), FixedTextByDigits(largest, 0, decimals));
   }

@@ -486,7 +486,7 @@ TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
 TEST_F(RepairScheduleTest, ReportsOfManyPlantsStayByteForByte) {
   const std::map<std::string, std::pair<std::string, bool>> expected = {
       {"mixed", {"6441179:7720266758612034113", false}},
-      {"extremes", {"443383:10253761123061712623", false}},
+      {"extremes", {"443874:5878905643138954448", false}},
       {"product stop", {"1523829:5729924415641507867", true}},
       {"apparatus stop", {"790314:13941135593937976265", true}},
       {"fund stop", {"314:16051444700200300793", true}},

@@ -74,10 +74,12 @@ inline std::vector<ReportPlant> ReportPlants() {
     mixed.Apparatus[4].WorkTime[i] = 5;
   }
 
-  // Hours beyond eight whole digits and negative times.
+  // Hours beyond eight whole digits, negative times, and hours beyond the
+  // range of the data file (a product released at 10^300 hours, an
+  // apparatus with 10^300 running hours) whose rows run to over 1000 bytes.
   PlantData extremes;
-  extremes.ProductCount = 2;
-  extremes.ApparatusCount = 2;
+  extremes.ProductCount = 3;
+  extremes.ApparatusCount = 3;
   extremes.DailyFund = 0.3;
   product(extremes, 1, "Far",
           {.CycleTime = 123456.789,
@@ -94,6 +96,13 @@ inline std::vector<ReportPlant> ReportPlants() {
   apparatus(extremes, 1, "Big",
             {.RunHours = 1e9, .ServiceInterval = 1e6, .RepairPeriod = 1e7, .RepairCycle = 1e8});
   apparatus(extremes, 2, "Neg", {.RunHours = -5, .RepairPeriod = 0.5, .RepairCycle = 1});
+  product(extremes, 3, "Huge",
+          {.CycleTime = 1e299,
+           .FirstBatchEnd = 1e300,
+           .WashTime = 0,
+           .OutputVolume = 2,
+           .BatchSize = 1});
+  apparatus(extremes, 3, "Huge", {.RunHours = -1e300, .RepairPeriod = 1, .RepairCycle = 1});
   extremes.Apparatus[1].WorkTime[1] = 4.5e5;
   extremes.Apparatus[1].WorkTime[2] = 2e6;
   extremes.Apparatus[2].WorkTime[1] = 0.25;

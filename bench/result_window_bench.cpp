@@ -18,9 +18,9 @@
 
 #include "largest_plant.h"
 #include "lines/line_index.h"
-#include "plant/cp866.h"
 #include "plant/text_file.h"
 #include "schedule/repair_schedule.h"
+#include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/headless_backend.h"
 #include "tui/row_buffer.h"

@@ -2,12 +2,34 @@
 # in that folder; one GoogleTest executable per test folder under tests/.
 find_package(PkgConfig REQUIRED)
 
+# Each folder under src/ is seen through an include root of its own that
+# holds that folder alone (build/include/<folder>/<folder> links to it), so a
+# target sees the headers of its own folder and of the libraries it links,
+# and an include of any other folder does not compile.
+function(batchplan_include_root target folder scope)
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# The warnings every target of the project is built with, as errors unless
+# BATCHPLAN_WARNINGS_AS_ERRORS is OFF (the package build, whose optimising
+# flags make the compiler warn falsely inside the standard library).
+option(BATCHPLAN_WARNINGS_AS_ERRORS "Fail the build on any warning" ON)
+function(batchplan_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+    $<$<BOOL:${BATCHPLAN_WARNINGS_AS_ERRORS}>:-Werror>)
+endfunction()
+
 function(batchplan_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(batchplan_${name} STATIC ${sources})
-  target_include_directories(batchplan_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  batchplan_include_root(batchplan_${name} ${name} PUBLIC)
   target_link_libraries(batchplan_${name} PUBLIC ${ARG_DEPS})
+  batchplan_warnings(batchplan_${name})
 endfunction()
 
 # SERIAL: the tests run alone, none beside them.
@@ -22,6 +44,7 @@ function(batchplan_tests name)
     BATCHPLAN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     BATCHPLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BATCHPLAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  batchplan_warnings(${name}_tests)
   include(GoogleTest)
   if(ARG_SERIAL)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "chart_window/open_plan_chart.h"
+#include "commands/file_request.h"
+#include "commands/open_result_window.h"
 #include "dialogs/data_entry.h"
-#include "plant/cp866.h"
-#include "requests/file_request.h"
-#include "requests/open_result_window.h"
-#include "requests/program_file.h"
+#include "system/program_file.h"
+#include "text/cp866.h"
 #include "tui/keys.h"
 #include "tui/menu_bar.h"
 #include "tui/status_line.h"
@@ -70,42 +70,15 @@ void PlanApp::HandleEvent(tui::Event& event) {
   if (Dispatch(event.Cmd)) event.Clear();
 }
 
-namespace {
-
-// The commands that go through the file request, with its kind and prompt.
-struct FileCommand {
-  tui::Command Cmd;
-  RequestKind Kind;
-  const char* Prompt;
-};
-
-constexpr FileCommand kFileCommands[] = {
-    {PlanCmd::ViewResults, RequestKind::ViewResults, "Введите имя файла результатов без расшир."},
-    {PlanCmd::OpenData, RequestKind::OpenData,
-     "Введите имя существующего файла данных без расшир."},
-    {PlanCmd::SaveData, RequestKind::SaveData, "Введите имя файла данных для записи без расшир."},
-    {PlanCmd::PrintEdit, RequestKind::PrintEdit,
-     "Введите имя файла печати или коррекции без расшир."},
-    {PlanCmd::RepairSchedule, RequestKind::RepairSchedule,
-     "Введите имя файла для результата расчета ППР без расшир."},
-    {PlanCmd::CalendarPlan, RequestKind::CalendarPlan,
-     "Введите имя файла для результата расчета КП без расшир."},
-};
-
-}  // namespace
-
 bool PlanApp::Dispatch(tui::Command command) {
   PlanState& s = state_;
-  for (const FileCommand& file : kFileCommands) {
-    if (file.Cmd == command) {
-      FileRequest(*this, s, file.Kind, Cp866(file.Prompt));
-      return true;
-    }
-  }
+  const FileRequestState requestState = {s.Plant,          s.RunHoursBefore, s.WindowCount,
+                                         s.FileNameBuffer, s.ViewedFileKind, s.RunHoursAnswer,
+                                         s.Clock};
+  if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:
-      OpenResultWindow(*this, s.WindowCount,
-                       ProgramFile("read.me", InstalledFilesFolder()));
+      OpenResultWindow(*this, s.WindowCount, ProgramFile("read.me", InstalledFilesFolder()));
       return true;
     case PlanCmd::GeneralInfo:
       EditGeneralInfo(*this, s.Plant);

@@ -5,16 +5,9 @@
 
 #include <memory>
 
-#include "requests/plan_state.h"
+#include "app/plan_state.h"
+#include "commands/plan_commands.h"
 #include "tui/application.h"
-
-// The program's commands; 105 and 111 are not used.
-namespace PlanCmd {
-inline constexpr tui::Command Help = 101, ViewResults = 102, OpenData = 103, GeneralInfo = 104,
-                              SaveData = 106, PrintEdit = 107, RepairSchedule = 108,
-                              ProductData = 109, ApparatusData = 110, CorrectApparatus = 112,
-                              CalendarPlan = 113, PlanChart = 114;
-}  // namespace PlanCmd
 
 class PlanApp : public tui::Application {
  public:

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calendar/calendar_rows.h"
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/plan_progress.h"
 #include "plant/plant_data.h"
 

@@ -1,7 +1,7 @@
 #include "calendar/calendar_report.h"
 
-#include "plant/cp866.h"
 #include "plant/in_place_number_text.h"
+#include "text/cp866.h"
 
 CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant)
     : ReportFile(fileName, Cp866("    КАЛЕНДАРНЫЙ ПЛАН ЗАГРУЗКИ И ВЫПУСКА ПАРТИЙ ПРОДУКЦИИ "),

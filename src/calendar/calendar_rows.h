@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/real.h"
 
 // One batch of one product: loaded FirstBatchEnd hours before its release.

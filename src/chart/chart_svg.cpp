@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ std::string NameText(std::string_view cp866) {
 class SvgPage {
  public:
   SvgPage(const PlanChart& chart, double firstDay, double lastDay, double dayWidth,
-          double minHeight, std::string title)
+          double minHeight, const std::string& title)
       : chart_(chart), firstDay_(firstDay), lastDay_(lastDay), dayWidth_(dayWidth) {
     const double rows = static_cast<double>(chart.Products.size() + chart.Apparatus.size());
     width_ = kMargin * 2 + kLabelWidth + (lastDay - firstDay) * dayWidth;

@@ -5,8 +5,8 @@
 
 #include "calendar/calendar_plan.h"
 #include "calendar/calendar_rows.h"
-#include "plant/cp866.h"
 #include "schedule/repair_schedule.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ class BatchBars : public CalendarRows {
  public:
   explicit BatchBars(PlanChart& chart) : chart_(chart) {}
 
-  void StartProduct(int product) override { current_ = &chart_.Products.at(product - 1); }
+  void StartProduct(int product) override {
+    current_ = &chart_.Products.at(static_cast<std::size_t>(product - 1));
+  }
   void BatchRow(const CalendarBatchRow& row) override {
     current_->Batches.push_back({row.Batch, row.LoadTime, row.ReleaseTime});
     if (row.ReleaseTime > chart_.EndTime) chart_.EndTime = row.ReleaseTime;
@@ -35,7 +37,8 @@ class RepairMarks : public RepairRows {
   void StartProduct(int) override {}
   void StartEventRows(int, int) override {}
   void EventRow(const RepairEventRow& row) override {
-    std::vector<ChartMark>& marks = chart_.Apparatus.at(row.Apparatus - 1).Marks;
+    std::vector<ChartMark>& marks =
+        chart_.Apparatus.at(static_cast<std::size_t>(row.Apparatus - 1)).Marks;
     const ChartMark mark{row.Event, row.ReleaseTime, row.ReleaseDay, row.Product, row.Batch, 1};
     if (!marks.empty() && std::floor(marks.back().ReleaseDay) == std::floor(row.ReleaseDay)) {
       ChartMark& last = marks.back();
@@ -58,7 +61,7 @@ class RepairMarks : public RepairRows {
 Failure BuildPlanChart(const PlantData& plant, PlanChart& chart) {
   chart = PlanChart{};
   if (plant.ProductCount <= 0) {
-    return ErrorTexts{Cp866("Ошибка! Число продуктов=0"), Cp866("~\"Общие сведения\"~")};
+    return Fault{FaultKind::NoProducts, {}};
   }
   chart.DailyFund = plant.DailyFund;
   for (int product = 1; product <= plant.ProductCount; ++product) {

@@ -1,6 +1,6 @@
 #include "chart_window/chart_scale.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 Real HoursPerColumn(ChartScale scale, Real dailyFund) {
   switch (scale) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 #include "tui/row_buffer.h"
 
 namespace {
@@ -205,11 +205,13 @@ void ChartView::DrawRow(tui::Canvas& canvas, int y, int index) const {
   tui::RowBuffer row(Width(), tui::Cell{' ', NormalColor()});
   const int products = static_cast<int>(chart_.Products.size());
   if (index < products) {
-    DrawLabel(row, chart_.Products[index].Name);
-    DrawBatches(row, chart_.Products[index].Batches, index);
+    const auto& product = chart_.Products[static_cast<std::size_t>(index)];
+    DrawLabel(row, product.Name);
+    DrawBatches(row, product.Batches, index);
   } else if (index - products < static_cast<int>(chart_.Apparatus.size())) {
-    DrawLabel(row, chart_.Apparatus[index - products].Name);
-    DrawMarks(row, chart_.Apparatus[index - products].Marks);
+    const auto& apparatus = chart_.Apparatus[static_cast<std::size_t>(index - products)];
+    DrawLabel(row, apparatus.Name);
+    DrawMarks(row, apparatus.Marks);
   }
   canvas.WriteRow(y, row);
 }

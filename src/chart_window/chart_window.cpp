@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "chart_window/chart_view.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 ChartWindow::ChartWindow(tui::Rect bounds, PlanChart chart)
     : tui::Window(bounds, Cp866(" ДИАГРАММА ПЛАНА "), 0) {

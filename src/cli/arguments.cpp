@@ -31,11 +31,11 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> word
     }
     const std::size_t equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
-    const auto spec = std::ranges::find(options, name, &OptionSpec::Name);
-    if (spec == options.end()) return "неизвестный параметр " + Quoted(name);
+    const auto known = std::ranges::find(options, name, &OptionSpec::Name);
+    if (known == options.end()) return "неизвестный параметр " + Quoted(name);
     if (arguments.Has(name)) return "параметр " + Quoted(name) + " указан дважды";
     std::string value;
-    if (spec->Value.empty()) {
+    if (known->Value.empty()) {
       if (equals != std::string_view::npos) return "параметр " + Quoted(name) + " без значения";
     } else if (equals != std::string_view::npos) {
       value = word.substr(equals + 1);

@@ -11,7 +11,7 @@ int RunCheckCommand(const Arguments& arguments) {
   if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
   const std::vector<PlantProblem> problems = PlantProblems(plant, PlanChecks::Both);
   for (const PlantProblem& problem : problems) {
-    Complain(Where(plantFile->Utf8, problem.Line), problem.Texts);
+    Complain(Where(plantFile->Utf8, problem.Line), problem.What);
   }
   return problems.empty() ? kExitSuccess : kExitDataProblem;
 }

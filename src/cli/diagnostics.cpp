@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/exit_status.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 std::string FailureLine(const ErrorTexts& texts) {
   std::string line = texts.Line1;
@@ -27,8 +27,8 @@ int Complain(std::string_view where, std::string_view messageUtf8) {
   return kExitDataProblem;
 }
 
-int Complain(std::string_view where, const ErrorTexts& texts) {
-  return Complain(where, FailureLine(texts));
+int Complain(std::string_view where, const Fault& fault) {
+  return Complain(where, FailureLine(FailureTexts(fault)));
 }
 
 int UsageError(std::string_view messageUtf8) {

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "plant/error_texts.h"
+#include "messages/failure_texts.h"
+#include "plant/failure.h"
 
 // The two lines of the error box as one UTF-8 line, without the "~" marks
 // that highlight parts of the box and without trailing blanks.
@@ -18,7 +19,7 @@ std::string Where(std::string_view fileUtf8, int line = 0);
 // Writes "batchplan: where: message", or "batchplan: message" for an empty
 // `where`; returns kExitDataProblem, for the caller to return.
 int Complain(std::string_view where, std::string_view messageUtf8);
-int Complain(std::string_view where, const ErrorTexts& texts);
+int Complain(std::string_view where, const Fault& fault);
 
 // A usage error, with the hint to the help; returns kExitUsage.
 int UsageError(std::string_view messageUtf8);

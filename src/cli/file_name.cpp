@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "cli/diagnostics.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 std::optional<FileName> NameOnCommandLine(std::string_view utf8) {
   std::optional<std::string> cp866 = Utf8ToCp866(utf8);
@@ -31,18 +31,18 @@ std::string WithExtension(std::string_view utf8, std::string_view extension) {
 Failure CheckReadable(const FileName& name) {
   struct stat entry {};
   if (::stat(name.Utf8.c_str(), &entry) != 0 && errno == ENOENT) {
-    return ErrorTexts{Cp866("Файл не найден"), "~\"" + name.Cp866 + "\"~"};
+    return Fault{FaultKind::FileNotFound, name.Cp866};
   }
   const int descriptor = ::open(name.Utf8.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return OpenFailureTexts(name.Cp866);
+  if (descriptor < 0) return Fault{FaultKind::OpenFile, std::string(name.Cp866)};
   const bool regular = ::fstat(descriptor, &entry) == 0 && S_ISREG(entry.st_mode);
   ::close(descriptor);
-  if (!regular) return OpenFailureTexts(name.Cp866);
+  if (!regular) return Fault{FaultKind::OpenFile, std::string(name.Cp866)};
   return std::nullopt;
 }
 
 Failure CheckWritable(const FileName& name) {
   struct stat entry {};
   if (::stat(name.Utf8.c_str(), &entry) != 0 || S_ISREG(entry.st_mode)) return std::nullopt;
-  return WriteFailureTexts(name.Cp866);
+  return Fault{FaultKind::WriteFile, std::string(name.Cp866)};
 }

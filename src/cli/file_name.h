@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 
 struct FileName {
   std::string Utf8;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr std::size_t kCopyBufferSize = 64 * 1024;
 
 Failure CopyBytes(OutputFile& output, std::string_view fileName) {
   const int descriptor = ::open(Cp866ToUtf8(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return OpenFailureTexts(fileName);
+  if (descriptor < 0) return Fault{FaultKind::OpenFile, std::string(fileName)};
   const auto buffer = std::make_unique_for_overwrite<char[]>(kCopyBufferSize);
   ssize_t count;
   while ((count = ::read(descriptor, buffer.get(), kCopyBufferSize)) != 0) {
@@ -24,7 +24,7 @@ Failure CopyBytes(OutputFile& output, std::string_view fileName) {
     output.Write({buffer.get(), static_cast<std::size_t>(count)});
   }
   ::close(descriptor);
-  if (count < 0) return OpenFailureTexts(fileName);
+  if (count < 0) return Fault{FaultKind::OpenFile, std::string(fileName)};
   return std::nullopt;
 }
 
@@ -36,7 +36,7 @@ Failure CopyUtf8Lines(OutputFile& output, std::string_view fileName) {
     line += '\n';
     output.Write(line);
   }
-  if (file.PendingIoError() != 0) return OpenFailureTexts(fileName);
+  if (file.PendingIoError() != 0) return Fault{FaultKind::OpenFile, std::string(fileName)};
   return std::nullopt;
 }
 
@@ -65,7 +65,7 @@ Failure OutputFile::Finish() {
   const bool written =
       standardOutput_ ? std::fflush(stdout) == 0 && std::ferror(stdout) == 0 : file_->Close();
   if (written) return std::nullopt;
-  return WriteFailureTexts(name_);
+  return Fault{FaultKind::WriteFile, std::string(name_)};
 }
 
 Failure CopyInto(OutputFile& output, std::string_view fileName, Conversion conversion) {

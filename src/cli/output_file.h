@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cli/file_name.h"
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/text_file.h"
 
 class OutputFile {

@@ -61,7 +61,7 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
   if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
   const std::vector<PlantProblem> problems = PlantProblems(plant, command.Checks);
   for (const PlantProblem& problem : problems)
-    Complain(Where(plantFile->Utf8, problem.Line), problem.Texts);
+    Complain(Where(plantFile->Utf8, problem.Line), problem.What);
   if (!problems.empty()) return kExitDataProblem;
 
   const ScratchFile scratch;

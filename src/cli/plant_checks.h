@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/plant_data.h"
 
 enum class PlanChecks {
@@ -18,7 +18,7 @@ enum class PlanChecks {
 
 struct PlantProblem {
   int Line = 0;
-  ErrorTexts Texts;
+  Fault What;
 };
 
 // In the order of the lines of the data file. The daily fund is checked only

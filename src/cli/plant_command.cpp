@@ -50,7 +50,7 @@ int ToDat(const FileName& documentFile, const Arguments& arguments) {
   std::ifstream in(documentFile.Utf8, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in) return Complain("", OpenFailureTexts(documentFile.Cp866));
+  if (!in) return Complain("", Fault{FaultKind::OpenFile, std::string(documentFile.Cp866)});
   PlantData plant;
   if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(text.str(), plant)) {
     return Complain(Where(documentFile.Utf8, refusal->Line), refusal->Message);

@@ -7,15 +7,19 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/script_text.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
+// The zero-based slot of a one-based plant number in a JSON array or a field table.
+std::size_t Slot(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
+
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<const char*, ProductRecord::kFieldCount> kProductFields = {
-    "CycleTime", "FirstBatchEnd", "WashTime", "OutputVolume", "BatchSize"};
+constexpr std::array kProductFields = {"CycleTime", "FirstBatchEnd", "WashTime", "OutputVolume",
+                                       "BatchSize"};
+static_assert(kProductFields.size() == ProductRecord::kFieldCount, "a name for every field");
 constexpr std::array<const char*, 8> kApparatusFields = {
     "ParallelFlag", "ParallelMode",    "StageUnits",   "BatchNumber",
     "RunHours",     "ServiceInterval", "RepairPeriod", "RepairCycle"};
@@ -30,13 +34,13 @@ int TableLength(int count) { return std::max(count, 0); }
 Json ProductJson(const ProductRecord& record) {
   Json object = Json::object();
   for (int k = 1; k <= ProductRecord::kFieldCount; ++k)
-    object[kProductFields[k - 1]] = record.Field(k);
+    object[kProductFields[Slot(k)]] = record.Field(k);
   return object;
 }
 
 Json ApparatusJson(const ApparatusRecord& record, int productCount) {
   Json object = Json::object();
-  for (int k = 1; k <= kWorkTimeField; ++k) object[kApparatusFields[k - 1]] = record.Field(k);
+  for (int k = 1; k <= kWorkTimeField; ++k) object[kApparatusFields[Slot(k)]] = record.Field(k);
   Json workTime = Json::array();
   for (int j = 1; j <= productCount; ++j) workTime.push_back(record.WorkTime[j]);
   object["WorkTime"] = std::move(workTime);
@@ -103,7 +107,8 @@ std::string Name(const Json& value, const std::string& field, int width) {
     const std::optional<DecodedUtf8> decoded = DecodeUtf8(std::string_view(utf8).substr(at));
     const std::optional<unsigned char> byte =
         decoded ? UnicodeToCp866(decoded->Character) : std::nullopt;
-    const std::string character = utf8.substr(at, decoded ? decoded->Length : 1);
+    const std::string character =
+        utf8.substr(at, decoded ? static_cast<std::size_t>(decoded->Length) : 1);
     if (!byte) throw FieldRefusal{field, "знака \"" + character + "\" нет в кодовой странице 866"};
     if (*byte == '\r' || *byte == '\n' || *byte == 26)
       throw FieldRefusal{field, "в имени не может быть перевода строки или знака 26"};
@@ -120,12 +125,12 @@ void ReadProducts(const Json& document, PlantData& plant) {
       Table(Member(document, "ProductNames", ""), "ProductNames", plant.ProductCount);
   const Json& records = Table(Member(document, "Products", ""), "Products", plant.ProductCount);
   for (int i = 1; i <= plant.ProductCount; ++i) {
-    plant.ProductNames[i] = Name(names[i - 1], Indexed("ProductNames", i), kProductNameWidth);
+    plant.ProductNames[i] = Name(names[Slot(i)], Indexed("ProductNames", i), kProductNameWidth);
     const std::string path = Indexed("Products", i) + ".";
-    OnlyMembers(records[i - 1], kProductFields, path);
+    OnlyMembers(records[Slot(i)], kProductFields, path);
     for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
-      const std::string name = kProductFields[k - 1];
-      plant.Products[i].Field(k) = Number(Member(records[i - 1], name, path), path + name);
+      const std::string name = kProductFields[Slot(k)];
+      plant.Products[i].Field(k) = Number(Member(records[Slot(i)], name, path), path + name);
     }
   }
 }
@@ -137,18 +142,19 @@ void ReadApparatus(const Json& document, PlantData& plant) {
   std::vector<std::string> members(kApparatusFields.begin(), kApparatusFields.end());
   members.push_back("WorkTime");
   for (int i = 1; i <= plant.ApparatusCount; ++i) {
-    plant.ApparatusNames[i] = Name(names[i - 1], Indexed("ApparatusNames", i), kApparatusNameWidth);
+    plant.ApparatusNames[i] =
+        Name(names[Slot(i)], Indexed("ApparatusNames", i), kApparatusNameWidth);
     const std::string path = Indexed("Apparatus", i) + ".";
-    const Json& record = records[i - 1];
+    const Json& record = records[Slot(i)];
     OnlyMembers(record, members, path);
     for (int k = 1; k <= kWorkTimeField; ++k) {
-      const std::string name = kApparatusFields[k - 1];
+      const std::string name = kApparatusFields[Slot(k)];
       plant.Apparatus[i].Field(k) = Number(Member(record, name, path), path + name);
     }
     const Json& workTime =
         Table(Member(record, "WorkTime", path), path + "WorkTime", plant.ProductCount);
     for (int j = 1; j <= plant.ProductCount; ++j)
-      plant.Apparatus[i].WorkTime[j] = Number(workTime[j - 1], Indexed(path + "WorkTime", j));
+      plant.Apparatus[i].WorkTime[j] = Number(workTime[Slot(j)], Indexed(path + "WorkTime", j));
   }
 }
 

@@ -4,10 +4,10 @@ RowsFile::RowsFile(std::string_view fileName) : fileName_(fileName), file_(fileN
 
 Failure RowsFile::WriteFailure() const {
   if (file_.IsOpen() && file_.PendingIoError() == 0) return std::nullopt;
-  return WriteFailureTexts(fileName_);
+  return Fault{FaultKind::WriteFile, std::string(fileName_)};
 }
 
 Failure RowsFile::Close() {
   if (file_.Close()) return std::nullopt;
-  return WriteFailureTexts(fileName_);
+  return Fault{FaultKind::WriteFile, std::string(fileName_)};
 }

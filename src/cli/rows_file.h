@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/text_file.h"
 
 // Writes the rows of a plan into a table of type `Table` under `fileName`

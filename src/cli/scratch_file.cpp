@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -29,5 +29,5 @@ ScratchFile::~ScratchFile() {
 
 Failure ScratchFile::Made() const {
   if (made_) return std::nullopt;
-  return WriteFailureTexts(name_);
+  return Fault{FaultKind::WriteFile, std::string(name_)};
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 
 class ScratchFile {
  public:

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 std::string ScriptName(std::string_view cp866Name) {
   const std::size_t end = cp866Name.find_last_not_of(' ');
@@ -11,7 +11,7 @@ std::string ScriptName(std::string_view cp866Name) {
 }
 
 std::string FullNumber(Real value) {
-  std::array<char, 32> text;
+  std::array<char, 32> text{};
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
   return std::string(text.data(), result.ptr);
 }

@@ -8,9 +8,8 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "dialogs/name_step.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -25,83 +24,93 @@ std::string StageNumberText(Real stored) {
   return IntegerText(static_cast<std::int16_t>(RoundReal(stored)), 0);
 }
 
-void EditStageBatch(tui::Application& app, PlantData& plant, int i) {
-  ApparatusRecord& apparatus = plant.Apparatus[i];
+void EditStageBatch(tui::Application& app, PlantData& plant, int apparatusNumber) {
+  ApparatusRecord& apparatus = plant.Apparatus[apparatusNumber];
   const DialogDescription dialog = {
       .Bounds = {10, 3, 70, 20},
-      .Title = ApparatusTitle(plant, i),
-      .Controls = {InputLineControl({3, 3, 47, 4}, 128), InputLineControl({3, 5, 47, 6}, 128),
-                   LabelControl({2, 2, 47, 3}, Cp866("Число аппаратов на стадии"), 0),
-                   LabelControl({2, 4, 55, 5}, Cp866("Номер партии через аппарат"), 1)},
-      .ButtonRow = 14};
-  tui::TransferData record = {StageNumberText(apparatus.StageUnits),
-                              StageNumberText(apparatus.BatchNumber)};
-  const StoreStep steps[] = {
-      StoreReal(0, apparatus.StageUnits, Cp866("~\"Число аппаратов на стадии\"~")),
-      StoreReal(1, apparatus.BatchNumber, Cp866("~\"Номер партии через аппарат\"~")),
+      .Title = ApparatusTitle(plant, apparatusNumber),
+      .Inputs = {{.Label = Cp866("Число аппаратов на стадии"),
+                  .LabelBounds = {2, 2, 47, 3},
+                  .Bounds = {3, 3, 47, 4},
+                  .Binding = BindReal(apparatus.StageUnits, StageNumberText(apparatus.StageUnits),
+                                      Cp866("~\"Число аппаратов на стадии\"~"))},
+                 {.Label = Cp866("Номер партии через аппарат"),
+                  .LabelBounds = {2, 4, 55, 5},
+                  .Bounds = {3, 5, 47, 6},
+                  .Binding = BindReal(apparatus.BatchNumber, StageNumberText(apparatus.BatchNumber),
+                                      Cp866("~\"Номер партии через аппарат\"~"))}},
+      .ButtonRow = 14,
       // The batch number is what the user corrects when the two disagree.
-      {1, [&apparatus](const tui::TransferData&) -> std::optional<std::string> {
-         if (apparatus.BatchNumber > 0 && apparatus.BatchNumber <= apparatus.StageUnits) {
-           return std::nullopt;
-         }
-         return Cp866("~\"Номер партии не совпадает\"~");
-       }}};
-  if (RunDataDialog(app, dialog, record, steps)) EditRepairData(app, plant, i);
+      .TestsAfterOk = {{1, [&apparatus]() -> InputFailure {
+                          if (apparatus.BatchNumber > 0 &&
+                              apparatus.BatchNumber <= apparatus.StageUnits) {
+                            return std::nullopt;
+                          }
+                          return Cp866("~\"Номер партии не совпадает\"~");
+                        }}}};
+  if (RunDataDialog(app, dialog)) EditRepairData(app, plant, apparatusNumber);
 }
 
-void EditParallelMode(tui::Application& app, PlantData& plant, int i) {
-  ApparatusRecord& apparatus = plant.Apparatus[i];
-  const DialogDescription dialog = {
-      .Bounds = {10, 3, 70, 20},
-      .Title = ApparatusTitle(plant, i),
-      .Controls = {RadioButtonsControl({2, 5, 48, 7}, {Cp866("Аппараты работают со сдвигом"),
-                                                       Cp866("Аппараты работают синхронно")}),
-                   LabelControl({6, 3, 45, 4}, Cp866("Режим работы параллельных аппаратов"), 0)},
-      .ButtonRow = 14};
+void EditParallelMode(tui::Application& app, PlantData& plant, int apparatusNumber) {
+  ApparatusRecord& apparatus = plant.Apparatus[apparatusNumber];
   // Mode 2 (synchronously) is the second button; 1, 0 and any other stored
   // value mark the first, so one button is always marked.
-  tui::TransferData record = {
-      static_cast<std::int16_t>(RoundReal(apparatus.ParallelMode) == 2 ? 1 : 0)};
-  if (!RunDataDialog(app, dialog, record, {})) return;
-  if (FieldChoice(record, 0) == 1) {
+  std::int16_t synchronous = RoundReal(apparatus.ParallelMode) == 2 ? 1 : 0;
+  const DialogDescription dialog = {
+      .Bounds = {10, 3, 70, 20},
+      .Title = ApparatusTitle(plant, apparatusNumber),
+      .Inputs = {{.Label = Cp866("Режим работы параллельных аппаратов"),
+                  .LabelBounds = {6, 3, 45, 4},
+                  .Bounds = {2, 5, 48, 7},
+                  .Choices = {Cp866("Аппараты работают со сдвигом"),
+                              Cp866("Аппараты работают синхронно")},
+                  .Binding = BindChoice(synchronous)}},
+      .ButtonRow = 14};
+  if (!RunDataDialog(app, dialog)) return;
+  if (synchronous == 1) {
     apparatus.ParallelMode = 2;
     apparatus.StageUnits = apparatus.BatchNumber = 0;
-    EditRepairData(app, plant, i);
+    EditRepairData(app, plant, apparatusNumber);
   } else {
     apparatus.ParallelMode = 1;
-    EditStageBatch(app, plant, i);
+    EditStageBatch(app, plant, apparatusNumber);
   }
 }
 
 }  // namespace
 
-std::string ApparatusTitle(const PlantData& plant, int i) {
-  return Cp866("АППАРАТ ") + plant.ApparatusNames[i];
+std::string ApparatusTitle(const PlantData& plant, int apparatusNumber) {
+  return Cp866("АППАРАТ ") + plant.ApparatusNames[apparatusNumber];
 }
 
-void EditApparatus(tui::Application& app, PlantData& plant, int i) {
-  ApparatusRecord& apparatus = plant.Apparatus[i];
+void EditApparatus(tui::Application& app, PlantData& plant, int apparatusNumber) {
+  ApparatusRecord& apparatus = plant.Apparatus[apparatusNumber];
+  std::int16_t several = ChoiceOf(apparatus.ParallelFlag, 2);
   const DialogDescription dialog = {
       .Bounds = {10, 3, 70, 20},
-      .Title = ApparatusTitle(plant, i),
-      .Controls = {InputLineControl({3, 3, 47, 4}, kApparatusNameWidth),
-                   LabelControl({2, 2, 47, 3}, Cp866("Номер аппарата по схеме"), 0),
-                   RadioButtonsControl({2, 7, 48, 9}, {Cp866("Один аппарат на стадии"),
-                                                       Cp866("Несколько аппаратов на стадии")}),
-                   LabelControl({6, 5, 45, 6}, Cp866("Наличие параллельных аппаратов"), 2)},
+      .Title = ApparatusTitle(plant, apparatusNumber),
+      .Inputs = {{.Label = Cp866("Номер аппарата по схеме"),
+                  .LabelBounds = {2, 2, 47, 3},
+                  .Bounds = {3, 3, 47, 4},
+                  .MaxLength = kApparatusNameWidth,
+                  .Binding = BindName(plant.ApparatusNames[apparatusNumber], kApparatusNameWidth)},
+                 {.Label = Cp866("Наличие параллельных аппаратов"),
+                  .LabelBounds = {6, 5, 45, 6},
+                  .Bounds = {2, 7, 48, 9},
+                  .Choices = {Cp866("Один аппарат на стадии"),
+                              Cp866("Несколько аппаратов на стадии")},
+                  .Binding = BindChoice(several)}},
       .ButtonRow = 14};
-  tui::TransferData record = {plant.ApparatusNames[i], ChoiceOf(apparatus.ParallelFlag, 2)};
-  const StoreStep steps[] = {StoreName(0, plant.ApparatusNames[i], kApparatusNameWidth)};
-  if (!RunDataDialog(app, dialog, record, steps)) return;
-  switch (FieldChoice(record, 1)) {
+  if (!RunDataDialog(app, dialog)) return;
+  switch (several) {
     case 0:
       apparatus.ParallelFlag = apparatus.ParallelMode = 0;
       apparatus.StageUnits = apparatus.BatchNumber = 0;
-      EditRepairData(app, plant, i);
+      EditRepairData(app, plant, apparatusNumber);
       return;
     case 1:
       apparatus.ParallelFlag = 1;
-      EditParallelMode(app, plant, i);
+      EditParallelMode(app, plant, apparatusNumber);
       return;
     default:  // no button marked: the name alone is stored
       return;
@@ -109,5 +118,5 @@ void EditApparatus(tui::Application& app, PlantData& plant, int i) {
 }
 
 void EditAllApparatus(tui::Application& app, PlantData& plant, int count) {
-  for (int i = 1; i <= count; ++i) EditApparatus(app, plant, i);
+  for (int apparatus = 1; apparatus <= count; ++apparatus) EditApparatus(app, plant, apparatus);
 }

@@ -12,11 +12,11 @@
 #include "plant/plant_data.h"
 #include "tui/application.h"
 
-// The whole chain for apparatus i, from its stage dialog.
-void EditApparatus(tui::Application& app, PlantData& plant, int i);
-// The repair data of apparatus i, then its working times for products
+// The whole chain for one apparatus (1..), from its stage dialog.
+void EditApparatus(tui::Application& app, PlantData& plant, int apparatusNumber);
+// The repair data of one apparatus, then its working times for products
 // 1..ProductCount.
-void EditRepairData(tui::Application& app, PlantData& plant, int i);
+void EditRepairData(tui::Application& app, PlantData& plant, int apparatusNumber);
 
 // The title of every dialog of the chain.
-std::string ApparatusTitle(const PlantData& plant, int i);
+std::string ApparatusTitle(const PlantData& plant, int apparatusNumber);

@@ -1,84 +1,104 @@
 #include "dialogs/data_dialog.h"
 
-#include <cassert>
 #include <memory>
 #include <utility>
+#include <variant>
 
 #include "dialogs/input_error_box.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "plant/plant_data.h"
+#include "text/cp866.h"
 #include "tui/button.h"
-#include "tui/dialog.h"
 #include "tui/input_line.h"
 #include "tui/label.h"
 #include "tui/radio_buttons.h"
 
-DialogControl InputLineControl(tui::Rect bounds, int maxLength) {
-  DialogControl control;
-  control.Kind = ControlKind::InputLine;
-  control.Bounds = bounds;
-  control.MaxLength = maxLength;
-  return control;
+namespace {
+
+const std::string& TypedText(const tui::FieldValue& typed) { return std::get<std::string>(typed); }
+
+tui::View* InsertInput(tui::Dialog& dialog, const DialogInput& input) {
+  if (input.Choices.empty()) {
+    return dialog.Insert(std::make_unique<tui::InputLine>(input.Bounds, input.MaxLength));
+  }
+  return dialog.Insert(std::make_unique<tui::RadioButtons>(input.Bounds, input.Choices));
 }
 
-DialogControl LabelControl(tui::Rect bounds, std::string text, std::optional<int> link) {
-  DialogControl control;
-  control.Kind = ControlKind::Label;
-  control.Bounds = bounds;
-  control.Texts = {std::move(text)};
-  control.Link = link;
-  return control;
+// The first failure of the inputs' stores, then of the tests after Ok, with
+// the input that gets the focus.
+struct FailedInput {
+  std::string Message;
+  int Input = 0;
+};
+
+std::optional<FailedInput> StoreAll(const DialogDescription& description,
+                                    const tui::TransferData& record) {
+  for (std::size_t input = 0; input < description.Inputs.size(); ++input) {
+    if (InputFailure failure = description.Inputs[input].Binding.Store(record[input])) {
+      return FailedInput{*failure, static_cast<int>(input)};
+    }
+  }
+  for (const OkTest& test : description.TestsAfterOk) {
+    if (InputFailure failure = test.Run()) return FailedInput{*failure, test.FocusInput};
+  }
+  return std::nullopt;
 }
 
-DialogControl RadioButtonsControl(tui::Rect bounds, std::vector<std::string> texts) {
-  DialogControl control;
-  control.Kind = ControlKind::RadioButtons;
-  control.Bounds = bounds;
-  control.Texts = std::move(texts);
-  return control;
+// Gives the focus to an input (the data controls, in the inputs' order); an
+// input line that gets it selects its text.
+void FocusInput(tui::Dialog& dialog, int input) {
+  int index = 0;
+  for (const auto& child : dialog.Children()) {
+    if (!child->HoldsData()) continue;
+    if (index++ == input) {
+      child->Select();
+      return;
+    }
+  }
 }
 
-StoreStep StoreReal(int field, Real& target, std::string message) {
-  return {field,
-          [field, &target, message = std::move(message)](
-              const tui::TransferData& record) -> std::optional<std::string> {
-            const Parsed<Real> parsed = ParseReal(FieldText(record, field));
+}  // namespace
+
+InputBinding BindReal(Real& target, std::string message) {
+  return BindReal(target, ScientificText(target), std::move(message));
+}
+
+InputBinding BindReal(Real& target, std::string shown, std::string message) {
+  return {std::move(shown),
+          [&target, message = std::move(message)](const tui::FieldValue& typed) -> InputFailure {
+            const Parsed<Real> parsed = ParseReal(TypedText(typed));
             target = parsed.Value;
             if (parsed.Ok()) return std::nullopt;
             return message;
           }};
 }
 
-const std::string& FieldText(const tui::TransferData& record, int field) {
-  return std::get<std::string>(record.at(static_cast<std::size_t>(field)));
+InputBinding BindName(std::string& name, int width) {
+  return {name, [&name, width](const tui::FieldValue& typed) -> InputFailure {
+            name = PadToWidth(TypedText(typed), width);
+            return std::nullopt;
+          }};
 }
 
-std::int16_t FieldChoice(const tui::TransferData& record, int field) {
-  return std::get<std::int16_t>(record.at(static_cast<std::size_t>(field)));
+InputBinding BindText(std::string& text) {
+  return {text, [&text](const tui::FieldValue& typed) -> InputFailure {
+            text = TypedText(typed);
+            return std::nullopt;
+          }};
+}
+
+InputBinding BindChoice(std::int16_t& choice) {
+  return {choice, [&choice](const tui::FieldValue& typed) -> InputFailure {
+            choice = std::get<std::int16_t>(typed);
+            return std::nullopt;
+          }};
 }
 
 std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& description) {
   auto dialog = std::make_unique<tui::Dialog>(description.Bounds, description.Title);
-  std::vector<tui::View*> controls;
-  for (const DialogControl& control : description.Controls) {
-    switch (control.Kind) {
-      case ControlKind::InputLine:
-        controls.push_back(
-            dialog->Insert(std::make_unique<tui::InputLine>(control.Bounds, control.MaxLength)));
-        break;
-      case ControlKind::Label: {
-        assert(!control.Link || (*control.Link >= 0 && *control.Link < std::ssize(controls)));
-        tui::View* link =
-            control.Link ? controls[static_cast<std::size_t>(*control.Link)] : nullptr;
-        controls.push_back(dialog->Insert(
-            std::make_unique<tui::Label>(control.Bounds, control.Texts.at(0), link)));
-        break;
-      }
-      case ControlKind::RadioButtons:
-        controls.push_back(
-            dialog->Insert(std::make_unique<tui::RadioButtons>(control.Bounds, control.Texts)));
-        break;
-    }
+  for (const DialogInput& input : description.Inputs) {
+    tui::View* control = InsertInput(*dialog, input);
+    dialog->Insert(std::make_unique<tui::Label>(input.LabelBounds, input.Label, control));
   }
   const int row = description.ButtonRow;
   dialog->Insert(std::make_unique<tui::Button>(tui::Rect{15, row, 25, row + 2}, "Cancel",
@@ -88,37 +108,18 @@ std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& descriptio
   return dialog;
 }
 
-namespace {
-
-// Gives the focus to the control of a record field (data controls count in
-// insertion order); an input line that gets it selects its text.
-void FocusField(tui::Dialog& dialog, int field) {
-  int index = 0;
-  for (const auto& child : dialog.Children()) {
-    if (!child->HoldsData()) continue;
-    if (index++ == field) {
-      child->Select();
-      return;
-    }
-  }
-}
-
-}  // namespace
-
-bool RunDataDialog(tui::Application& app, const DialogDescription& description,
-                   tui::TransferData& record, std::span<const StoreStep> steps) {
-  std::optional<int> failedField;
+bool RunDataDialog(tui::Application& app, const DialogDescription& description) {
+  tui::TransferData record;
+  record.reserve(description.Inputs.size());
+  for (const DialogInput& input : description.Inputs) record.push_back(input.Binding.Shown);
+  std::optional<int> failedInput;
   for (;;) {
     auto dialog = BuildDataDialog(description);
-    if (failedField) FocusField(*dialog, *failedField);
+    if (failedInput) FocusInput(*dialog, *failedInput);
     if (app.ExecView(std::move(dialog), &record) == tui::Cmd::Cancel) return false;
-    std::optional<std::string> failure;
-    for (const StoreStep& step : steps) {
-      failure = step.Store(record);
-      failedField = step.Field;
-      if (failure) break;
-    }
+    const std::optional<FailedInput> failure = StoreAll(description, record);
     if (!failure) return true;
-    InputErrorBox(app, Cp866("Ошибка ввода переменной"), *failure);
+    failedInput = failure->Input;
+    InputErrorBox(app, Cp866("Ошибка ввода переменной"), failure->Message);
   }
 }

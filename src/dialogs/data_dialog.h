@@ -1,99 +1,105 @@
 // The one way every input dialog of the program is built, run, read back and
-// checked. A dialog is a description (its rectangle, title, controls and the
-// row of its button pair) plus its convert-and-store steps; RunDataDialog
-// does the rest:
+// stored. A dialog is a description: its rectangle, title, the row of its
+// button pair, and one entry per input that says everything about it once
+// (its label, the two rectangles, its length or its choices, what it shows
+// first and where Ok stores it), plus the tests that Ok runs after the
+// inputs. RunDataDialog does the rest:
 //
-//   1. the caller fills the dialog's record (one field per data control, in
-//      insertion order: a text per input line, a choice per radio cluster)
-//      once, before the first showing;
-//   2. a new dialog is built from the description: the controls in the
-//      listed order (that is also the Tab order), then "Cancel" (command 11)
-//      on (15, ButtonRow, 25, ButtonRow + 2) and the default "~O~k" (command
-//      10) on (28, ButtonRow, 38, ButtonRow + 2); it is filled from the
-//      record and run modally on the desktop;
-//   3. Cancel (the button, Esc, the close control) releases it: the record
-//      and the plant data stay as they are, and the result is false;
-//   4. Ok reads the controls back into the record, releases the dialog and
-//      runs the steps in order. Each step converts one field and stores the
-//      result into the plant data at once (0 when it does not convert), so
-//      what came before a failing field stays stored. The first step that
-//      fails gives its message to InputErrorBox("Ошибка ввода переменной",
-//      message), and a fresh dialog filled from the record shows the texts
-//      as the user typed them, the focus on the field of the failed step
-//      with its text selected (back to 2);
-//   5. when every step has passed, the result is true.
+//   1. each input's first text or choice is taken from its binding when the
+//      description is made, once, before the first showing;
+//   2. a new dialog is built from the description: per input its label,
+//      linked to it, then the input line or radio cluster (the inputs'
+//      order is the Tab order); then "Cancel" (command 11) on (15,
+//      ButtonRow, 25, ButtonRow + 2) and the default "~O~k" (command 10) on
+//      (28, ButtonRow, 38, ButtonRow + 2); it is filled and run modally on
+//      the desktop;
+//   3. Cancel (the button, Esc, the close control) releases it: what earlier
+//      Oks stored stays, and the result is false;
+//   4. Ok reads the inputs back, releases the dialog, and stores input by
+//      input, then runs the tests after Ok in order. Each store converts its
+//      text and stores the result at once (0 when it does not convert), so
+//      what came before a failing input stays stored. The first failure
+//      gives its message to InputErrorBox("Ошибка ввода переменной",
+//      message), and a fresh dialog shows the texts as the user typed them,
+//      the focus on the failed input (for a test, the input it names) with
+//      its text selected (back to 2);
+//   5. when every store and test has passed, the result is true.
 //
 // A dialog's file then reads like its table, for example:
 //
-//   const DialogDescription kGeneralInfo = {
-//       .Bounds = {10, 3, 60, 20},
-//       .Title = Cp866("ОБЩИЕ СВЕДЕНИЯ"),
-//       .Controls = {InputLineControl({3, 7, 47, 8}, 128),
-//                    LabelControl({2, 6, 47, 7}, Cp866("Суточный фонд"), 0)},
-//       .ButtonRow = 14};
-//   tui::TransferData record = {ScientificText(plant.DailyFund)};
-//   const StoreStep steps[] = {
-//       StoreReal(0, plant.DailyFund, Cp866("~\"Суточный фонд\"~"))};
-//   RunDataDialog(app, kGeneralInfo, record, steps);
-//
-// A step that needs more than a conversion (a test between fields, a
-// search) is any function of the record that returns the failing message.
+//   RunDataDialog(app, {.Bounds = {10, 3, 60, 20},
+//                       .Title = Cp866("ОБЩИЕ СВЕДЕНИЯ"),
+//                       .Inputs = {{.Label = Cp866("Суточный фонд"),
+//                                   .LabelBounds = {2, 6, 47, 7},
+//                                   .Bounds = {3, 7, 47, 8},
+//                                   .Binding = BindReal(plant.DailyFund,
+//                                                       Cp866("~\"Суточный фонд\"~"))}},
+//                       .ButtonRow = 14});
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "plant/real.h"
 #include "tui/application.h"
+#include "tui/dialog.h"
 #include "tui/geometry.h"
 #include "tui/transfer_data.h"
 
-enum class ControlKind { InputLine, Label, RadioButtons };
+// The message naming what failed, or nothing when it passed.
+using InputFailure = std::optional<std::string>;
 
-// One control of a dialog's description; rectangles relative to the dialog.
-struct DialogControl {
-  ControlKind Kind = ControlKind::Label;
-  tui::Rect Bounds;
-  std::vector<std::string> Texts;  // a label's one text, or the buttons of a cluster
-  int MaxLength = 0;               // of an input line
-  std::optional<int> Link;         // of a label: the index of an earlier control it names
+// What an input shows first, and how Ok stores what it holds then.
+struct InputBinding {
+  tui::FieldValue Shown;  // a text for an input line, a choice for a radio cluster
+  std::function<InputFailure(const tui::FieldValue& typed)> Store;
 };
 
-DialogControl InputLineControl(tui::Rect bounds, int maxLength);
-DialogControl LabelControl(tui::Rect bounds, std::string text, std::optional<int> link);
-DialogControl RadioButtonsControl(tui::Rect bounds, std::vector<std::string> texts);
+// The text as a real (ParseReal) into `target`, shown first as its
+// scientific text or as `shown`; `message` when it does not convert.
+InputBinding BindReal(Real& target, std::string message);
+InputBinding BindReal(Real& target, std::string shown, std::string message);
+// A name of the plant's tables: shown as stored, stored padded with blanks
+// (or cut) to `width`. A name is never refused.
+InputBinding BindName(std::string& name, int width);
+// A text kept as typed, also when a later test fails.
+InputBinding BindText(std::string& text);
+// The marked button of a radio cluster (-1 marks none).
+InputBinding BindChoice(std::int16_t& choice);
+
+// One input of a dialog; rectangles relative to the dialog.
+struct DialogInput {
+  std::string Label;  // with "~" markers
+  tui::Rect LabelBounds;
+  tui::Rect Bounds;                    // of the input line or the radio cluster
+  int MaxLength = 128;                 // of an input line
+  std::vector<std::string> Choices{};  // the buttons of a radio cluster; none for an input line
+  InputBinding Binding{};
+};
+
+// A test that Ok runs once every input has stored: a test between fields,
+// a search, a further question. When it fails, the focus goes to input
+// `FocusInput`, the one the user corrects.
+struct OkTest {
+  int FocusInput = 0;
+  std::function<InputFailure()> Run;
+};
 
 struct DialogDescription {
   tui::Rect Bounds;  // relative to the desktop
   std::string Title;
-  std::vector<DialogControl> Controls;
+  std::vector<DialogInput> Inputs{};
   int ButtonRow = 0;  // top row of the Cancel and Ok buttons
+  std::vector<OkTest> TestsAfterOk{};
 };
-
-// Converts and stores one field of the record (`Field`, where the focus
-// goes when it fails); the message naming the field when it fails, nothing
-// when it passed.
-struct StoreStep {
-  int Field = 0;
-  std::function<std::optional<std::string>(const tui::TransferData& record)> Store;
-};
-
-// The step of the common field: the text of field `field` as a real
-// (ParseReal), stored into `target`.
-StoreStep StoreReal(int field, Real& target, std::string message);
-
-// The text or the choice of one field of a record.
-const std::string& FieldText(const tui::TransferData& record, int field);
-std::int16_t FieldChoice(const tui::TransferData& record, int field);
 
 // Runs the dialog as described above: true when it ended with Ok and every
-// step passed, false when the user cancelled.
-bool RunDataDialog(tui::Application& app, const DialogDescription& description,
-                   tui::TransferData& record, std::span<const StoreStep> steps);
+// store and test passed, false when the user cancelled.
+bool RunDataDialog(tui::Application& app, const DialogDescription& description);
 
 // The dialog of a description, built and ready to run (step 2 without the
 // filling); also for tests that look at its controls.

@@ -7,8 +7,8 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -17,10 +17,12 @@ namespace {
 // could hold the records beyond it. Zero and negative counts mean none and
 // are taken; a negative one below the 16-bit range is held as the lowest
 // 16-bit count, so that it still means none.
-StoreStep StoreCount(int field, std::int16_t& target, int capacity, std::string message,
-                     std::string tooMany) {
-  return {field, [=, &target](const tui::TransferData& record) -> std::optional<std::string> {
-            const Parsed<std::int32_t> parsed = ParseInteger(FieldText(record, field));
+InputBinding BindCount(std::int16_t& target, int capacity, std::string message,
+                       std::string tooMany) {
+  return {IntegerText(target, 0),
+          [&target, capacity, message = std::move(message),
+           tooMany = std::move(tooMany)](const tui::FieldValue& typed) -> InputFailure {
+            const Parsed<std::int32_t> parsed = ParseInteger(std::get<std::string>(typed));
             if (parsed.Ok() && parsed.Value > capacity) return tooMany;
             target = static_cast<std::int16_t>(
                 std::max<std::int32_t>(parsed.Value, std::numeric_limits<std::int16_t>::min()));
@@ -32,22 +34,25 @@ StoreStep StoreCount(int field, std::int16_t& target, int capacity, std::string 
 }  // namespace
 
 void EditGeneralInfo(tui::Application& app, PlantData& plant) {
-  const DialogDescription dialog = {
-      .Bounds = {10, 3, 60, 20},
-      .Title = Cp866("ОБЩИЕ СВЕДЕНИЯ"),
-      .Controls = {InputLineControl({3, 3, 47, 4}, 128), InputLineControl({3, 5, 47, 6}, 128),
-                   InputLineControl({3, 7, 47, 8}, 128),
-                   LabelControl({2, 2, 47, 3}, Cp866("Число аппаратов"), 0),
-                   LabelControl({2, 4, 47, 5}, Cp866("Число продуктов"), 1),
-                   LabelControl({2, 6, 47, 7}, Cp866("Суточный фонд рабочего времени [ч]"), 2)},
-      .ButtonRow = 14};
-  tui::TransferData record = {IntegerText(plant.ApparatusCount, 0),
-                              IntegerText(plant.ProductCount, 0), ScientificText(plant.DailyFund)};
-  const StoreStep steps[] = {
-      StoreCount(0, plant.ApparatusCount, kMaxApparatus, Cp866("~\"Число аппаратов\"~"),
-                 Cp866("~\"Число аппаратов: не более 53\"~")),
-      StoreCount(1, plant.ProductCount, kMaxProducts, Cp866("~\"Число продуктов\"~"),
-                 Cp866("~\"Число продуктов: не более 10\"~")),
-      StoreReal(2, plant.DailyFund, Cp866("~\"Суточный фонд рабочего времени\"~"))};
-  RunDataDialog(app, dialog, record, steps);
+  RunDataDialog(app,
+                {.Bounds = {10, 3, 60, 20},
+                 .Title = Cp866("ОБЩИЕ СВЕДЕНИЯ"),
+                 .Inputs = {{.Label = Cp866("Число аппаратов"),
+                             .LabelBounds = {2, 2, 47, 3},
+                             .Bounds = {3, 3, 47, 4},
+                             .Binding = BindCount(plant.ApparatusCount, kMaxApparatus,
+                                                  Cp866("~\"Число аппаратов\"~"),
+                                                  Cp866("~\"Число аппаратов: не более 53\"~"))},
+                            {.Label = Cp866("Число продуктов"),
+                             .LabelBounds = {2, 4, 47, 5},
+                             .Bounds = {3, 5, 47, 6},
+                             .Binding = BindCount(plant.ProductCount, kMaxProducts,
+                                                  Cp866("~\"Число продуктов\"~"),
+                                                  Cp866("~\"Число продуктов: не более 10\"~"))},
+                            {.Label = Cp866("Суточный фонд рабочего времени [ч]"),
+                             .LabelBounds = {2, 6, 47, 7},
+                             .Bounds = {3, 7, 47, 8},
+                             .Binding = BindReal(plant.DailyFund,
+                                                 Cp866("~\"Суточный фонд рабочего времени\"~"))}},
+                 .ButtonRow = 14});
 }

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "plant/cp866.h"
+#include "messages/failure_texts.h"
+#include "text/cp866.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
@@ -17,5 +18,7 @@ void InputErrorBox(tui::Application& app, std::string_view line1, std::string_vi
 }
 
 void ShowFailure(tui::Application& app, const Failure& failure) {
-  if (failure) InputErrorBox(app, failure->Line1, failure->Line2);
+  if (!failure) return;
+  const ErrorTexts texts = FailureTexts(*failure);
+  InputErrorBox(app, texts.Line1, texts.Line2);
 }

@@ -1,14 +1,14 @@
 // "ДАННЫЕ ПО ПРОДУКТУ N i": the name and the five quantities of one product,
 // for every product in turn.
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "dialogs/name_step.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct ProductField {
   const char* Message;
 };
 
-constexpr ProductField kFields[ProductRecord::kFieldCount] = {
+constexpr ProductField kFields[] = {
     {"Время цикла для продукта N", " [ч]", "~\"Время цикла для продукта\"~"},
     {"Время окончания обраб. 1 парт. продукта N", " [ч]",
      "~\"Время окончания обраб. первой парт. продукта\"~"},
@@ -28,37 +28,32 @@ constexpr ProductField kFields[ProductRecord::kFieldCount] = {
     {"Объем выпуска продукта N", " [т]", "~\"Объем выпуска продукта\"~"},
     {"Размер партии для продукта N", " [т]", "~\"Размер партии для продукта\"~"},
 };
+static_assert(std::size(kFields) == ProductRecord::kFieldCount, "a line for every field");
 
-void EditProduct(tui::Application& app, PlantData& plant, int i) {
-  const std::string number = IntegerText(i, 0);
-  ProductRecord& product = plant.Products[i];
-
-  std::vector<DialogControl> controls = {InputLineControl({3, 3, 47, 4}, kProductNameWidth)};
-  for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
-    controls.push_back(InputLineControl({3, 3 + 2 * k, 47, 4 + 2 * k}, 128));
-  }
-  controls.push_back(LabelControl({2, 2, 50, 3}, Cp866("Название продукта N") + number, 0));
+void EditProduct(tui::Application& app, PlantData& plant, int product) {
+  const std::string number = IntegerText(product, 0);
+  DialogDescription dialog = {
+      .Bounds = {10, 3, 65, 22},
+      .Title = Cp866("ДАННЫЕ ПО ПРОДУКТУ N ") + number,
+      .Inputs = {{.Label = Cp866("Название продукта N") + number,
+                  .LabelBounds = {2, 2, 50, 3},
+                  .Bounds = {3, 3, 47, 4},
+                  .MaxLength = kProductNameWidth,
+                  .Binding = BindName(plant.ProductNames[product], kProductNameWidth)}},
+      .ButtonRow = 16};
   for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
     const ProductField& field = kFields[k - 1];
-    controls.push_back(LabelControl({2, 2 + 2 * k, 50, 3 + 2 * k},
-                                    Cp866(field.Label) + number + Cp866(field.Unit), k));
+    dialog.Inputs.push_back(
+        {.Label = Cp866(field.Label) + number + Cp866(field.Unit),
+         .LabelBounds = {2, 2 + 2 * k, 50, 3 + 2 * k},
+         .Bounds = {3, 3 + 2 * k, 47, 4 + 2 * k},
+         .Binding = BindReal(plant.Products[product].Field(k), Cp866(field.Message))});
   }
-  const DialogDescription dialog = {.Bounds = {10, 3, 65, 22},
-                                    .Title = Cp866("ДАННЫЕ ПО ПРОДУКТУ N ") + number,
-                                    .Controls = std::move(controls),
-                                    .ButtonRow = 16};
-
-  tui::TransferData record = {plant.ProductNames[i]};
-  std::vector<StoreStep> steps = {StoreName(0, plant.ProductNames[i], kProductNameWidth)};
-  for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
-    record.push_back(ScientificText(product.Field(k)));
-    steps.push_back(StoreReal(k, product.Field(k), Cp866(kFields[k - 1].Message)));
-  }
-  RunDataDialog(app, dialog, record, steps);
+  RunDataDialog(app, dialog);
 }
 
 }  // namespace
 
 void EditAllProducts(tui::Application& app, PlantData& plant, int count) {
-  for (int i = 1; i <= count; ++i) EditProduct(app, plant, i);
+  for (int product = 1; product <= count; ++product) EditProduct(app, plant, product);
 }

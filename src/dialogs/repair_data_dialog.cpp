@@ -7,8 +7,8 @@
 
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -29,43 +29,35 @@ const RepairField kRepairFields[] = {
 };
 
 // Ok and Cancel alike go on to the next product.
-void EditWorkTime(tui::Application& app, PlantData& plant, int i, int j) {
-  Real& workTime = plant.Apparatus[i].WorkTime[j];
-  const DialogDescription dialog = {
-      .Bounds = {10, 3, 69, 14},
-      .Title = ApparatusTitle(plant, i),
-      .Controls = {InputLineControl({3, 3, 47, 4}, 128),
-                   LabelControl({2, 2, 55, 3},
-                                Cp866("Время работы аппарата для пр.-") + plant.ProductNames[j] +
-                                    Cp866("[ч]"),
-                                0)},
-      .ButtonRow = 7};
-  tui::TransferData record = {ScientificText(workTime)};
-  const StoreStep steps[] = {StoreReal(0, workTime, Cp866("~\"Время работы аппарата\"~"))};
-  RunDataDialog(app, dialog, record, steps);
+void EditWorkTime(tui::Application& app, PlantData& plant, int apparatusNumber, int product) {
+  RunDataDialog(app,
+                {.Bounds = {10, 3, 69, 14},
+                 .Title = ApparatusTitle(plant, apparatusNumber),
+                 .Inputs = {{.Label = Cp866("Время работы аппарата для пр.-") +
+                                      plant.ProductNames[product] + Cp866("[ч]"),
+                             .LabelBounds = {2, 2, 55, 3},
+                             .Bounds = {3, 3, 47, 4},
+                             .Binding = BindReal(plant.Apparatus[apparatusNumber].WorkTime[product],
+                                                 Cp866("~\"Время работы аппарата\"~"))}},
+                 .ButtonRow = 7});
 }
 
 }  // namespace
 
-void EditRepairData(tui::Application& app, PlantData& plant, int i) {
-  ApparatusRecord& apparatus = plant.Apparatus[i];
-  const int fieldCount = static_cast<int>(std::size(kRepairFields));
-  std::vector<DialogControl> controls;
-  for (int k = 0; k < fieldCount; ++k) {
-    controls.push_back(InputLineControl({3, 3 + 2 * k, 47, 4 + 2 * k}, 128));
+void EditRepairData(tui::Application& app, PlantData& plant, int apparatusNumber) {
+  ApparatusRecord& apparatus = plant.Apparatus[apparatusNumber];
+  DialogDescription dialog = {
+      .Bounds = {10, 3, 69, 18}, .Title = ApparatusTitle(plant, apparatusNumber), .ButtonRow = 12};
+  int row = 2;
+  for (const RepairField& field : kRepairFields) {
+    dialog.Inputs.push_back({.Label = Cp866(field.Label),
+                             .LabelBounds = {2, row, 55, row + 1},
+                             .Bounds = {3, row + 1, 47, row + 2},
+                             .Binding = BindReal(apparatus.*field.Member, Cp866(field.Message))});
+    row += 2;
   }
-  tui::TransferData record;
-  std::vector<StoreStep> steps;
-  for (int k = 0; k < fieldCount; ++k) {
-    const RepairField& field = kRepairFields[k];
-    controls.push_back(LabelControl({2, 2 + 2 * k, 55, 3 + 2 * k}, Cp866(field.Label), k));
-    record.push_back(ScientificText(apparatus.*field.Member));
-    steps.push_back(StoreReal(k, apparatus.*field.Member, Cp866(field.Message)));
+  if (!RunDataDialog(app, dialog)) return;
+  for (int product = 1; product <= plant.ProductCount; ++product) {
+    EditWorkTime(app, plant, apparatusNumber, product);
   }
-  const DialogDescription dialog = {.Bounds = {10, 3, 69, 18},
-                                    .Title = ApparatusTitle(plant, i),
-                                    .Controls = std::move(controls),
-                                    .ButtonRow = 12};
-  if (!RunDataDialog(app, dialog, record, steps)) return;
-  for (int j = 1; j <= plant.ProductCount; ++j) EditWorkTime(app, plant, i, j);
 }

@@ -130,9 +130,8 @@ LineBlock& LineIndex::BlockOf(std::int64_t number) {
   return blocks_[slot];
 }
 
-std::variant<std::unique_ptr<LineIndex>, ErrorTexts> OpenLines(std::string_view fileName,
-                                                               int maxLines) {
+std::variant<std::unique_ptr<LineIndex>, Fault> OpenLines(std::string_view fileName, int maxLines) {
   auto file = std::make_unique<ReadOnlyFile>(fileName);
-  if (!file->IsOpen()) return OpenFailureTexts(fileName);
+  if (!file->IsOpen()) return Fault{FaultKind::OpenFile, std::string(fileName)};
   return std::make_unique<LineIndex>(std::move(file), maxLines);
 }

@@ -23,7 +23,7 @@
 
 #include "lines/line_block.h"
 #include "lines/read_only_file.h"
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 
 class LineIndex {
  public:
@@ -83,5 +83,5 @@ class LineIndex {
 // Opens a file for a result window and starts counting its lines; "Ошибка
 // открытия файла" and the name when it cannot be opened or is not a regular
 // file.
-std::variant<std::unique_ptr<LineIndex>, ErrorTexts> OpenLines(std::string_view fileName,
-                                                               int maxLines = LineIndex::kMaxLines);
+std::variant<std::unique_ptr<LineIndex>, Fault> OpenLines(std::string_view fileName,
+                                                          int maxLines = LineIndex::kMaxLines);

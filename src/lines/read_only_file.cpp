@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <string>
 
-#include "plant/cp866.h"
 #include "plant/regular_file.h"
+#include "text/cp866.h"
 
 ReadOnlyFile::ReadOnlyFile(std::string_view fileName) {
   const RegularFile file = OpenRegularFile(Cp866ToUtf8(fileName));

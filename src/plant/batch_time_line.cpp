@@ -1,12 +1,12 @@
 #include "plant/batch_time_line.h"
 
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
-Failure ProductFailure(std::string_view messageUtf8, const std::string& productName) {
-  return ErrorTexts{Cp866(messageUtf8), Cp866("~\"Продукт\"~") + productName};
+Failure ProductFailure(FaultKind kind, const std::string& productName) {
+  return Fault{kind, productName};
 }
 
 }  // namespace
@@ -17,14 +17,14 @@ Failure BatchTimeLine::StartProduct(int product) {
   product_ = product;
   const ProductRecord& record = Product();
   if (record.BatchSize == 0) {
-    return ProductFailure("Ошибка! Размер партии=0", plant_.ProductNames[product]);
+    return ProductFailure(FaultKind::ZeroBatchSize, plant_.ProductNames[product]);
   }
   // Not the ceiling of the quotient: a whole multiple gets one batch more.
   const Real count = QuotientWholePart(record.OutputVolume / record.BatchSize) + 1;
   // Also refuses a quotient beyond the range of Real (and a negative count
   // that 16 bits would wrap into a positive one).
   if (!(count >= INT16_MIN && count <= INT16_MAX)) {
-    return ProductFailure("Ошибка! Партий больше 32767", plant_.ProductNames[product]);
+    return ProductFailure(FaultKind::TooManyBatches, plant_.ProductNames[product]);
   }
   batchCount_ = static_cast<std::int16_t>(RoundReal(count));
   return std::nullopt;
@@ -47,7 +47,7 @@ Real BatchTimeLine::InDays(Real hours) const { return hours / plant_.DailyFund; 
 
 Failure BatchTimeLine::CheckDailyFund() const {
   if (plant_.DailyFund != 0) return std::nullopt;
-  return ErrorTexts{Cp866("Ошибка! Суточный фонд=0"), Cp866("~\"Суточный фонд\"~")};
+  return Fault{FaultKind::ZeroDailyFund, {}};
 }
 
 const ProductRecord& BatchTimeLine::Product() const { return plant_.Products[product_]; }

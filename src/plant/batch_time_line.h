@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/plant_data.h"
 #include "plant/real.h"
 

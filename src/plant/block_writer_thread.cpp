@@ -6,7 +6,7 @@ BlockWriterThread::BlockWriterThread(TextFileWriter& file)
     : file_(file),
       storage_(std::make_unique_for_overwrite<char[]>(kBlockSize * kBlockCount)),
       current_(storage_.get()) {
-  for (int block = 1; block < kBlockCount; ++block)
+  for (std::size_t block = 1; block < kBlockCount; ++block)
     free_.push_back(storage_.get() + block * kBlockSize);
   thread_ = std::thread([this] { WriteQueued(); });
 }

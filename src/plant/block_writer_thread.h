@@ -21,7 +21,7 @@
 class BlockWriterThread {
  public:
   static constexpr std::size_t kBlockSize = 256 * 1024;
-  static constexpr int kBlockCount = 4;
+  static constexpr std::size_t kBlockCount = 4;
 
   // Starts the thread writing into `file`, which outlives it.
   explicit BlockWriterThread(TextFileWriter& file);

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "plant/cp866.h"
 #include "plant/number_text.h"
 #include "plant/text_file.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -51,11 +51,7 @@ std::string ReadNameField(TextFileReader& file, int width) {
 // Passes over the rest of the line and its line end.
 void SkipLine(TextFileReader& file) { file.ReadLine(0); }
 
-ErrorTexts ReadingFailure(std::string_view what) {
-  return ErrorTexts{Cp866("Ошибка считывания"), std::string(what)};
-}
-
-ErrorTexts HeadingFailure() { return ReadingFailure(Cp866("~\"Число апп, прод, сут.фонд\"~")); }
+Fault HeadingFailure() { return {FaultKind::DataFileHeading, {}}; }
 
 // A count that fits its 16-bit member and the tables; a negative one means none.
 bool CountFits(std::int32_t count, int capacity) {
@@ -75,21 +71,23 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
   file.Item(IntegerText(plant.ApparatusCount, kApparatusCountWidth));
   file.Item(IntegerText(plant.ProductCount, kProductCountWidth));
   file.Item(FixedText(plant.DailyFund, kDailyFundWidth, kDecimals));
-  for (int i = 1; i <= plant.ProductCount; ++i)
-    file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
+  for (int product = 1; product <= plant.ProductCount; ++product)
+    file.Item(PadToWidth(plant.ProductNames[product], kProductNameWidth));
   file.EndLine();
 
-  for (int i = 1; i <= plant.ProductCount; ++i) {
-    file.Item(PadToWidth(plant.ProductNames[i], kProductNameWidth));
-    for (int k = 1; k <= ProductRecord::kFieldCount; ++k) file.Value(plant.Products[i].Field(k));
+  for (int product = 1; product <= plant.ProductCount; ++product) {
+    file.Item(PadToWidth(plant.ProductNames[product], kProductNameWidth));
+    for (int k = 1; k <= ProductRecord::kFieldCount; ++k)
+      file.Value(plant.Products[product].Field(k));
     file.EndLine();
   }
-  for (int i = 1; i <= plant.ApparatusCount; ++i) {
-    file.Item(PadToWidth(plant.ApparatusNames[i], kApparatusNameWidth));
-    for (int k = 1; k <= ApparatusValues(plant); ++k) file.Value(plant.Apparatus[i].Field(k));
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    file.Item(PadToWidth(plant.ApparatusNames[apparatus], kApparatusNameWidth));
+    for (int k = 1; k <= ApparatusValues(plant); ++k)
+      file.Value(plant.Apparatus[apparatus].Field(k));
     file.EndLine();
   }
-  if (!file.Close()) return WriteFailureTexts(fileName);
+  if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName)};
   return std::nullopt;
 }
 
@@ -97,9 +95,9 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLi
   TextFileReader file(fileName);
   int line = kHeadingLine;
   // Tells the caller the line that failed whenever a failure is returned.
-  const auto failedAt = [&](ErrorTexts texts) -> Failure {
+  const auto failedAt = [&](Fault fault) -> Failure {
     if (failureLine != nullptr) *failureLine = line;
-    return texts;
+    return fault;
   };
 
   // The heading: a count beyond the tables fails like a malformed one, it
@@ -123,27 +121,27 @@ Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLi
 
   // The names of line 1 start with the blank after the daily fund; the
   // product lines replace every one of them.
-  for (int i = 1; i <= plant.ProductCount; ++i)
-    plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
+  for (int product = 1; product <= plant.ProductCount; ++product)
+    plant.ProductNames[product] = ReadNameField(file, kProductNameWidth);
   SkipLine(file);
 
-  for (int i = 1; i <= plant.ProductCount; ++i) {
-    line = ProductLine(i);
-    plant.ProductNames[i] = ReadNameField(file, kProductNameWidth);
+  for (int product = 1; product <= plant.ProductCount; ++product) {
+    line = ProductLine(product);
+    plant.ProductNames[product] = ReadNameField(file, kProductNameWidth);
     for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
-      plant.Products[i].Field(k) = ReadReal(file);
+      plant.Products[product].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return failedAt(ReadingFailure(Cp866("~\"Продукт\"~") + plant.ProductNames[i]));
+        return failedAt({FaultKind::DataFileProduct, plant.ProductNames[product]});
     }
     SkipLine(file);
   }
-  for (int i = 1; i <= plant.ApparatusCount; ++i) {
-    line = ApparatusLine(plant, i);
-    plant.ApparatusNames[i] = ReadNameField(file, kApparatusNameWidth);
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    line = ApparatusLine(plant, apparatus);
+    plant.ApparatusNames[apparatus] = ReadNameField(file, kApparatusNameWidth);
     for (int k = 1; k <= ApparatusValues(plant); ++k) {
-      plant.Apparatus[i].Field(k) = ReadReal(file);
+      plant.Apparatus[apparatus].Field(k) = ReadReal(file);
       if (file.TakeIoError() != 0)
-        return failedAt(ReadingFailure(Cp866("~\"Аппарат\"~") + plant.ApparatusNames[i]));
+        return failedAt({FaultKind::DataFileApparatus, plant.ApparatusNames[apparatus]});
     }
     SkipLine(file);
   }

@@ -22,7 +22,9 @@ DecimalDigits::DecimalDigits(Real x) {
                                     std::chars_format::scientific, kReliableDigits - 1);
   assert(result.ec == std::errc());
   digits_[0] = static_cast<signed char>(text[0] - '0');
-  for (int i = 1; i < kCount; ++i) digits_[i] = static_cast<signed char>(text[i + 1] - '0');
+  for (int i = 1; i < kCount; ++i)
+    digits_[static_cast<std::size_t>(i)] =
+        static_cast<signed char>(text[static_cast<std::size_t>(i + 1)] - '0');
   const char* exponentText = text + 2 + (kReliableDigits - 1) + 1;  // after "e"
   if (*exponentText == '+') ++exponentText;
   std::from_chars(exponentText, result.ptr, exponent_);

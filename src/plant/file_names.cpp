@@ -24,7 +24,7 @@ std::string FollowLinks(const std::string& path) {
     const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof target) return current;
     const std::string next(target, static_cast<std::size_t>(length));
-    current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
+    current = next.front() == '/' ? next : FolderOf(current).append("/").append(next);
   }
   return current;  // a loop: writing to it fails as the kernel sees it
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,12 @@ struct PlantData {
 
   bool operator==(const PlantData&) const = default;
 };
+
+// The records as readable text (names as UTF-8, the used part of the
+// tables only), for the test framework's messages and for debugging.
+void PrintTo(const ProductRecord& product, std::ostream* out);
+void PrintTo(const ApparatusRecord& apparatus, std::ostream* out);
+void PrintTo(const PlantData& plant, std::ostream* out);
 
 // The text followed by blanks up to exactly `width` characters; a longer
 // text is cut to its first `width` characters.

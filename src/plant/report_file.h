@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "plant/block_writer_thread.h"
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/text_file.h"
 
 class ReportFile {
@@ -37,7 +37,7 @@ class ReportFile {
   // has failed (further writes then do nothing); nothing before.
   Failure WriteFailure() const {
     if (writer_ && !writer_->Failed()) return std::nullopt;  // asked at every row
-    return WriteFailureTexts(fileName_);
+    return Fault{FaultKind::WriteFile, fileName_};
   }
   // Writes what is left and closes the file; the write failure texts when it
   // could not be created, written or closed.

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "plant/cp866.h"
 #include "plant/io_error_code.h"
 #include "plant/number_text.h"
 #include "plant/regular_file.h"
 #include "plant/text_file.h"
+#include "text/cp866.h"
 
 namespace {
 

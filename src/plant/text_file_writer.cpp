@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "plant/cp866.h"
 #include "plant/file_copy.h"
 #include "plant/file_names.h"
 #include "plant/io_error_code.h"
 #include "plant/temporary_file.h"
 #include "plant/text_file.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "progress/stop_question.h"
 #include "tui/label.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/label.h"

@@ -1,12 +1,12 @@
 #include "schedule/repair_checks.h"
 
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
-Failure ApparatusFailure(std::string_view messageUtf8, const std::string& apparatusName) {
-  return ErrorTexts{Cp866(messageUtf8), Cp866("~\"Аппарат\"~") + apparatusName};
+Failure ApparatusFailure(FaultKind kind, const std::string& apparatusName) {
+  return Fault{kind, apparatusName};
 }
 
 }  // namespace
@@ -19,16 +19,17 @@ WorkMode WorkModeOf(const ApparatusRecord& apparatus) {
 
 Failure CheckRepairIntervals(const ApparatusRecord& apparatus, const std::string& apparatusName) {
   if (apparatus.RepairPeriod == 0) {
-    return ApparatusFailure("Ошибка! Меж.рем. период=0", apparatusName);
+    return ApparatusFailure(FaultKind::ZeroRepairPeriod, apparatusName);
   }
-  if (apparatus.RepairCycle == 0) return ApparatusFailure("Ошибка! Меж.рем. цикл=0", apparatusName);
+  if (apparatus.RepairCycle == 0)
+    return ApparatusFailure(FaultKind::ZeroRepairCycle, apparatusName);
   if (!IsWholeQuotient(apparatus.RepairCycle / apparatus.RepairPeriod)) {
-    return ApparatusFailure("Ошибка! Рем.цикл не кратен периоду", apparatusName);
+    return ApparatusFailure(FaultKind::CycleNotMultipleOfPeriod, apparatusName);
   }
   return std::nullopt;
 }
 
 Failure CheckStageUnits(const ApparatusRecord& apparatus, const std::string& apparatusName) {
   if (WorkModeOf(apparatus) != WorkMode::Rotation || apparatus.StageUnits != 0) return std::nullopt;
-  return ApparatusFailure("Ошибка! Число ап. на стадии=0", apparatusName);
+  return ApparatusFailure(FaultKind::ZeroStageUnits, apparatusName);
 }

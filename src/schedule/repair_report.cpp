@@ -1,7 +1,7 @@
 #include "schedule/repair_report.h"
 
-#include "plant/cp866.h"
 #include "plant/in_place_number_text.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line("");
   Line(Cp866("   НАЗ. АПП.  | НАРАБОТКА"));
   Line(std::string(25, '-'));
-  for (int j = 1; j <= plant.ApparatusCount; ++j) {
-    StartRows({plant.ApparatusNames[j]});
-    EndRow(PutFixedText<2>(NewRow(), plant.Apparatus[j].RunHours, 8));
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    StartRows({plant.ApparatusNames[apparatus]});
+    EndRow(PutFixedText<2>(NewRow(), plant.Apparatus[apparatus].RunHours, 8));
   }
 }

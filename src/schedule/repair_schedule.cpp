@@ -11,6 +11,7 @@
 #include "schedule/repair_checks.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -33,15 +34,15 @@ class RepairCalculation {
       : plant_(plant), rows_(rows), timeLine_(plant), ticker_(progress, plant.ProductCount) {}
 
   Failure Run() {
-    for (int i = 1; i <= plant_.ProductCount; ++i) {
-      if (Failure failure = timeLine_.StartProduct(i)) return failure;
+    for (int product = 1; product <= plant_.ProductCount; ++product) {
+      if (Failure failure = timeLine_.StartProduct(product)) return failure;
       stopped_ = !ticker_.StartProduct(
-          i, static_cast<long>(timeLine_.BatchCount()) * plant_.ApparatusCount);
+          product, static_cast<long>(timeLine_.BatchCount()) * plant_.ApparatusCount);
       if (stopped_) return std::nullopt;
-      rows_.StartProduct(i);
+      rows_.StartProduct(product);
       if (Failure failure = rows_.Stopped()) return failure;
-      for (int j = 1; j <= plant_.ApparatusCount; ++j) {
-        if (Failure failure = PlanApparatus(i, j)) return failure;
+      for (int apparatus = 1; apparatus <= plant_.ApparatusCount; ++apparatus) {
+        if (Failure failure = PlanApparatus(product, apparatus)) return failure;
         if (stopped_) return std::nullopt;
       }
       timeLine_.EndProduct();
@@ -53,88 +54,91 @@ class RepairCalculation {
   bool Stopped() const { return stopped_; }
 
  private:
-  // The batches of product i on apparatus j.
-  Failure PlanApparatus(int i, int j) {
-    ApparatusRecord& apparatus = plant_.Apparatus[j];
-    if (Failure failure = CheckRepairIntervals(apparatus, plant_.ApparatusNames[j])) return failure;
+  // The batches of one product on one apparatus.
+  Failure PlanApparatus(int product, int apparatus) {
+    ApparatusRecord& record = plant_.Apparatus[apparatus];
+    if (Failure failure = CheckRepairIntervals(record, plant_.ApparatusNames[apparatus]))
+      return failure;
     // Counted afresh from the running hours for every product, so thresholds
     // left unreported at the end of the product before are dropped.
-    if (apparatus.ServiceInterval != 0) {
-      values_.ServicesPerPeriod = apparatus.RepairPeriod / apparatus.ServiceInterval;
-      values_.ServicesDone[j] = QuotientWholePart(apparatus.RunHours / apparatus.ServiceInterval);
+    if (record.ServiceInterval != 0) {
+      values_.ServicesPerPeriod = record.RepairPeriod / record.ServiceInterval;
+      values_.ServicesDone[apparatus] = QuotientWholePart(record.RunHours / record.ServiceInterval);
     }
-    values_.PeriodsPerCycle = apparatus.RepairCycle / apparatus.RepairPeriod;
-    values_.PeriodsDone[j] = QuotientWholePart(apparatus.RunHours / apparatus.RepairPeriod);
+    values_.PeriodsPerCycle = record.RepairCycle / record.RepairPeriod;
+    values_.PeriodsDone[apparatus] = QuotientWholePart(record.RunHours / record.RepairPeriod);
     values_.RotationPosition = 1;
     values_.ReleaseTime = timeLine_.FirstReleaseTime();
-    rows_.StartEventRows(j, i);
+    rows_.StartEventRows(apparatus, product);
 
-    const WorkMode mode = WorkModeOf(apparatus);
-    const Real workTime = apparatus.WorkTime[i];
-    for (int k = 1; k <= timeLine_.BatchCount(); ++k) {
+    const WorkMode mode = WorkModeOf(record);
+    const Real workTime = record.WorkTime[product];
+    for (int batch = 1; batch <= timeLine_.BatchCount(); ++batch) {
       if (!ticker_.Step()) {
         stopped_ = true;
         return std::nullopt;
       }
-      if (k > 1) values_.ReleaseTime = timeLine_.NextReleaseTime(values_.ReleaseTime);
+      if (batch > 1) values_.ReleaseTime = timeLine_.NextReleaseTime(values_.ReleaseTime);
       if (mode == WorkMode::None) continue;
       if (mode == WorkMode::EveryBatch) {
-        apparatus.RunHours += workTime;
+        record.RunHours += workTime;
       } else {
         // Refused before the batch's hours are added: the failing apparatus
         // keeps its hours, as with the interval checks.
-        if (Failure failure = CheckStageUnits(apparatus, plant_.ApparatusNames[j])) return failure;
-        if (values_.RotationPosition == apparatus.BatchNumber) apparatus.RunHours += workTime;
-        values_.RotationPosition = IsWholeQuotient(k / apparatus.StageUnits)
+        if (Failure failure = CheckStageUnits(record, plant_.ApparatusNames[apparatus]))
+          return failure;
+        if (values_.RotationPosition == record.BatchNumber) record.RunHours += workTime;
+        values_.RotationPosition = IsWholeQuotient(batch / record.StageUnits)
                                        ? 1
                                        : static_cast<std::int16_t>(values_.RotationPosition + 1);
       }
-      if (const std::optional<RepairEvent> event = DueEvent(j)) {
-        if (Failure failure = ReportEvent(i, j, k, *event)) return failure;
-        ApplyEvent(j, *event);
+      if (const std::optional<RepairEvent> event = DueEvent(apparatus)) {
+        if (Failure failure = ReportEvent(product, apparatus, batch, *event)) return failure;
+        ApplyEvent(apparatus, *event);
       }
     }
     return std::nullopt;
   }
 
-  // The event whose threshold the running hours of apparatus j have reached,
+  // The event whose threshold the running hours of the apparatus have reached,
   // at most one per batch; the equal value counts.
-  std::optional<RepairEvent> DueEvent(int j) const {
-    const ApparatusRecord& apparatus = plant_.Apparatus[j];
-    if (apparatus.ServiceInterval != 0) {
-      const Real next = values_.ServicesDone[j] + 1;
-      if (apparatus.RunHours < next * apparatus.ServiceInterval) return std::nullopt;
+  std::optional<RepairEvent> DueEvent(int apparatus) const {
+    const ApparatusRecord& record = plant_.Apparatus[apparatus];
+    if (record.ServiceInterval != 0) {
+      const Real next = values_.ServicesDone[apparatus] + 1;
+      if (record.RunHours < next * record.ServiceInterval) return std::nullopt;
       if (!IsWholeQuotient(next / values_.ServicesPerPeriod)) return RepairEvent::Service;
       if (!IsWholeQuotient(next / (values_.PeriodsPerCycle * values_.ServicesPerPeriod))) {
         return RepairEvent::CurrentRepair;
       }
       return RepairEvent::CapitalRepair;
     }
-    const Real next = values_.PeriodsDone[j] + 1;
-    if (apparatus.RunHours < next * apparatus.RepairPeriod) return std::nullopt;
+    const Real next = values_.PeriodsDone[apparatus] + 1;
+    if (record.RunHours < next * record.RepairPeriod) return std::nullopt;
     if (!IsWholeQuotient(next / values_.PeriodsPerCycle)) return RepairEvent::CurrentRepair;
     return RepairEvent::CapitalRepair;
   }
 
   // The row shows the running hours reached, before a capital repair resets them.
-  Failure ReportEvent(int i, int j, int k, RepairEvent event) {
+  Failure ReportEvent(int product, int apparatus, int batch, RepairEvent event) {
     if (Failure failure = timeLine_.CheckDailyFund()) return failure;
-    rows_.EventRow({.Apparatus = j,
-                    .Product = i,
-                    .Batch = static_cast<std::int16_t>(k),
-                    .RunHours = plant_.Apparatus[j].RunHours,
+    rows_.EventRow({.Apparatus = apparatus,
+                    .Product = product,
+                    .Batch = static_cast<std::int16_t>(batch),
+                    .RunHours = plant_.Apparatus[apparatus].RunHours,
                     .Event = event,
                     .ReleaseTime = values_.ReleaseTime,
                     .ReleaseDay = timeLine_.InDays(values_.ReleaseTime)});
     return rows_.Stopped();
   }
 
-  void ApplyEvent(int j, RepairEvent event) {
-    ApparatusRecord& apparatus = plant_.Apparatus[j];
-    Real& done = apparatus.ServiceInterval != 0 ? values_.ServicesDone[j] : values_.PeriodsDone[j];
+  void ApplyEvent(int apparatus, RepairEvent event) {
+    ApparatusRecord& record = plant_.Apparatus[apparatus];
+    Real& done = record.ServiceInterval != 0 ? values_.ServicesDone[apparatus]
+                                             : values_.PeriodsDone[apparatus];
     if (event == RepairEvent::CapitalRepair) {
       done = 0;
-      apparatus.RunHours = 0;
+      record.RunHours = 0;
     } else {
       done += 1;
     }

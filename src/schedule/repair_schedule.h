@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "plant/error_texts.h"
+#include "plant/failure.h"
 #include "plant/plan_progress.h"
 #include "plant/plant_data.h"
 #include "schedule/repair_rows.h"

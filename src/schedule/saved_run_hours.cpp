@@ -1,9 +1,11 @@
 #include "schedule/saved_run_hours.h"
 
 void SaveRunHours(const PlantData& plant, SavedRunHours& saved) {
-  for (int j = 1; j <= plant.ApparatusCount; ++j) saved[j] = plant.Apparatus[j].RunHours;
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus)
+    saved[apparatus] = plant.Apparatus[apparatus].RunHours;
 }
 
 void RestoreRunHours(PlantData& plant, const SavedRunHours& saved) {
-  for (int j = 1; j <= plant.ApparatusCount; ++j) plant.Apparatus[j].RunHours = saved[j];
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus)
+    plant.Apparatus[apparatus].RunHours = saved[apparatus];
 }

@@ -1,15 +1,14 @@
 #include "tui/application.h"
 
 #include <algorithm>
+#include <cassert>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/window.h"
 
 namespace tui {
 
 namespace {
-
-Application* gCurrent = nullptr;
 
 constexpr Color kTooSmallColor = 0x4F;  // white on red
 
@@ -30,15 +29,10 @@ class Restore {
 }  // namespace
 
 Application::Application(Backend& backend)
-    : Group({0, 0, backend.Size().X, backend.Size().Y}), backend_(backend), previous_(gCurrent) {
-  gCurrent = this;
+    : Group({0, 0, backend.Size().X, backend.Size().Y}), backend_(backend) {
   desktop_ = Insert(std::make_unique<Desktop>(DesktopBounds(backend.Size())));
   SetFocusedState(true);
 }
-
-Application::~Application() { gCurrent = previous_; }
-
-Application* Application::Current() { return gCurrent; }
 
 Rect Application::MenuBarBounds(Point size) { return {0, 0, size.X, std::min(size.Y, 1)}; }
 
@@ -241,6 +235,14 @@ void Application::Repaint() {
   if (cursor && !frame_.Contains(*cursor)) cursor.reset();
   backend_.SetCursor(cursor);
   backend_.Flush();
+}
+
+Application& OwningApplication(View& view) {
+  View* root = &view;
+  while (root->Owner() != nullptr) root = root->Owner();
+  auto* app = dynamic_cast<Application*>(root);
+  assert(app != nullptr && "the view is not in an application's tree");
+  return *app;
 }
 
 }  // namespace tui

@@ -33,10 +33,6 @@ class Application : public Group {
   static constexpr Point kScreenSize{80, 25};
 
   explicit Application(Backend& backend);
-  ~Application() override;
-
-  // The application being run (the one constructed last, while it lives).
-  static Application* Current();
 
   void Init();
   // Runs the application's own loop until command Quit.
@@ -105,7 +101,10 @@ class Application : public Group {
   EscRoute escRoute_;
   ScreenBuffer frame_;
   ScreenBuffer shown_;
-  Application* previous_ = nullptr;
 };
+
+// The application at the root of the tree that holds `view`: what a view
+// needs to run a dialog of its own. The view must be inserted.
+Application& OwningApplication(View& view);
 
 }  // namespace tui

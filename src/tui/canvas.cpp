@@ -21,7 +21,8 @@ void Canvas::WriteCells(Point at, std::span<const Cell> cells) {
   if (screenAt.Y < clip_.Y1 || screenAt.Y >= clip_.Y2) return;
   const int from = std::max(clip_.X1 - screenAt.X, 0);
   const int to = std::min(clip_.X2 - screenAt.X, static_cast<int>(cells.size()));
-  for (int i = from; i < to; ++i) screen_->At({screenAt.X + i, screenAt.Y}) = cells[i];
+  for (int i = from; i < to; ++i)
+    screen_->At({screenAt.X + i, screenAt.Y}) = cells[static_cast<std::size_t>(i)];
 }
 
 void Canvas::WriteRow(int y, const RowBuffer& row, int x) { WriteCells({x, y}, row.Cells()); }

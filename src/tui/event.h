@@ -9,14 +9,16 @@
 
 namespace tui {
 
+// Declared before the Command type, which its enumerator would otherwise be
+// taken to shadow.
+enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Resize };
+
 using Command = std::uint16_t;
 
 // The framework's own commands; the program's commands (101..) pass through.
 namespace Cmd {
 inline constexpr Command Quit = 1, Menu = 3, Close = 4, Ok = 10, Cancel = 11;
 }  // namespace Cmd
-
-enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Broadcast, Resize };
 
 enum class MouseAction : std::uint8_t { Press, Release, Drag, WheelUp, WheelDown };
 
@@ -30,7 +32,7 @@ struct Event {
   EventKind Kind = EventKind::Nothing;
   KeyCode Key = 0;             // EventKind::Key
   MouseEvent Mouse;            // EventKind::Mouse
-  Command Cmd = 0;             // EventKind::Command and Broadcast
+  Command Cmd = 0;             // EventKind::Command
   const void* Info = nullptr;  // sender or payload of a command or broadcast
 
   static Event KeyPress(KeyCode key) {
@@ -44,11 +46,6 @@ struct Event {
     event.Kind = EventKind::Command;
     event.Cmd = cmd;
     event.Info = info;
-    return event;
-  }
-  static Event BroadcastEvent(Command cmd, const void* info = nullptr) {
-    Event event = CommandEvent(cmd, info);
-    event.Kind = EventKind::Broadcast;
     return event;
   }
   static Event MouseAt(MouseAction action, Point where, int button = 0) {

@@ -43,25 +43,20 @@ std::unique_ptr<View> Group::Remove(View* child) {
 
 void Group::SetCurrent(View* child) {
   if (child == current_) return;
-  if (current_ != nullptr) {
-    current_->SetFocusedState(false);
-    current_->SetSelectedState(false);
-  }
+  if (current_ != nullptr) current_->SetFocusedState(false);
   current_ = child;
-  if (current_ != nullptr) {
-    current_->SetSelectedState(true);
-    current_->SetFocusedState(IsFocused());
-  }
+  if (current_ != nullptr) current_->SetFocusedState(IsFocused());
 }
 
 void Group::SelectNext(bool forward) {
   const int count = static_cast<int>(children_.size());
   if (count == 0) return;
   int index = 0;
-  while (index < count && children_[index].get() != current_) ++index;
+  while (index < count && children_[static_cast<std::size_t>(index)].get() != current_) ++index;
   if (index == count) index = forward ? count - 1 : 0;
   for (int step = 1; step <= count; ++step) {
-    View* candidate = children_[((index + (forward ? step : -step)) % count + count) % count].get();
+    const int next = ((index + (forward ? step : -step)) % count + count) % count;
+    View* candidate = children_[static_cast<std::size_t>(next)].get();
     if (candidate->HasOption(Option::Selectable) && candidate->IsVisible()) {
       SetCurrent(candidate);
       return;
@@ -136,11 +131,6 @@ void Group::HandleEvent(Event& event) {
     case EventKind::Key:
     case EventKind::Command:
       RouteFocused(event);
-      break;
-    case EventKind::Broadcast:
-      for (std::size_t i = 0; i < children_.size() && !event.IsHandled(); ++i) {
-        children_[i]->HandleEvent(event);
-      }
       break;
     case EventKind::Nothing:
     case EventKind::Resize:

@@ -1,6 +1,6 @@
 #include "tui/headless_backend.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/screen_glyph.h"
 
 namespace tui {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace tui {
 
@@ -33,12 +33,15 @@ InputCodeSet InputCodeSet::Named(std::string_view codeset) {
   InputCodeSet set;
   if (codeset.empty() || codeset == "UTF-8" || codeset == "ANSI_X3.4-1968") return set;
   const iconv_t descriptor = iconv_open("UTF-32LE", std::string(codeset).c_str());
+  // (iconv_t)-1 is how iconv_open says it knows no such code set.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (descriptor == reinterpret_cast<iconv_t>(-1)) return set;
   set.utf8_ = false;
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
     const auto character = CharacterOf(descriptor, static_cast<unsigned char>(byte));
     if (!character) continue;
-    if (const auto cp866 = UnicodeToCp866(*character)) set.cp866_[byte - 0x80] = *cp866;
+    if (const auto cp866 = UnicodeToCp866(*character))
+      set.cp866_[static_cast<std::size_t>(byte - 0x80)] = *cp866;
   }
   iconv_close(descriptor);
   return set;

@@ -1,6 +1,6 @@
 #include "tui/input_decoder.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace tui {
 

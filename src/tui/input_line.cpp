@@ -17,7 +17,7 @@ InputLine::InputLine(Rect bounds, int maxLength)
 }
 
 void InputLine::SetText(std::string text) {
-  if (static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
+  if (static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<std::size_t>(maxLength_));
   text_ = std::move(text);
   firstShown_ = 0;
   cursor_ = 0;
@@ -56,7 +56,7 @@ void InputLine::Type(unsigned char character) {
     if (length >= maxLength_) return;
     text_.insert(text_.begin() + cursor_, static_cast<char>(character));
   } else {
-    text_[cursor_] = static_cast<char>(character);
+    text_[static_cast<std::size_t>(cursor_)] = static_cast<char>(character);
   }
   MoveCursor(cursor_ + 1);
 }
@@ -82,10 +82,10 @@ void InputLine::HandleEvent(Event& event) {
     if (allSelected_) {
       DeleteSelection();
     } else if (key == Key::Backspace && cursor_ > 0) {
-      text_.erase(cursor_ - 1, 1);
+      text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
       MoveCursor(cursor_ - 1);
     } else if (key == Key::Del && cursor_ < length) {
-      text_.erase(cursor_, 1);
+      text_.erase(static_cast<std::size_t>(cursor_), 1);
       MoveCursor(cursor_);
     }
   } else if (key == Key::Ins) {
@@ -104,7 +104,9 @@ void InputLine::Draw(Canvas& canvas) {
   const Color textColor =
       allSelected_ && IsFocused() ? Palette::InputSelected : Palette::InputNormal;
   row.PutText(
-      1, std::string_view(text_).substr(std::min<std::size_t>(firstShown_, text_.size()), columns),
+      1,
+      std::string_view(text_).substr(std::min(static_cast<std::size_t>(firstShown_), text_.size()),
+                                     static_cast<std::size_t>(columns)),
       textColor);
   if (firstShown_ > 0) row.PutChar(0, kLeftArrow, Palette::InputArrows);
   if (static_cast<int>(text_.size()) - firstShown_ > columns) {

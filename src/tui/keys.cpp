@@ -45,7 +45,7 @@ std::optional<char> LetterOfAltKey(KeyCode code) {
   for (const ScanRow& row : kScanRows) {
     const int index = scan - row.FirstScanCode;
     if (index >= 0 && index < static_cast<int>(row.Characters.size())) {
-      return row.Characters[index];
+      return row.Characters[static_cast<std::size_t>(index)];
     }
   }
   return std::nullopt;

@@ -16,7 +16,7 @@ MenuBar::~MenuBar() = default;
 
 int MenuBar::TitleColumn(int submenu) const {
   int column = 1;
-  for (int i = 0; i < submenu; ++i) column += ShownLength(submenus_[i].Text) + 2;
+  for (int i = 0; i < submenu; ++i) column += ShownLength(SubmenuAt(i).Text) + 2;
   return column;
 }
 
@@ -25,7 +25,7 @@ std::optional<int> MenuBar::TitleAt(Point screen) const {
   if (local.Y != 0) return std::nullopt;
   for (int i = 0; i < static_cast<int>(submenus_.size()); ++i) {
     const int column = TitleColumn(i);
-    if (local.X >= column && local.X < column + ShownLength(submenus_[i].Text) + 2) return i;
+    if (local.X >= column && local.X < column + ShownLength(SubmenuAt(i).Text) + 2) return i;
   }
   return std::nullopt;
 }
@@ -47,7 +47,7 @@ void MenuBar::ShowBox() {
   if (box_ != nullptr) owner->Remove(box_);
   box_ = nullptr;
   if (!open_) return;
-  const Submenu& submenu = submenus_[*open_];
+  const Submenu& submenu = SubmenuAt(*open_);
   const Rect bounds = MenuBox::BoundsFor(submenu, Bounds().X1 + TitleColumn(*open_), owner->Width())
                           .Moved({0, Bounds().Y1});
   box_ = owner->Insert(std::make_unique<MenuBox>(bounds, submenu));
@@ -69,12 +69,12 @@ void MenuBar::Close() {
 }
 
 void MenuBar::MoveItem(int step) {
-  const auto& items = submenus_[*open_].Items;
+  const auto& items = SubmenuAt(*open_).Items;
   const int count = static_cast<int>(items.size());
   int index = item_.value_or(step > 0 ? -1 : count);
   for (int tries = 0; tries < count; ++tries) {
     index = ((index + step) % count + count) % count;
-    if (!items[index].IsSeparator()) {
+    if (!items[static_cast<std::size_t>(index)].IsSeparator()) {
       item_ = index;
       break;
     }
@@ -83,7 +83,7 @@ void MenuBar::MoveItem(int step) {
 }
 
 void MenuBar::Choose() {
-  if (open_ && item_) EndModal(submenus_[*open_].Items[*item_].Cmd);
+  if (open_ && item_) EndModal(SubmenuAt(*open_).Items[static_cast<std::size_t>(*item_)].Cmd);
 }
 
 void MenuBar::HandleEvent(Event& event) {
@@ -99,13 +99,13 @@ void MenuBar::HandleEvent(Event& event) {
 void MenuBar::HandleClosed(Event& event) {
   if (event.Kind == EventKind::Key) {
     for (int i = 0; i < static_cast<int>(submenus_.size()); ++i) {
-      for (const MenuItem& item : submenus_[i].Items) {
+      for (const MenuItem& item : SubmenuAt(i).Items) {
         if (!item.IsSeparator() && item.Key != 0 && item.Key == event.Key) {
           event = Event::CommandEvent(item.Cmd, this);
           return;
         }
       }
-      if (IsAltHotkey(submenus_[i].Text, event.Key)) {
+      if (IsAltHotkey(SubmenuAt(i).Text, event.Key)) {
         requested_ = i;
         event = Event::CommandEvent(Cmd::Menu, this);
         return;
@@ -130,19 +130,20 @@ void MenuBar::HandleOpenKey(KeyCode key) {
   } else if (key == Key::Esc || key == Key::F10) {
     EndModal(0);
   } else {
-    const auto& items = submenus_[*open_].Items;
+    const auto& items = SubmenuAt(*open_).Items;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-      if (!items[i].IsSeparator() && IsPlainHotkey(items[i].Text, key)) {
+      if (const MenuItem& item = items[static_cast<std::size_t>(i)];
+          !item.IsSeparator() && IsPlainHotkey(item.Text, key)) {
         item_ = i;
         Choose();
         return;
       }
     }
     for (int i = 0; i < count; ++i) {
-      for (const MenuItem& item : submenus_[i].Items) {
+      for (const MenuItem& item : SubmenuAt(i).Items) {
         if (!item.IsSeparator() && item.Key != 0 && item.Key == key) EndModal(item.Cmd);
       }
-      if (IsAltHotkey(submenus_[i].Text, key)) Open(i);
+      if (IsAltHotkey(SubmenuAt(i).Text, key)) Open(i);
     }
   }
 }
@@ -181,8 +182,8 @@ void MenuBar::Draw(Canvas& canvas) {
     const bool open = open_ == i;
     const Color color = open ? Palette::MenuSelected : Palette::MenuNormal;
     const int column = TitleColumn(i);
-    row.Fill(column, ShownLength(submenus_[i].Text) + 2, {' ', color});
-    row.PutMarkedText(column + 1, submenus_[i].Text, color,
+    row.Fill(column, ShownLength(SubmenuAt(i).Text) + 2, {' ', color});
+    row.PutMarkedText(column + 1, SubmenuAt(i).Text, color,
                       open ? Palette::MenuSelectedHotkey : Palette::MenuHotkey);
   }
   canvas.WriteRow(0, row);

@@ -6,6 +6,7 @@
 // click outside closes.
 #pragma once
 
+#include <cassert>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,10 @@ class MenuBar : public View {
   void MoveItem(int step);
   void Choose();
   void ShowBox();
+  const Submenu& SubmenuAt(int index) const {
+    assert(index >= 0 && index < static_cast<int>(submenus_.size()));
+    return submenus_[static_cast<std::size_t>(index)];
+  }
 
   std::vector<Submenu> submenus_;
   std::optional<int> open_;

@@ -28,7 +28,7 @@ Rect MenuBox::BoundsFor(const Submenu& submenu, int column, int screenWidth) {
 std::optional<int> MenuBox::ItemOnRow(int y) const {
   const int index = y - 1;
   if (index < 0 || index >= static_cast<int>(submenu_->Items.size())) return std::nullopt;
-  if (submenu_->Items[index].IsSeparator()) return std::nullopt;
+  if (submenu_->Items[static_cast<std::size_t>(index)].IsSeparator()) return std::nullopt;
   return index;
 }
 

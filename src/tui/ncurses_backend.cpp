@@ -59,6 +59,8 @@ std::string_view LocaleCodeset() {
 // terminal has no such capability.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
+  // (char*)-1 is how the terminal database says "not a string capability".
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   std::string bytes;
   for (const char* p = value; *p != '\0'; ++p) {

@@ -63,7 +63,7 @@ void RadioButtons::Draw(Canvas& canvas) {
           IsFocused() && y == cursor_ ? Palette::ClusterFocused : Palette::ClusterNormal;
       row.PutText(1, "( )", color);
       if (y == value_) row.PutChar(2, kMark, color);
-      row.PutMarkedText(kTextColumn, texts_[y], color, color);
+      row.PutMarkedText(kTextColumn, texts_[static_cast<std::size_t>(y)], color, color);
     }
     canvas.WriteRow(y, row);
   }

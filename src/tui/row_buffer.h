@@ -16,8 +16,8 @@ class RowBuffer {
 
   int Width() const { return static_cast<int>(cells_.size()); }
   std::span<const Cell> Cells() const { return cells_; }
-  Cell& operator[](int x) { return cells_[x]; }
-  const Cell& operator[](int x) const { return cells_[x]; }
+  Cell& operator[](int x) { return cells_[static_cast<std::size_t>(x)]; }
+  const Cell& operator[](int x) const { return cells_[static_cast<std::size_t>(x)]; }
 
   void Fill(int x, int count, Cell cell);
   void PutChar(int x, unsigned char character, Color attr);

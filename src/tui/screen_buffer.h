@@ -18,8 +18,14 @@ class ScreenBuffer {
   void Reset(Point size, Cell fill = {});
 
   bool Contains(Point at) const { return Rect{0, 0, size_.X, size_.Y}.Contains(at); }
-  Cell& At(Point at) { return cells_[at.Y * size_.X + at.X]; }
-  const Cell& At(Point at) const { return cells_[at.Y * size_.X + at.X]; }
+  Cell& At(Point at) {
+    return cells_[static_cast<std::size_t>(at.Y) * static_cast<std::size_t>(size_.X) +
+                  static_cast<std::size_t>(at.X)];
+  }
+  const Cell& At(Point at) const {
+    return cells_[static_cast<std::size_t>(at.Y) * static_cast<std::size_t>(size_.X) +
+                  static_cast<std::size_t>(at.X)];
+  }
   std::span<const Cell> Row(int y) const;
   std::span<Cell> Row(int y);
 

@@ -1,6 +1,6 @@
 #include "tui/screen_glyph.h"
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace tui {
 

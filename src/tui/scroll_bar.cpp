@@ -52,7 +52,8 @@ void ScrollBar::Draw(Canvas& canvas) {
     canvas.WriteRow(0, cells);
     return;
   }
-  for (int y = 0; y < length; ++y) canvas.WriteCells({0, y}, cells.Cells().subspan(y, 1));
+  for (int y = 0; y < length; ++y)
+    canvas.WriteCells({0, y}, cells.Cells().subspan(static_cast<std::size_t>(y), 1));
 }
 
 bool ScrollBar::HandleKey(KeyCode key) {

@@ -25,12 +25,8 @@ const std::vector<StatusKey>& StatusLine::KeysFor(std::uint16_t helpContext) con
   return kNone;
 }
 
-const std::vector<StatusKey>& StatusLine::ShownKeys() const {
-  const View* root = this;
-  while (root->Owner() != nullptr) root = root->Owner();
-  const auto* group = dynamic_cast<const Group*>(root);
-  return KeysFor(group != nullptr ? group->FocusedLeaf()->HelpContext() : HelpContext());
-}
+// Views carry no help context of their own: the one in force is 0.
+const std::vector<StatusKey>& StatusLine::ShownKeys() const { return KeysFor(0); }
 
 std::optional<Command> StatusLine::CommandAt(Point screen) const {
   const Point local = ToLocal(screen);

@@ -1,7 +1,7 @@
 // The status line: one row of keys, each a text with "~" markers, a key code
 // and a command, and a text at its right end (a hint, while one is set,
-// stands in place of that text). The definition in force is the one whose help-context range
-// covers the focused view's help context. Its key, or a click on its text
+// stands in place of that text). The definition in force is the one whose
+// help-context range covers context 0, the context of every view. Its key, or a click on its text
 // (press and release on it),
 // turns the event into the command; this happens only while the
 // application's own loop runs, not in a modal dialog.

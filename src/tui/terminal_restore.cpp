@@ -65,7 +65,7 @@ void OnTerminate() {
 }
 
 void InstallWhereDefault(int signal) {
-  struct sigaction current;
+  struct sigaction current {};
   if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
       (current.sa_flags & SA_SIGINFO) != 0) {
     return;

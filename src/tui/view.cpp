@@ -40,8 +40,6 @@ std::optional<Command> View::TakeModalResult() {
   return result;
 }
 
-void View::SetSelectedState(bool selected) { selected_ = selected; }
-
 void View::SetFocusedState(bool focused) {
   if (focused_ == focused) return;
   focused_ = focused;

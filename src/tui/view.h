@@ -52,19 +52,15 @@ class View {
 
   Group* Owner() const { return owner_; }
 
-  std::uint16_t Options() const { return options_; }
   bool HasOption(std::uint16_t option) const { return (options_ & option) != 0; }
   void SetOption(std::uint16_t option, bool on);
   std::uint8_t GrowMode() const { return growMode_; }
   void SetGrowMode(std::uint8_t growMode) { growMode_ = growMode; }
-  std::uint16_t HelpContext() const { return helpContext_; }
-  void SetHelpContext(std::uint16_t context) { helpContext_ = context; }
 
-  // State: visible; selected (the current view of its owner); focused (on
+  // State: visible; focused (the current view of its owner, on
   // the chain of current views from the root down).
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
-  bool IsSelected() const { return selected_; }
   bool IsFocused() const { return focused_; }
   // Makes this view the current one of its owner (if it is selectable).
   void Select();
@@ -90,16 +86,13 @@ class View {
 
  private:
   friend class Group;
-  void SetSelectedState(bool selected);
   virtual void SetFocusedState(bool focused);
 
   Rect bounds_;
   Group* owner_ = nullptr;
   std::uint16_t options_ = 0;
   std::uint8_t growMode_ = 0;
-  std::uint16_t helpContext_ = 0;
   bool visible_ = true;
-  bool selected_ = false;
   bool focused_ = false;
   std::optional<Command> modalResult_;
 };

@@ -117,7 +117,7 @@ void Window::Draw(Canvas& canvas) {
   std::string numberText = number_ > 0 ? std::to_string(number_) : std::string();
   const int titleRoom = std::max(w - 2 * (kCloseX2 + 1) - static_cast<int>(numberText.size()), 0);
   std::string shown(1, ' ');
-  shown.append(title_, 0, std::max(titleRoom - 2, 0));
+  shown.append(title_, 0, static_cast<std::size_t>(std::max(titleRoom - 2, 0)));
   shown += ' ';
   if (titleRoom >= 3) {
     top.PutText((w - static_cast<int>(shown.size())) / 2, shown, active ? colors.Title : frame);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/button.h"
 #include "tui/input_line.h"
 #include "tui/label.h"

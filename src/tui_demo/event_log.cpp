@@ -21,7 +21,7 @@ void EventLog::Draw(tui::Canvas& canvas) {
   canvas.Fill(Extent(), {' ', tui::Palette::WindowInterior});
   const int shown = std::min(Height(), static_cast<int>(lines_.size()));
   for (int row = 0; row < shown; ++row) {
-    const std::string& line = lines_[lines_.size() - shown + row];
+    const std::string& line = lines_[lines_.size() - static_cast<std::size_t>(shown - row)];
     canvas.WriteText({1, Height() - shown + row}, line, tui::Palette::WindowInterior);
   }
 }

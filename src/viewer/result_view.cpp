@@ -1,8 +1,8 @@
 #include "viewer/result_view.h"
 
 #include "dialogs/input_error_box.h"
-#include "plant/cp866.h"
 #include "plant/number_text.h"
+#include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/keys.h"
 #include "tui/row_buffer.h"
@@ -87,7 +87,7 @@ void ResultView::HandleEvent(tui::Event& event) {
 }
 
 void ResultView::AskAndFind() {
-  if (!AskFindText(*tui::Application::Current(), findText_) || findText_.empty()) return;
+  if (!AskFindText(tui::OwningApplication(*this), findText_) || findText_.empty()) return;
   FindFrom(Delta().Y);
 }
 
@@ -105,7 +105,7 @@ void ResultView::FindFrom(int line) {
   const std::optional<FoundText> found = FindText(*lines_, line, findText_, kResultColumns);
   FollowLineCount();
   if (!found) {
-    InputErrorBox(*tui::Application::Current(), Cp866("Текст не найден"),
+    InputErrorBox(tui::OwningApplication(*this), Cp866("Текст не найден"),
                   "~\"" + findText_ + "\"~");
     return;
   }

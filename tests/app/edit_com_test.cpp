@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "plant/cp866.h"
 #include "support/scratch_folder.h"
+#include "text/cp866.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "plan_app_fixture.h"
-#include "plant/cp866.h"
 #include "plant/data_file.h"
+#include "text/cp866.h"
 
 using tui::Key::Down, tui::Key::Enter, tui::Key::Esc;
 
@@ -110,7 +110,7 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
       .Press(Down)
       .Press(Enter)
       .Then([&] {
-        EXPECT_EQ(app_.State().FileKind, FileKind::RepairResults);
+        EXPECT_EQ(app_.State().ViewedFileKind, FileKind::RepairResults);
         EXPECT_EQ(ScreenText(screen_, {1, 3}, 21), firstReportLine);
       })
       .Press(tui::Key::F4)
@@ -118,7 +118,7 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
       .Then([&] { EXPECT_TRUE(marked(0)); })  // even though the kind is 1
       .Press(Esc)
       .Then([&] {
-        EXPECT_EQ(app_.State().FileKind, FileKind::RepairResults);
+        EXPECT_EQ(app_.State().ViewedFileKind, FileKind::RepairResults);
         EXPECT_EQ(ScreenText(screen_, {1, 3}, 21), firstReportLine);
       })
       .Press(tui::Key::F4)
@@ -133,7 +133,7 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
       .Press(Enter)
       .Press(Enter)
       .Then([&] {
-        EXPECT_EQ(app_.State().FileKind, FileKind::Data);
+        EXPECT_EQ(app_.State().ViewedFileKind, FileKind::Data);
         EXPECT_EQ(ScreenText(screen_, {1, 2}, 15), firstDataLine);
       });
   RunToQuit();

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "plant/cp866.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ TEST_F(FocusedButtonTest, FileTypeDialogKeepsTheLastType) {
   screen_.Press(tui::Key::Down);
   EnterOnCancel();
   RunToQuit();
-  EXPECT_EQ(app_.State().FileKind, FileKind::Data);
+  EXPECT_EQ(app_.State().ViewedFileKind, FileKind::Data);
   EXPECT_EQ(app_.State().WindowCount, 1);
 }
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "plant/cp866.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
 #include "support/terminal_session.h"
+#include "text/cp866.h"
 
 namespace {
 

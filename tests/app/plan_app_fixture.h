@@ -1,6 +1,6 @@
-// The whole application on the headless screen, in a scratch working folder:
-// a test scripts the keys, runs the program until Alt-X, and looks at the
-// screen on the way and at the state afterwards.
+// The program's harness (PlanScreen) as a fixture, in a scratch working
+// folder: a test scripts the keys, runs the program until Alt-X, and looks at
+// the screen on the way and at the state afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/plan_app.h"
+#include "support/plan_screen.h"
 #include "support/scratch_folder.h"
 #include "support/screen_text.h"
 #include "tui/headless_backend.h"
@@ -22,19 +23,10 @@ class PlanAppTest : public testing::Test {
   static constexpr int kNameRow = 7;
 
   // Runs the program through what the script holds, then Alt-X.
-  void RunToQuit() {
-    screen_.Press(tui::Key::AltX);
-    app_.Run();
-    EXPECT_TRUE(screen_.ScriptDone());
-  }
+  void RunToQuit() { program_.Run(); }
 
   // Whether any row of the screen shows the text (UTF-8).
-  bool Shows(const std::string& text) const {
-    for (int y = 0; y < screen_.Size().Y; ++y) {
-      if (screen_.RowText(y).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool Shows(const std::string& text) const { return program_.Shows(text); }
   bool TitleIs(const std::string& title) const {
     return screen_.RowText(kDialogTitleRow).find(" " + title + " ") != std::string::npos;
   }
@@ -46,6 +38,7 @@ class PlanAppTest : public testing::Test {
   }
 
   ScratchFolder folder_;
-  tui::HeadlessBackend screen_{{80, 25}};
-  PlanApp app_{screen_};
+  PlanScreen program_;
+  tui::HeadlessBackend& screen_ = program_.Screen;
+  PlanApp& app_ = program_.App;
 };

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "plan_app_fixture.h"
-#include "plant/cp866.h"
-#include "requests/program_file.h"
+#include "system/program_file.h"
+#include "text/cp866.h"
 
 using tui::Key::Esc;
 
@@ -187,8 +187,8 @@ TEST(PlanAppDispatch, ClearsTheElevenCommandsAndLeavesOthers) {
   screen.Press(tui::Key::AltX);
   app.Run();
   ASSERT_EQ(app.Left.size(), 14u);
-  for (int i = 0; i < 11; ++i) EXPECT_TRUE(app.Left[i].IsHandled()) << programCommands[i];
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 11; ++i) EXPECT_TRUE(app.Left[i].IsHandled()) << programCommands[i];
+  for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(app.Left[11 + i].Kind, tui::EventKind::Command);
     EXPECT_EQ(app.Left[11 + i].Cmd, otherCommands[i]);
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plan_app_fixture.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "support/report_lines.h"
 
 using tui::Key::Enter, tui::Key::Esc;

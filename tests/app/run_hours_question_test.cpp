@@ -7,8 +7,8 @@
 #include <string>
 
 #include "plan_app_fixture.h"
-#include "plant/cp866.h"
 #include "plant/data_file.h"
+#include "text/cp866.h"
 
 using tui::Key::Enter, tui::Key::Esc;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
 #include "plant/plant_data.h"
 #include "support/report_lines.h"
 #include "support/report_plants.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -94,35 +94,35 @@ TEST_F(CalendarPlanTest, ShortNamesAndLongTimesShiftTheirRows) {
 }
 
 TEST_F(CalendarPlanTest, RefusedDataStopsTheReportWhereItStands) {
-  const std::string productB = Cp866("~\"Продукт\"~B              ");
+  const std::string productB = "B              ";
   const struct {
     const char* What;
     void (*Change)(PlantData&);
-    ErrorTexts Failure;
+    Fault Failure;
     std::size_t Lines;  // of the sample report, which the file then holds
   } cases[] = {
       {"no batch size, before the product's dash line",
        [](PlantData& p) { p.Products[2].BatchSize = 0; },
-       {Cp866("Ошибка! Размер партии=0"), productB},
+       {FaultKind::ZeroBatchSize, productB},
        9},
       {"32768 batches",
        [](PlantData& p) { p.Products[2].OutputVolume = 163835; },
-       {Cp866("Ошибка! Партий больше 32767"), productB},
+       {FaultKind::TooManyBatches, productB},
        9},
       {"a quotient beyond any count",
        [](PlantData& p) {
          p.Products[2].OutputVolume = 1e38;
          p.Products[2].BatchSize = 1e-38;
        },
-       {Cp866("Ошибка! Партий больше 32767"), productB},
+       {FaultKind::TooManyBatches, productB},
        9},
       {"a negative count beyond 16 bits",
        [](PlantData& p) { p.Products[2].OutputVolume = -1e6; },
-       {Cp866("Ошибка! Партий больше 32767"), productB},
+       {FaultKind::TooManyBatches, productB},
        9},
       {"no daily fund, at the first batch row",
        [](PlantData& p) { p.DailyFund = 0; },
-       {Cp866("Ошибка! Суточный фонд=0"), Cp866("~\"Суточный фонд\"~")},
+       {FaultKind::ZeroDailyFund, ""},
        6},
   };
   for (const auto& c : cases) {
@@ -135,9 +135,8 @@ TEST_F(CalendarPlanTest, RefusedDataStopsTheReportWhereItStands) {
 }
 
 TEST_F(CalendarPlanTest, AReportThatCannotBeWrittenIsReported) {
-  const std::string writeFailure = Cp866("Ошибка записи файла");
   for (const std::string& name : {folder_.File("missing/plan.re"), std::string("/dev/full")}) {
-    EXPECT_EQ(CalendarPlan(Sample(), name), (ErrorTexts{writeFailure, "~\"" + name + "\"~"}));
+    EXPECT_EQ(CalendarPlan(Sample(), name), (Fault{FaultKind::WriteFile, name}));
   }
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
 #include "plant/data_file.h"
 #include "support/scratch_folder.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "calendar/calendar_plan.h"
-#include "plant/cp866.h"
 #include "plant/data_file.h"
 #include "plant/number_text.h"
 #include "schedule/repair_schedule.h"
 #include "support/report_lines.h"
 #include "support/temporary_folder.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -150,8 +150,7 @@ TEST(PlanChart, APlanThatStopsGivesTheCalculationsTexts) {
   PlantData empty = sample;
   empty.ProductCount = 0;
   PlanChart chart;
-  EXPECT_EQ(BuildPlanChart(empty, chart),
-            (ErrorTexts{Cp866("Ошибка! Число продуктов=0"), Cp866("~\"Общие сведения\"~")}));
+  EXPECT_EQ(BuildPlanChart(empty, chart), (Fault{FaultKind::NoProducts, ""}));
 }
 
 }  // namespace

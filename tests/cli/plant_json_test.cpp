@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "plant/cp866.h"
 #include "plant/data_file.h"
 #include "program_run.h"
+#include "text/cp866.h"
 
 namespace {
 

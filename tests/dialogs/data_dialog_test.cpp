@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dialogs/input_error_box.h"
-#include "plant/cp866.h"
 #include "support/screen_text.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 #include "tui/palette.h"
 
@@ -64,23 +64,19 @@ struct ThreeFields {
   Real First = 1, Second = 2, Third = 3;
 };
 
-const DialogDescription& ThreeFieldDialog() {
-  static const DialogDescription description = {
-      .Bounds = {10, 3, 60, 20},
-      .Title = Cp866("ПРОБА"),
-      .Controls = {InputLineControl({3, 3, 47, 4}, 128), InputLineControl({3, 5, 47, 6}, 128),
-                   InputLineControl({3, 7, 47, 8}, 128),
-                   LabelControl({2, 2, 47, 3}, Cp866("Первое"), 0),
-                   LabelControl({2, 4, 47, 5}, Cp866("Второе"), 1),
-                   LabelControl({2, 6, 47, 7}, Cp866("Третье"), 2)},
-      .ButtonRow = 14};
-  return description;
-}
-
-std::vector<StoreStep> StepsFor(ThreeFields& fields) {
-  return {StoreReal(0, fields.First, Cp866("~\"Первое\"~")),
-          StoreReal(1, fields.Second, Cp866("~\"Второе\"~")),
-          StoreReal(2, fields.Third, Cp866("~\"Третье\"~"))};
+// Shown first as "1", "2" and "3" (the fields' own values).
+DialogDescription ThreeFieldDialog(ThreeFields& fields) {
+  const auto input = [](const char* label, int row, Real& target, const char* shown) {
+    return DialogInput{.Label = Cp866(label),
+                       .LabelBounds = {2, row, 47, row + 1},
+                       .Bounds = {3, row + 1, 47, row + 2},
+                       .Binding = BindReal(target, shown, "~\"" + Cp866(label) + "\"~")};
+  };
+  return {.Bounds = {10, 3, 60, 20},
+          .Title = Cp866("ПРОБА"),
+          .Inputs = {input("Первое", 2, fields.First, "1"), input("Второе", 4, fields.Second, "2"),
+                     input("Третье", 6, fields.Third, "3")},
+          .ButtonRow = 14};
 }
 
 // Screen cell of a dialog cell of ThreeFieldDialog.
@@ -88,7 +84,6 @@ tui::Point At(int x, int y) { return {10 + x, 3 + kDesktopTop + y}; }
 
 TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeAndShowsTheTextsAgain) {
   ThreeFields fields;
-  tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
   screen_.Then([&] { EXPECT_EQ(ScreenText(screen_, At(4, 3), 1), "1"); })
       .Type("10")
       .Press(Tab)
@@ -114,19 +109,17 @@ TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeAndShowsTheTextsAgain) {
         EXPECT_EQ(screen_.ColorAt(At(4, 3)), tui::Palette::InputNormal);
       })
       .Press(Esc);
-  EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)));
+  EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(fields)));
   // Cancel undoes nothing that the failed Ok stored.
   EXPECT_EQ(fields.First, 10);
   EXPECT_EQ(fields.Second, 0);
   EXPECT_EQ(fields.Third, 3);
-  EXPECT_EQ(record, (tui::TransferData{std::string("10"), std::string("x"), std::string("30")}));
 }
 
 TEST_F(DialogPattern, OkWithEveryFieldGoodStoresAllAndEnds) {
   ThreeFields fields;
-  tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
   screen_.Press(Tab).Type("-.5").Press(Tab).Type("1e3").Press(Enter);
-  EXPECT_TRUE(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)));
+  EXPECT_TRUE(RunDataDialog(app_, ThreeFieldDialog(fields)));
   EXPECT_EQ(fields.First, 1);
   EXPECT_EQ(fields.Second, -0.5);
   EXPECT_EQ(fields.Third, 1000);
@@ -134,11 +127,8 @@ TEST_F(DialogPattern, OkWithEveryFieldGoodStoresAllAndEnds) {
 
 TEST_F(DialogPattern, CancelAtOnceChangesNothing) {
   ThreeFields fields;
-  const tui::TransferData before = {std::string("1"), std::string("2"), std::string("3")};
-  tui::TransferData record = before;
   screen_.Type("99").Press(Esc);
-  EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)));
-  EXPECT_EQ(record, before);
+  EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(fields)));
   EXPECT_EQ(fields.First, 1);
 }
 
@@ -148,21 +138,19 @@ TEST_F(DialogPattern, ButtonPairStandsOnItsRowAndEndsTheDialog) {
     bool accepted;
   } buttons[] = {{At(18, 14), false}, {At(31, 14), true}};
   for (const auto& b : buttons) {
-    ThreeFields fields;
-    tui::TransferData record = {std::string("4"), std::string("5"), std::string("6")};
+    ThreeFields fields = {.First = 7};  // shown as "1"
     screen_.Then([&] {
       EXPECT_NE(ScreenText(screen_, At(15, 14), 10).find("Cancel"), std::string::npos);
       EXPECT_NE(ScreenText(screen_, At(28, 14), 10).find("Ok"), std::string::npos);
     });
     screen_.Click(b.click);
-    EXPECT_EQ(RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields)), b.accepted);
-    EXPECT_EQ(fields.First, b.accepted ? 4 : 1);
+    EXPECT_EQ(RunDataDialog(app_, ThreeFieldDialog(fields)), b.accepted);
+    EXPECT_EQ(fields.First, b.accepted ? 1 : 7);
   }
 }
 
 TEST_F(DialogPattern, TabFollowsInsertionAndLabelsFocusTheirLines) {
   ThreeFields fields;
-  tui::TransferData record = {std::string("1"), std::string("2"), std::string("3")};
   const auto cursorRow = [&] { return screen_.Cursor() ? screen_.Cursor()->Y : -1; };
   screen_.Then([&] { EXPECT_EQ(cursorRow(), At(0, 3).Y); })
       .Press(Tab)
@@ -172,7 +160,7 @@ TEST_F(DialogPattern, TabFollowsInsertionAndLabelsFocusTheirLines) {
       .Click(At(3, 2))
       .Then([&] { EXPECT_EQ(cursorRow(), At(0, 3).Y); })
       .Press(Esc);
-  RunDataDialog(app_, ThreeFieldDialog(), record, StepsFor(fields));
+  RunDataDialog(app_, ThreeFieldDialog(fields));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(GeneralInfoDialog, OkConvertsAndStoresInOrderUpToTheFirstFailure) {
         EXPECT_EQ(s.Title(), "ОБЩИЕ СВЕДЕНИЯ");
         const char* const filled[] = {"3", "2", "2.0000000000E+01"};
         for (int k = 0; k < 3; ++k) {
-          const std::string& typed = c.typed[k];
+          const std::string& typed = c.typed[static_cast<std::size_t>(k)];
           EXPECT_EQ(s.RowAt(3 + 2 * k), typed.empty() ? filled[k] : Trimmed(typed));
         }
       });
@@ -134,6 +134,34 @@ TEST(GeneralInfoDialog, FailedOkThenGoodOkStoresAll) {
   EXPECT_EQ(s.Plant.ApparatusCount, 4);
   EXPECT_EQ(s.Plant.ProductCount, 5);
   EXPECT_EQ(s.Plant.DailyFund, 8);
+}
+
+// The whole dialog as drawn, frame, labels, texts and buttons, at a glance.
+TEST(GeneralInfoDialog, WholeDialogAsDrawn) {
+  PlanScreen s;
+  SetCounts(s.Plant);
+  s.Screen.Press(F6)
+      .Then([&] {
+        EXPECT_EQ(s.Snapshot({0, 0, 50, 17}), R"(╔═[■]════════════ ОБЩИЕ СВЕДЕНИЯ ════════════════╗
+║                                                ║
+║  Число аппаратов                               ║
+║   3                                            ║
+║  Число продуктов                               ║
+║   2                                            ║
+║  Суточный фонд рабочего времени [ч]            ║
+║    2.0000000000E+01                            ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                                                ║
+║                Cancel ▄       Ok   ▄           ║
+║               ▀▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀▀           ║
+╚════════════════════════════════════════════════╝)");
+      })
+      .Press(tui::Key::Esc);
+  s.Run();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // dialog per product, 1 to ProductCount.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ TEST(ProductDialog, ShowsItsTextsWithTheNumberFilledFromThePlant) {
           "Объем выпуска продукта N2 [т]",
           "Размер партии для продукта N2 [т]",
       };
-      for (int k = 0; k < 6; ++k) EXPECT_EQ(s.RowAt(2 + 2 * k), labels[k]);
+      static_assert(std::size(labels) == 1 + ProductRecord::kFieldCount,
+                    "a label for the name and for every field of the record");
+      for (int k = 0; k < static_cast<int>(std::size(labels)); ++k) {
+        EXPECT_EQ(s.RowAt(2 + 2 * k), labels[k]);
+      }
       // The name as stored, with its blanks: the cursor stands after them.
       EXPECT_EQ(s.RowAt(3), "Прод2");
       EXPECT_EQ(CursorColumn(s), 4 + kProductNameWidth);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
 #include "support/temporary_folder.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -131,9 +131,8 @@ TEST_F(LineIndexTest, WhatIsNoRegularFileIsNotOpened) {
        {folder_.File("missing"), folder_.File(""), fifo, link, std::string("/dev/null")}) {
     SCOPED_TRACE(name);
     auto opened = OpenLines(name);
-    ASSERT_TRUE(std::holds_alternative<ErrorTexts>(opened));
-    EXPECT_EQ(std::get<ErrorTexts>(opened),
-              (ErrorTexts{Cp866("Ошибка открытия файла"), "~\"" + name + "\"~"}));
+    ASSERT_TRUE(std::holds_alternative<Fault>(opened));
+    EXPECT_EQ(std::get<Fault>(opened), (Fault{FaultKind::OpenFile, name}));
   }
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "plant/cp866.h"
 #include "support/temporary_folder.h"
+#include "text/cp866.h"
 
 namespace {
 

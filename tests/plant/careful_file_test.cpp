@@ -105,7 +105,7 @@ TEST(SafeReplacement, FollowsLinksAndReplacesTheirTarget) {
 TEST(SafeReplacement, RefusesFilesWhoseBitsAllowNoWriting) {
   TemporaryFolder folder;
   const std::string name = folder.File("plan.dat");
-  for (const mode_t mode : {0444, 0555, 0000}) {
+  for (const mode_t mode : {mode_t{0444}, mode_t{0555}, mode_t{0000}}) {
     WriteBytes(name, "old");
     chmod(name.c_str(), mode);
     EXPECT_EQ(Save(name, "new"), kIoAccessDenied) << mode;

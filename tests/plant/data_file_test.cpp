@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_folder.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -154,9 +154,7 @@ TEST(DataFile, ReadsLinesEndedByLfAloneOrMixed) {
   }
 }
 
-ErrorTexts HeadingFailure() {
-  return {Cp866("Ошибка считывания"), Cp866("~\"Число апп, прод, сут.фонд\"~")};
-}
+Fault HeadingFailure() { return {FaultKind::DataFileHeading, ""}; }
 
 void SetHeading(PlantData& plant, int apparatusCount, int productCount, Real dailyFund) {
   plant.ApparatusCount = static_cast<std::int16_t>(apparatusCount);
@@ -171,7 +169,7 @@ TEST(DataFile, ReadingFailuresKeepWhatWasReadBefore) {
     const char* Case;
     std::string Bytes;  // of a file written for the case, or empty for `File`
     std::string File;
-    ErrorTexts Texts;
+    Fault Texts;
     std::function<void(PlantData&)> Change;  // from Marked() to the state after the failure
   } cases[] = {
       {"malformed count", "x 2 24.00" + tail, "", HeadingFailure(),
@@ -193,7 +191,7 @@ TEST(DataFile, ReadingFailuresKeepWhatWasReadBefore) {
       {"word in product 1",
        "",
        Fixture("product_1_malformed.dat"),
-       {Cp866("Ошибка считывания"), Cp866("~\"Продукт\"~Аспирин        ")},
+       {FaultKind::DataFileProduct, Cp866("Аспирин        ")},
        [](PlantData& p) {
          SetHeading(p, 3, 2, 24);
          SetProduct(p, 1, Cp866("Аспирин        "), {12.5, 30, 0});
@@ -202,7 +200,7 @@ TEST(DataFile, ReadingFailuresKeepWhatWasReadBefore) {
       {"word in product 2",
        "",
        Fixture("product_2_malformed.dat"),
-       {Cp866("Ошибка считывания"), Cp866("~\"Продукт\"~ inner  blank  ")},
+       {FaultKind::DataFileProduct, Cp866(" inner  blank  ")},
        [](PlantData& p) {
          SetHeading(p, 3, 2, 24);
          SetProduct(p, 1, Cp866("Аспирин        "), {12.5, 30, 2, 1000, 0.33});
@@ -211,7 +209,7 @@ TEST(DataFile, ReadingFailuresKeepWhatWasReadBefore) {
       {"comma in the working time of apparatus 2",
        "",
        Fixture("apparatus_2_malformed.dat"),
-       {Cp866("Ошибка считывания"), Cp866("~\"Аппарат\"~ E 2      ")},
+       {FaultKind::DataFileApparatus, Cp866(" E 2      ")},
        [](PlantData& p) {
          SetTwoProducts(p);
          p.ApparatusNames[3] = "old";
@@ -293,8 +291,7 @@ TEST(DataFile, FailedSaveLeavesTheOldFileAsItWas) {
   SetTwoProducts(plant);
 
   const std::string missingFolder = Cp866(folder.File("нет/plan.dat"));
-  EXPECT_EQ(WriteDataFile(plant, missingFolder),
-            (ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + missingFolder + "\"~"}));
+  EXPECT_EQ(WriteDataFile(plant, missingFolder), (Fault{FaultKind::WriteFile, missingFolder}));
   EXPECT_TRUE(folder.Entries().empty());
 
   const std::string name = folder.File("plan.dat");
@@ -302,8 +299,7 @@ TEST(DataFile, FailedSaveLeavesTheOldFileAsItWas) {
   WriteBytes(name, old);
   {
     FileSizeLimit fullDisk(100);
-    EXPECT_EQ(WriteDataFile(plant, name),
-              (ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + name + "\"~"}));
+    EXPECT_EQ(WriteDataFile(plant, name), (Fault{FaultKind::WriteFile, name}));
   }
   EXPECT_EQ(ReadBytes(name), old);
   EXPECT_EQ(folder.Entries(), std::set<std::string>{"plan.dat"});

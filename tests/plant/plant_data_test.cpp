@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plant/failure.h"
+#include "text/cp866.h"
+
 namespace {
 
 TEST(PlantData, PadToWidth) {
@@ -31,6 +34,38 @@ TEST(PlantData, FieldsInRecordOrder) {
   EXPECT_EQ(apparatus.RunHours, 5);
   EXPECT_EQ(apparatus.RepairCycle, 8);
   for (int j = 1; j <= kWorkTimeSlots; ++j) EXPECT_EQ(apparatus.WorkTime[j], 8 + j);
+}
+
+// A failed comparison shows the records' values and names, not their bytes.
+TEST(PlantData, PrintsAsValuesAndNames) {
+  PlantData plant;
+  plant.ApparatusCount = 1;
+  plant.ProductCount = 1;
+  plant.DailyFund = 24;
+  plant.ProductNames[1] = Cp866("Мыло");
+  plant.Products[1] = {1, 2, 3, 4, 0.5};
+  plant.ApparatusNames[1] = "A1";
+  plant.Apparatus[1].RunHours = 7;
+  EXPECT_EQ(testing::PrintToString(plant),
+            "{apparatus 1, products 1, daily fund 24\n"
+            "  product 1 \"Мыло\" {1, 2, 3, 4, 0.5}\n"
+            "  apparatus 1 \"A1\" {0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}");
+  EXPECT_EQ(testing::PrintToString(Fault{FaultKind::ZeroBatchSize, Cp866("Мыло")}),
+            "ZeroBatchSize \"Мыло\"");
+}
+
+// Only the Debug build has live asserts; the release build skips.
+TEST(PlantDataDeathTest, AnIndexOutOfRangeAsserts) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "asserts are off in this build";
+#else
+  PlantData plant;
+  EXPECT_DEATH(plant.ProductNames[0] = "x", "index >= 1");
+  EXPECT_DEATH(plant.ProductNames[kMaxProducts + 1] = "x", "index <= Size");
+  EXPECT_DEATH(plant.Apparatus[kApparatusRecords + 1].RunHours = 1, "index <= Size");
+  EXPECT_DEATH(plant.Products[1].Field(ProductRecord::kFieldCount + 1) = 1, "k <= kFieldCount");
+  EXPECT_DEATH(plant.Apparatus[1].Field(0) = 1, "k >= 1");
+#endif
 }
 
 }  // namespace

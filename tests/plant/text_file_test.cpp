@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_folder.h"
+#include "text/cp866.h"
 
 namespace {
 

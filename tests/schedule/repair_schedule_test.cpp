@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
 #include "plant/plant_data.h"
 #include "schedule/saved_run_hours.h"
 #include "support/file_size_limit.h"
 #include "support/report_lines.h"
 #include "support/report_plants.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -302,23 +302,25 @@ std::string ApparatusRow(const char* name, int batch, const char* hours, const c
 TEST_F(RepairScheduleTest, AFailingApparatusStopsAtTheFirstProduct) {
   const struct {
     const char* What;
-    ApparatusRecord Fault;
-    const char* Message;
+    ApparatusRecord Record;
+    FaultKind Kind;
   } cases[] = {
       {"no repair period",
        {.ServiceInterval = 10, .RepairCycle = 2000},
-       "Ошибка! Меж.рем. период=0"},
-      {"no repair cycle", {.ServiceInterval = 10, .RepairPeriod = 1000}, "Ошибка! Меж.рем. цикл=0"},
+       FaultKind::ZeroRepairPeriod},
+      {"no repair cycle",
+       {.ServiceInterval = 10, .RepairPeriod = 1000},
+       FaultKind::ZeroRepairCycle},
       {"cycle not a whole multiple",
        {.RepairPeriod = 300, .RepairCycle = 1000},
-       "Ошибка! Рем.цикл не кратен периоду"},
+       FaultKind::CycleNotMultipleOfPeriod},
       {"rotation without units",
        {.ParallelFlag = 1,
         .ParallelMode = 1,
         .BatchNumber = 1,
         .RepairPeriod = 10,
         .RepairCycle = 20},
-       "Ошибка! Число ап. на стадии=0"},
+       FaultKind::ZeroStageUnits},
   };
   const std::vector<std::string> expected =
       Concat(Heading(), {kDashes, ApparatusRow("A1", 1, "10.00", "10.00", "0.5"),
@@ -327,12 +329,11 @@ TEST_F(RepairScheduleTest, AFailingApparatusStopsAtTheFirstProduct) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     PlantData plant = ThreeApparatus();
-    plant.Apparatus[3] = c.Fault;
+    plant.Apparatus[3] = c.Record;
     plant.Apparatus[3].RunHours = 7;
     plant.Apparatus[3].WorkTime[1] = 5;
     const PlantData before = plant;
-    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_),
-              (ErrorTexts{Cp866(c.Message), Cp866("~\"Аппарат\"~A3        ")}));
+    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), (Fault{c.Kind, "A3        "}));
     EXPECT_EQ(ReportLines(report_), expected);
     EXPECT_EQ(RunHours(plant), (std::vector<Real>{15, 15, 7}));
     RestoreRunHours(plant, saved_);
@@ -349,23 +350,23 @@ TEST_F(RepairScheduleTest, ProductAndFundFailures) {
   const struct {
     const char* What;
     void (*Change)(PlantData&);
-    ErrorTexts Failure;
+    Fault Failure;
     std::vector<std::string> Lines;
     std::vector<Real> Hours;
   } cases[] = {
       {"no batch size, refused before the product's dash line",
        [](PlantData& p) { p.Products[1].BatchSize = 0; },
-       {Cp866("Ошибка! Размер партии=0"), Cp866("~\"Продукт\"~P1             ")},
+       {FaultKind::ZeroBatchSize, "P1             "},
        Heading(),
        {5, 5, 5}},
       {"more than 32767 batches at the second product",
        [](PlantData& p) { p.Products[2].OutputVolume = 32767; },
-       {Cp866("Ошибка! Партий больше 32767"), Cp866("~\"Продукт\"~P2             ")},
+       {FaultKind::TooManyBatches, "P2             "},
        firstProduct,
        {15, 15, 15}},
       {"no daily fund, refused at the first event",
        [](PlantData& p) { p.DailyFund = 0; },
-       {Cp866("Ошибка! Суточный фонд=0"), Cp866("~\"Суточный фонд\"~")},
+       {FaultKind::ZeroDailyFund, ""},
        Concat(Heading(), {kDashes}),
        {10, 5, 5}},
   };
@@ -426,8 +427,7 @@ TEST_F(RepairScheduleTest, AReportThatCannotBeCreatedChangesNoHours) {
   const PlantData before = plant;
   saved_[1] = 1234;  // left from an earlier calculation
   const std::string name = folder_.File("missing/plan.rez");
-  EXPECT_EQ(ComputeRepairSchedule(plant, name, saved_),
-            (ErrorTexts{Cp866("Ошибка записи файла"), "~\"" + name + "\"~"}));
+  EXPECT_EQ(ComputeRepairSchedule(plant, name, saved_), (Fault{FaultKind::WriteFile, name}));
   EXPECT_EQ(plant, before);
   RestoreRunHours(plant, saved_);
   EXPECT_EQ(plant, before);
@@ -443,7 +443,7 @@ int ThreadCount() {
 // under its name with nothing beside it; no thread is left running.
 TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
   const int threads = ThreadCount();
-  const ErrorTexts failure{Cp866("Ошибка записи файла"), "~\"" + report_ + "\"~"};
+  const Fault failure{FaultKind::WriteFile, report_};
   const std::string previous = "previous report\r\n";
   WriteBytes(report_, previous);
 

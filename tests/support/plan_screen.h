@@ -1,9 +1,10 @@
-// The whole program on the headless screen, for the tests of the data entry
-// dialogs: a script of keys and checks on `Screen`, then Run() plays it
-// through the application's own loop and quits. One instance per run, so
-// that a table of cases builds a fresh program for each. Every data entry
-// dialog and the input error box stand at (10, 3) of the desktop, so cells
-// are given relative to that corner.
+// The one harness that drives the whole program on the headless screen: a
+// script of keys and checks on `Screen`, then Run() plays it through the
+// application's own loop and quits. One instance per run, so that a table of
+// cases builds a fresh program for each (PlanAppTest wraps one in a fixture
+// with a scratch working folder). Every data entry dialog and the input
+// error box stand at (10, 3) of the desktop, so cells are given relative to
+// that corner.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "app/plan_app.h"
-#include "plant/cp866.h"
 #include "support/screen_text.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 
 struct PlanScreen {
@@ -55,6 +56,26 @@ struct PlanScreen {
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' '));
     return text;
+  }
+
+  // A dialog's whole rectangle (dialog cells, as Bounds gives them: the
+  // corner of the dialog at the desktop's (10, 3) is (0, 0)) as UTF-8 rows
+  // joined by newlines, for comparing a whole dialog with a literal block.
+  std::string Snapshot(tui::Rect cells) const {
+    std::string rows;
+    for (int y = cells.Y1; y < cells.Y2; ++y) {
+      if (y > cells.Y1) rows += '\n';
+      rows += TextAt(cells.X1, y, cells.Width());
+    }
+    return rows;
+  }
+
+  // Whether any row of the screen shows the text (UTF-8).
+  bool Shows(const std::string& text) const {
+    for (int y = 0; y < Screen.Size().Y; ++y) {
+      if (Screen.RowText(y).find(text) != std::string::npos) return true;
+    }
+    return false;
   }
 
   // Notes which dialog the screen shows: its title and its first label (the

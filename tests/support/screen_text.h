@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 
 inline std::string ScreenText(const tui::HeadlessBackend& screen, tui::Point at, int length) {

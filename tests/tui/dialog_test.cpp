@@ -158,8 +158,8 @@ ThreeLines MakeThreeLines() {
   }
   const char* texts[] = {"~A~pparatus", "~P~roducts", "Daily ~f~und"};
   for (int i = 0; i < 3; ++i) {
-    d.Labels.push_back(d.Owned->Insert(
-        std::make_unique<Label>(Rect{2, 2 + 2 * i, 47, 3 + 2 * i}, texts[i], d.TabOrder[i])));
+    d.Labels.push_back(d.Owned->Insert(std::make_unique<Label>(
+        Rect{2, 2 + 2 * i, 47, 3 + 2 * i}, texts[i], d.TabOrder[static_cast<std::size_t>(i)])));
   }
   d.TabOrder.push_back(d.Owned->Insert(
       std::make_unique<Button>(Rect{15, 14, 25, 16}, "Cancel", Cmd::Cancel, false)));

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 namespace tui {
 namespace {
@@ -201,7 +201,9 @@ TEST(InputDecoderTest, TypedTextInEachLocaleCodeSet) {
 TEST(InputDecoderTest, TypedUtf8BecomesCodePage866) {
   const std::string cyrillic = Cp866("Привет, Ёё №");
   std::vector<Event> expected;
-  for (char c : cyrillic) expected.push_back(Event::KeyPress(CharKey(c)));
+  for (char c : cyrillic) {
+    expected.push_back(Event::KeyPress(CharKey(static_cast<unsigned char>(c))));
+  }
   EXPECT_EQ(Decode("Привет, Ёё №"), Show(expected));
 
   // Characters without a code page 866 form and malformed bytes are dropped,
@@ -331,8 +333,8 @@ TEST(InputDecoderTest, SplitReadsJoin) {
       {{"\x1b", "\x1b", "[", "[", "A"}, Keys({Key::AltF1})},
       {{"\x1b[<0;2", "50;3", "M"}, Mouse(MouseAction::Press, {249, 2})},
       {{"\x1b[M", " ", "!!"}, Mouse(MouseAction::Press, {0, 0})},
-      {{"\xd0", "\x9f"}, Keys({CharKey(Cp866("П")[0])})},
-      {{"\xe2\x84", "\x96"}, Keys({CharKey(Cp866("№")[0])})},
+      {{"\xd0", "\x9f"}, Keys({CharKey(static_cast<unsigned char>(Cp866("П")[0]))})},
+      {{"\xe2\x84", "\x96"}, Keys({CharKey(static_cast<unsigned char>(Cp866("№")[0]))})},
       {{"\x1b", "x"}, Keys({Key::AltX})},
   };
   for (const auto& [pieces, expected] : cases) {

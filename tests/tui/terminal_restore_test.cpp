@@ -38,7 +38,8 @@ class PseudoTerminal {
     std::string out;
     char buffer[256];
     ssize_t count;
-    while ((count = read(master_, buffer, sizeof buffer)) > 0) out.append(buffer, count);
+    while ((count = read(master_, buffer, sizeof buffer)) > 0)
+      out.append(buffer, static_cast<std::size_t>(count));
     return out;
   }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/headless_backend.h"
 #include "tui/input_line.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 #include "tui/hotkey_text.h"
 #include "tui/keys.h"
@@ -52,7 +52,7 @@ TEST(HotkeyText, FindsTheHotLetterAndMatchesKeys) {
   EXPECT_TRUE(IsAltHotkey("~O~k", *AltKeyFor('O')));
   EXPECT_FALSE(IsAltHotkey("~O~k", *AltKeyFor('K')));
   EXPECT_TRUE(IsPlainHotkey("~O~k", CharKey('o')));
-  EXPECT_TRUE(IsPlainHotkey(Cp866("~Ф~айл"), CharKey(Cp866("ф")[0])));
+  EXPECT_TRUE(IsPlainHotkey(Cp866("~Ф~айл"), CharKey(static_cast<unsigned char>(Cp866("ф")[0]))));
   EXPECT_FALSE(IsPlainHotkey("~O~k", *AltKeyFor('O')));
   for (auto [lower, upper] :
        {std::pair{"я", "Я"}, {"а", "А"}, {"п", "П"}, {"р", "Р"}, {"ё", "Ё"}, {"z", "Z"}}) {

@@ -20,7 +20,7 @@ class NumberedLines : public Scroller {
       RowBuffer row(Width(), {' ', NormalColor()});
       const std::string text = "line " + std::to_string(Delta().Y + y);
       if (Delta().X < static_cast<int>(text.size()))
-        row.PutText(0, text.substr(Delta().X), NormalColor());
+        row.PutText(0, text.substr(static_cast<std::size_t>(Delta().X)), NormalColor());
       canvas.WriteRow(y, row);
     }
   }

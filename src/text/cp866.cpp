@@ -1,4 +1,4 @@
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 #include <array>
 #include <cstdio>
@@ -80,7 +80,7 @@ std::optional<DecodedUtf8> DecodeUtf8(std::string_view utf8) {
   }
   if (static_cast<int>(utf8.size()) < length) return std::nullopt;
   for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(utf8[i]);
+    const auto next = static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     value = (value << 6) | (next & 0x3F);
   }
@@ -100,7 +100,7 @@ std::optional<std::string> Utf8ToCp866(std::string_view utf8) {
     const auto byte = UnicodeToCp866(decoded->Character);
     if (!byte) return std::nullopt;
     out += static_cast<char>(*byte);
-    utf8.remove_prefix(decoded->Length);
+    utf8.remove_prefix(static_cast<std::size_t>(decoded->Length));
   }
   return out;
 }

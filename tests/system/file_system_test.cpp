@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "plant/cp866.h"
-#include "requests/file_exists.h"
-#include "requests/program_file.h"
-#include "requests/program_start.h"
 #include "support/scratch_folder.h"
+#include "system/file_exists.h"
+#include "system/program_file.h"
+#include "system/program_start.h"
+#include "text/cp866.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
-#include "requests/start_editor.h"
+#include "commands/start_editor.h"
 
-#include "plant/cp866.h"
-#include "requests/program_file.h"
-#include "requests/program_start.h"
+#include "system/program_file.h"
+#include "system/program_start.h"
+#include "text/cp866.h"
 
 void StartEditor(tui::Application& app, std::string_view fullName) {
   const std::string editor = Cp866ToUtf8(ProgramFile("edit.com", InstalledFilesFolder()));

@@ -1,10 +1,10 @@
-#include "requests/file_exists.h"
+#include "system/file_exists.h"
 
 #include <sys/stat.h>
 
 #include <string>
 
-#include "plant/cp866.h"
+#include "text/cp866.h"
 
 bool FileExists(std::string_view fullName) {
   const std::string utf8 = Cp866ToUtf8(fullName);

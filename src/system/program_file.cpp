@@ -1,11 +1,11 @@
-#include "requests/program_file.h"
+#include "system/program_file.h"
 
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
-#include "plant/cp866.h"
-#include "requests/file_exists.h"
+#include "system/file_exists.h"
+#include "text/cp866.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "requests/program_start.h"
+#include "system/program_start.h"
 
 #include <signal.h>
 #include <spawn.h>

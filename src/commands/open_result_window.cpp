@@ -1,17 +1,17 @@
-#include "requests/open_result_window.h"
+#include "commands/open_result_window.h"
 
 #include <memory>
 #include <variant>
 
 #include "dialogs/input_error_box.h"
 #include "lines/line_index.h"
-#include "plant/cp866.h"
+#include "text/cp866.h"
 #include "viewer/result_window.h"
 
 void OpenResultWindow(tui::Application& app, std::uint16_t& windowCount,
                       std::string_view fileName) {
   auto opened = OpenLines(fileName);
-  if (auto* failure = std::get_if<ErrorTexts>(&opened)) {
+  if (auto* failure = std::get_if<Fault>(&opened)) {
     ShowFailure(app, *failure);
     return;
   }

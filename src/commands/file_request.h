@@ -1,0 +1,34 @@
+// The file request of every command that works on a file: asks for a name
+// without extension (the input line shows the name typed last in any
+// request), forms the full name from the command's kind of file, or for
+// viewing and editing from the file type the user picks, tests where needed
+// that the file exists (asking again after "Файл не найден"), and carries
+// out the command's action. Cancel in the name dialog does nothing.
+// Failures of the actions are shown in the input error box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "commands/file_kinds.h"
+#include "plant/plant_data.h"
+#include "progress/progress_window.h"
+#include "schedule/saved_run_hours.h"
+#include "tui/application.h"
+
+// The parts of the program's state that the file requests work on and keep
+// between uses, by reference.
+struct FileRequestState {
+  PlantData& Plant;
+  SavedRunHours& RunHoursBefore;  // of the last repair calculation
+  std::uint16_t& WindowCount;
+  std::string& FileNameBuffer;  // the name typed last
+  FileKind& ViewedFileKind;     // chosen last in the file type dialog
+  std::string& RunHoursAnswer;  // confirmed last to the running-hours question
+  const ProgressClock& Clock;   // of the calculations' progress windows
+};
+
+// Runs the file request of `command` when it is one of the file commands
+// (open, save, view, print and edit, the two calculations); false for any
+// other command.
+bool RunFileCommand(tui::Application& app, const FileRequestState& state, tui::Command command);

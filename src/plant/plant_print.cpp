@@ -1,0 +1,55 @@
+// Readable forms of the plant's records and of the core's failures.
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+
+#include "plant/failure.h"
+#include "plant/plant_data.h"
+#include "text/cp866.h"
+
+namespace {
+
+constexpr const char* kFaultNames[] = {
+    "OpenFile",        "WriteFile",         "FileNotFound",    "DataFileHeading",
+    "DataFileProduct", "DataFileApparatus", "ZeroBatchSize",   "TooManyBatches",
+    "ZeroDailyFund",   "ZeroRepairPeriod",  "ZeroRepairCycle", "CycleNotMultipleOfPeriod",
+    "ZeroStageUnits",  "NoProducts",
+};
+static_assert(std::size(kFaultNames) == static_cast<std::size_t>(FaultKind::NoProducts) + 1,
+              "a name for every kind of failure");
+
+template <typename Record>
+void PrintFields(const Record& record, std::ostream* out) {
+  *out << '{';
+  for (int field = 1; field <= Record::kFieldCount; ++field) {
+    *out << (field > 1 ? ", " : "") << record.Field(field);
+  }
+  *out << '}';
+}
+
+}  // namespace
+
+void PrintTo(const ProductRecord& product, std::ostream* out) { PrintFields(product, out); }
+
+void PrintTo(const ApparatusRecord& apparatus, std::ostream* out) { PrintFields(apparatus, out); }
+
+void PrintTo(const PlantData& plant, std::ostream* out) {
+  *out << "{apparatus " << plant.ApparatusCount << ", products " << plant.ProductCount
+       << ", daily fund " << plant.DailyFund;
+  for (int product = 1; product <= std::min<int>(plant.ProductCount, kMaxProducts); ++product) {
+    *out << "\n  product " << product << " \"" << Cp866ToUtf8(plant.ProductNames[product]) << "\" ";
+    PrintTo(plant.Products[product], out);
+  }
+  for (int apparatus = 1; apparatus <= std::min<int>(plant.ApparatusCount, kMaxApparatus);
+       ++apparatus) {
+    *out << "\n  apparatus " << apparatus << " \"" << Cp866ToUtf8(plant.ApparatusNames[apparatus])
+         << "\" ";
+    PrintTo(plant.Apparatus[apparatus], out);
+  }
+  *out << '}';
+}
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << kFaultNames[static_cast<std::size_t>(fault.Kind)];
+  if (!fault.Item.empty()) *out << " \"" << Cp866ToUtf8(fault.Item) << '"';
+}

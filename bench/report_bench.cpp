@@ -137,13 +137,23 @@ void BM_SyncedBlockWritesToFile(benchmark::State& state) {
   WriteBlocks(state, TemporaryReport(), true);
 }
 
+// Takes the rows of the repair calculation and keeps none: the calculation
+// alone, without a report file (which is synced to the disk when closed).
+class DroppedRows : public RepairRows {
+ public:
+  void StartProduct(int /*product*/) override {}
+  void StartEventRows(int /*apparatus*/, int /*product*/) override {}
+  void EventRow(const RepairEventRow& /*row*/) override {}
+  void PlanComplete(const PlantData& /*plant*/) override {}
+  Failure Stopped() const override { return std::nullopt; }
+};
+
 void BM_RepairCalculationWithoutEvents(benchmark::State& state) {
   const PlantData plant = LargestPlant(false);
-  SavedRunHours saved;
+  DroppedRows rows;
   for (auto _ : state) {
     PlantData working = plant;
-    if (ComputeRepairSchedule(working, TemporaryReport(), saved))
-      state.SkipWithError("report failed");
+    if (PlanRepairs(working, rows)) state.SkipWithError("calculation failed");
     benchmark::DoNotOptimize(working.Apparatus[1].RunHours);
   }
   // One item is one batch step: one batch on one apparatus.

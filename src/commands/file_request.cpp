@@ -68,7 +68,8 @@ void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
 
 void PlanCalendarInto(tui::Application& app, const FileRequestState& state,
                       const std::string& fullName) {
-  ShowFailure(app, WithProgress(app, state, "Расчет календарного плана", [&](PlanProgress* progress) {
+  ShowFailure(app,
+              WithProgress(app, state, "Расчет календарного плана", [&](PlanProgress* progress) {
                 return CalendarPlan(state.Plant, fullName, progress);
               }));
 }

@@ -43,8 +43,7 @@ void ReportFile::ProductSeparator() { Line(dashes_); }
 void ReportFile::Line(std::string_view text) {
   // In pieces, for a line longer than a block.
   while (static_cast<std::size_t>(blockEnd_ - next_) < text.size() + 2) {
-    const std::size_t piece =
-        std::min(text.size(), static_cast<std::size_t>(blockEnd_ - next_));
+    const std::size_t piece = std::min(text.size(), static_cast<std::size_t>(blockEnd_ - next_));
     next_ = Put(next_, text.substr(0, piece));
     text.remove_prefix(piece);
     NextBlock();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "text/cp866.h"
 #include "progress/stop_question.h"
+#include "text/cp866.h"
 #include "tui/label.h"
 
 ProgressWindow::ProgressWindow(tui::Application& app, std::string what, ProgressClock clock)

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "plan_app_fixture.h"
-#include "text/cp866.h"
 #include "support/report_lines.h"
+#include "text/cp866.h"
 
 using tui::Key::Enter, tui::Key::Esc;
 

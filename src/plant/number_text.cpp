@@ -128,8 +128,7 @@ char* PutFixedText(char* out, Real x, int width, int decimals) {
   if (!std::isfinite(x)) return PutNonFiniteText(out, x, width);
   if (char* const end = PutFastFixedText(out, x, width, decimals)) return end;
   const std::string text = FixedTextByDigits(x, width, decimals);
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
+  return std::copy(text.begin(), text.end(), out);
 }
 
 std::string FixedText(Real x, int width, int decimals) {

@@ -5,6 +5,8 @@
 
 #include "app/plan_app.h"
 #include "cli/command_line.h"
+#include "tui/end_requested.h"
+#include "tui/end_signal.h"
 #include "tui/ncurses_backend.h"
 
 // With arguments, the command line; without, the program on the screen.
@@ -15,8 +17,14 @@ int main(int argc, char** argv) {
   }
   try {
     tui::NcursesBackend terminal;
+    terminal.DeliverEndSignals();
     PlanApp app(terminal);
     app.Run();
+  } catch (const tui::EndRequested& end) {
+    // The terminal is restored by now; what was kept is said, then the
+    // program ends by the signal that asked it to.
+    std::fputs(end.Report().c_str(), stderr);
+    tui::EndSignal::EndBy(end.Signal());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "batchplan: %s\n", error.what());
     return 1;

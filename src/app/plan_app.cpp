@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "changes/file_extension.h"
+#include "changes/rescue_file.h"
 #include "chart_window/open_plan_chart.h"
 #include "commands/file_request.h"
 #include "commands/open_result_window.h"
 #include "dialogs/data_entry.h"
+#include "questions/unsaved_questions.h"
 #include "system/program_file.h"
 #include "text/cp866.h"
+#include "tui/end_requested.h"
 #include "tui/keys.h"
 #include "tui/menu_bar.h"
 #include "tui/status_line.h"
@@ -61,20 +65,62 @@ std::unique_ptr<tui::StatusLine> PlanApp::BuildStatusLine(tui::Rect bounds) {
        {{Cp866("~Alt-X~ Выход"), tui::Key::AltX, tui::Cmd::Quit},
         {Cp866("~F10~ Меню"), tui::Key::F10, tui::Cmd::Menu},
         {Cp866("~Alt-F3~ Закрыть"), tui::Key::AltF3, tui::Cmd::Close}}}};
-  return std::make_unique<tui::StatusLine>(bounds, std::move(definitions));
+  auto statusLine = std::make_unique<tui::StatusLine>(bounds, std::move(definitions));
+  statusLine->SetRightText(CurrentFileText());
+  return statusLine;
+}
+
+std::string PlanApp::CurrentFileText() const {
+  const std::string& name = state_.DataFile.Name();
+  std::string text = name.empty() ? Cp866("без имени") : name;
+  if (state_.DataFile.HasUnsavedChanges(state_.Plant)) text += " *";
+  return text;
 }
 
 void PlanApp::HandleEvent(tui::Event& event) {
   tui::Application::HandleEvent(event);
-  if (event.Kind != tui::EventKind::Command) return;
-  if (Dispatch(event.Cmd)) event.Clear();
+  if (event.Kind == tui::EventKind::Command && Dispatch(event.Cmd)) event.Clear();
+  if (GetStatusLine() != nullptr) GetStatusLine()->SetRightText(CurrentFileText());
+}
+
+bool PlanApp::CanQuit() { return SettleChanges(); }
+
+void PlanApp::OnEndRequest(int signal) {
+  std::string report;
+  if (state_.DataFile.HasUnsavedChanges(state_.Plant)) {
+    const RescueResult rescue = WriteRescueFile(state_.Plant, state_.DataFile.Name());
+    const std::string name = Cp866ToUtf8(rescue.Name);
+    report = rescue.Error ? "batchplan: the unsaved changes could not be written to " + name + "\n"
+                          : "batchplan: the unsaved changes are in " + name + "\n";
+  }
+  throw tui::EndRequested(signal, report);
+}
+
+bool PlanApp::SettleChanges() {
+  PlanState& s = state_;
+  if (!s.DataFile.HasUnsavedChanges(s.Plant)) return true;
+  switch (AskToSaveChanges(*this, s.DataFile.Name())) {
+    case SaveChoice::DontSave:
+      return true;
+    case SaveChoice::Cancel:
+      return false;
+    case SaveChoice::Save:
+      break;
+  }
+  if (!s.DataFile.Name().empty()) {
+    s.FileNameBuffer =
+        std::string(WithoutExtension(s.DataFile.Name(), FileKindOf(FileKind::Data).Extension));
+  }
+  Dispatch(PlanCmd::SaveData);
+  return !s.DataFile.HasUnsavedChanges(s.Plant);
 }
 
 bool PlanApp::Dispatch(tui::Command command) {
   PlanState& s = state_;
-  const FileRequestState requestState = {s.Plant,          s.RunHoursBefore, s.WindowCount,
-                                         s.FileNameBuffer, s.ViewedFileKind, s.RunHoursAnswer,
-                                         s.Clock};
+  if (command == PlanCmd::OpenData && !SettleChanges()) return true;
+  const FileRequestState requestState = {s.Plant,          s.DataFile,       s.RunHoursBefore,
+                                         s.WindowCount,    s.FileNameBuffer, s.ViewedFileKind,
+                                         s.RunHoursAnswer, s.Clock};
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:

@@ -1,9 +1,14 @@
 // The application: its menu bar, its status line, and the dispatch of the
 // program's eleven commands to the dialogs, the file requests and the help
-// window. It owns the program's state for the whole run.
+// window. It owns the program's state for the whole run, shows the current
+// data file at the right of the status line ("*" after it while the plant
+// has unsaved changes), asks what to do with those before quitting or
+// opening another data file, and keeps them in a rescue file when a signal
+// ends the program.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/plan_state.h"
 #include "commands/plan_commands.h"
@@ -23,10 +28,20 @@ class PlanApp : public tui::Application {
  protected:
   std::unique_ptr<tui::MenuBar> BuildMenuBar(tui::Rect bounds) override;
   std::unique_ptr<tui::StatusLine> BuildStatusLine(tui::Rect bounds) override;
+  bool CanQuit() override;
+  // Writes the unsaved changes into a rescue file and says where in the
+  // report that main prints.
+  void OnEndRequest(int signal) override;
 
  private:
   // Runs the operation of a command; false for a command that is not the program's.
   bool Dispatch(tui::Command command);
+  // With unsaved changes: the question, and on "Сохранить" the save request
+  // with the current name filled in. True when the plant data may be given
+  // up: nothing unsaved, "Не сохранять", or a save that succeeded.
+  bool SettleChanges();
+  // The current file's name, or "без имени", and the mark.
+  std::string CurrentFileText() const;
 
   PlanState state_;
 };

@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calendar/calendar_plan.h"
+#include "changes/file_extension.h"
+#include "changes/file_stamp.h"
 #include "commands/open_result_window.h"
 #include "commands/plan_commands.h"
 #include "commands/start_editor.h"
@@ -13,6 +16,7 @@
 #include "dialogs/input_error_box.h"
 #include "plant/data_file.h"
 #include "progress/progress_window.h"
+#include "questions/unsaved_questions.h"
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"
 #include "text/cp866.h"
@@ -32,17 +36,34 @@ struct FileCommand {
   FileAction Action = nullptr;
 };
 
+// Reads the data file; once it has been read whole it is the current file.
 void ReadIntoPlant(tui::Application& app, const FileRequestState& state,
                    const std::string& fullName) {
-  ShowFailure(app, ReadDataFile(state.Plant, fullName));
+  const Failure failure = ReadDataFile(state.Plant, fullName);
+  if (!failure) state.DataFile.Take(state.Plant, fullName);
+  ShowFailure(app, failure);
 }
 
+// Writes the data file, after asking before another existing file is
+// replaced; once written it is the current file.
 void WritePlant(tui::Application& app, const FileRequestState& state, const std::string& fullName) {
-  ShowFailure(app, WriteDataFile(state.Plant, fullName));
+  if (FileExists(fullName) && !state.DataFile.Is(fullName) && !AskToReplace(app, fullName)) return;
+  const Failure failure = WriteDataFile(state.Plant, fullName);
+  if (!failure) state.DataFile.Take(state.Plant, fullName);
+  ShowFailure(app, failure);
 }
 
-void HandToEditor(tui::Application& app, const FileRequestState&, const std::string& fullName) {
+// The editor on a file; when that was the current data file and the editor
+// changed it, asks whether to load it again, so that no later save writes
+// over the edit unseen.
+void HandToEditor(tui::Application& app, const FileRequestState& state,
+                  const std::string& fullName) {
+  const bool current = state.DataFile.Is(fullName);
+  const auto before = StampOf(fullName);
   StartEditor(app, fullName);
+  const auto after = StampOf(fullName);
+  const bool changed = after && !(before && before->Unchanged(*after));
+  if (current && changed && AskToReload(app, fullName)) ReadIntoPlant(app, state, fullName);
 }
 
 void ShowInWindow(tui::Application& app, const FileRequestState& state,
@@ -106,6 +127,9 @@ FileKind ChooseKind(tui::Application& app, const FileRequestState& state,
   return state.ViewedFileKind;
 }
 
+// A name of blanks alone, or none, names no file the user could see.
+bool IsBlank(std::string_view name) { return name.find_first_not_of(' ') == std::string::npos; }
+
 void FileRequest(tui::Application& app, const FileRequestState& state, const FileCommand& command) {
   std::string fullName;
   const DialogDescription dialog = {
@@ -117,8 +141,13 @@ void FileRequest(tui::Application& app, const FileRequestState& state, const Fil
                   .Binding = BindText(state.FileNameBuffer)}},
       .ButtonRow = 6,
       .TestsAfterOk = {{0, [&]() -> InputFailure {
-                          fullName = state.FileNameBuffer +
-                                     FileKindOf(ChooseKind(app, state, command)).Extension;
+                          const std::string& typed = state.FileNameBuffer;
+                          const std::string noName = Cp866("~\"Имя файла не задано\"~");
+                          if (IsBlank(typed)) return noName;
+                          const std::string_view extension =
+                              FileKindOf(ChooseKind(app, state, command)).Extension;
+                          if (IsBlank(WithoutExtension(typed, extension))) return noName;
+                          fullName = AppendExtension(typed, extension);
                           if (command.MustExist && !FileExists(fullName))
                             return Cp866("~\"Файл не найден\"~");
                           return std::nullopt;

@@ -1,15 +1,22 @@
 // The file request of every command that works on a file: asks for a name
 // without extension (the input line shows the name typed last in any
-// request), forms the full name from the command's kind of file, or for
-// viewing and editing from the file type the user picks, tests where needed
-// that the file exists (asking again after "Файл не найден"), and carries
-// out the command's action. Cancel in the name dialog does nothing.
-// Failures of the actions are shown in the input error box.
+// request; an empty one is refused with "Имя файла не задано"), forms the
+// full name from the command's kind of file, or for viewing and editing from
+// the file type the user picks (a name typed with that extension, in any
+// letter case, keeps it alone), tests where needed that the file exists
+// (asking again after "Файл не найден"), and carries out the command's
+// action. Cancel in the name dialog does nothing. Failures of the actions
+// are shown in the input error box.
+//
+// A data file read whole or written becomes the current file (DataFile).
+// Saving over another existing file asks first; the editor's changes to the
+// current file offer to load it again.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "changes/current_data_file.h"
 #include "commands/file_kinds.h"
 #include "plant/plant_data.h"
 #include "progress/progress_window.h"
@@ -20,6 +27,7 @@
 // between uses, by reference.
 struct FileRequestState {
   PlantData& Plant;
+  CurrentDataFile& DataFile;      // read or written last
   SavedRunHours& RunHoursBefore;  // of the last repair calculation
   std::uint16_t& WindowCount;
   std::string& FileNameBuffer;  // the name typed last

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "tui/end_signal.h"
+
 extern char** environ;
 
 namespace {
@@ -54,6 +56,9 @@ bool StartAndWait(const std::string& program, const std::string& argument) {
   posix_spawnattr_destroy(&attributes);
   if (started != 0) return false;
 
+  // An end signal meanwhile ends the editor too; the program learns of it
+  // once the editor is gone.
+  const tui::EndSignal::ForwardTo forward(child);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

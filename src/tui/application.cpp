@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "text/cp866.h"
+#include "tui/end_requested.h"
 #include "tui/window.h"
 
 namespace tui {
@@ -77,6 +78,8 @@ Command Application::RunModal(View& view) {
       escRoute_.Disarm();
     } else if (next->Kind == EventKind::Resize) {
       FollowTerminalSize();
+    } else if (next->Kind == EventKind::EndRequest) {
+      OnEndRequest(next->Signal);
     } else if (&view == this) {
       // Only the application's own loop has the Esc route: in a dialog or
       // the open menu, Esc closes it and digits are typed.
@@ -176,14 +179,16 @@ void Application::HandleEvent(Event& event) {
   Group::HandleEvent(event);
   if (event.Kind != EventKind::Command) return;
   if (event.Cmd == Cmd::Quit) {
-    EndModal(Cmd::Quit);
     event.Clear();
+    if (CanQuit()) EndModal(Cmd::Quit);
   } else if (event.Cmd == Cmd::Menu) {
     const int submenu = menuBar_ != nullptr ? menuBar_->TakeRequestedSubmenu().value_or(0) : 0;
     event.Clear();
     ExecMenu(submenu);
   }
 }
+
+void Application::OnEndRequest(int signal) { throw EndRequested(signal, ""); }
 
 void Application::Suspend() { backend_.Suspend(); }
 

@@ -65,11 +65,18 @@ class Application : public Group {
   void Suspend();
   void Resume();
 
-  // Quit ends the run, Menu opens the menu bar, Ctrl-W is Close; the rest
-  // passes on.
+  // Quit ends the run once CanQuit agrees, Menu opens the menu bar, Ctrl-W
+  // is Close; the rest passes on.
   void HandleEvent(Event& event) override;
 
  protected:
+  // Asked before command Quit ends the run; false keeps the program running.
+  virtual bool CanQuit() { return true; }
+  // The back end passed on a request to end (SIGHUP, SIGTERM), whichever
+  // loop is running. This one throws EndRequested with nothing to report; a
+  // program that has something to keep does it first.
+  virtual void OnEndRequest(int signal);
+
   virtual std::unique_ptr<MenuBar> BuildMenuBar(Rect bounds);
   virtual std::unique_ptr<StatusLine> BuildStatusLine(Rect bounds);
 

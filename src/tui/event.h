@@ -1,5 +1,6 @@
 // Events that travel through the views: keys, mouse actions, commands and
-// broadcasts. Clearing an event marks it handled.
+// broadcasts; and the back end's resize and end request, which the
+// application's loop takes itself. Clearing an event marks it handled.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace tui {
 
 // Declared before the Command type, which its enumerator would otherwise be
 // taken to shadow.
-enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Resize };
+enum class EventKind : std::uint8_t { Nothing, Key, Mouse, Command, Resize, EndRequest };
 
 using Command = std::uint16_t;
 
@@ -34,6 +35,7 @@ struct Event {
   MouseEvent Mouse;            // EventKind::Mouse
   Command Cmd = 0;             // EventKind::Command
   const void* Info = nullptr;  // sender or payload of a command or broadcast
+  int Signal = 0;              // EventKind::EndRequest: the signal that asked the program to end
 
   static Event KeyPress(KeyCode key) {
     Event event;
@@ -46,6 +48,12 @@ struct Event {
     event.Kind = EventKind::Command;
     event.Cmd = cmd;
     event.Info = info;
+    return event;
+  }
+  static Event EndRequestBy(int signal) {
+    Event event;
+    event.Kind = EventKind::EndRequest;
+    event.Signal = signal;
     return event;
   }
   static Event MouseAt(MouseAction action, Point where, int button = 0) {

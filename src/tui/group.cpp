@@ -134,6 +134,7 @@ void Group::HandleEvent(Event& event) {
       break;
     case EventKind::Nothing:
     case EventKind::Resize:
+    case EventKind::EndRequest:
       break;
   }
 }

@@ -197,9 +197,14 @@ void NcursesBackend::WaitForInput(std::optional<Millis> limit) {
   if (limit && (!until || *limit < *until)) until = limit;
   int timeout = -1;
   if (until) timeout = static_cast<int>(std::max<Millis::rep>(0, (*until - SteadyNow()).count()));
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeSignal_.Fd(), POLLIN, 0}};
-  const int ready = poll(fds, 2, timeout);
+  pollfd fds[3] = {{terminalGone_ ? -1 : STDIN_FILENO, POLLIN, 0},
+                   {resizeSignal_.Fd(), POLLIN, 0},
+                   {endSignal_ ? endSignal_->Fd() : -1, POLLIN, 0}};
+  const int ready = poll(fds, 3, timeout);
   if (ready < 0) return;  // interrupted: look again
+  if ((fds[2].revents & POLLIN) != 0) {
+    if (const int signal = endSignal_->Take()) events_.push_back(Event::EndRequestBy(signal));
+  }
   if ((fds[1].revents & POLLIN) != 0 && resizeSignal_.Take()) {
     FollowTerminalSize();
     events_.push_back(ResizeEvent());
@@ -220,6 +225,11 @@ void NcursesBackend::ReadInput() {
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // The terminal is gone: end as a hang-up would end the program.
+  if (endSignal_) {
+    terminalGone_ = true;
+    events_.push_back(Event::EndRequestBy(SIGHUP));
+    return;
+  }
   TerminalRestore::RestoreNow();
   raise(SIGHUP);
   std::_Exit(128 + SIGHUP);
@@ -227,6 +237,10 @@ void NcursesBackend::ReadInput() {
 
 void NcursesBackend::Append(const std::vector<Event>& events) {
   events_.insert(events_.end(), events.begin(), events.end());
+}
+
+void NcursesBackend::DeliverEndSignals() {
+  if (!endSignal_) endSignal_.emplace();
 }
 
 bool NcursesBackend::FollowTerminalSize() {

@@ -3,15 +3,19 @@
 // changed; input is read from the terminal with poll/read and decoded by
 // InputDecoder (ncurses' own key decoding stays off). It switches on SGR
 // mouse reports with button-event tracking, follows terminal resizes, hands
-// the terminal to other programs, and restores it on every way out.
+// the terminal to other programs, and restores it on every way out. On
+// request it delivers SIGHUP, SIGTERM and a terminal that went away as
+// EventKind::EndRequest events instead of ending at once.
 #pragma once
 
 #include <termios.h>
 
 #include <array>
 #include <deque>
+#include <optional>
 
 #include "tui/backend.h"
+#include "tui/end_signal.h"
 #include "tui/input_decoder.h"
 #include "tui/terminal_resize_signal.h"
 
@@ -38,6 +42,10 @@ class NcursesBackend : public Backend {
   void Suspend() override;
   void Resume() override;
 
+  // From now on SIGHUP and SIGTERM, and the end of the terminal, arrive as
+  // an EndRequest event (the program then ends itself, see EndSignal::EndBy).
+  void DeliverEndSignals();
+
  private:
   // Waits for input, a resize or the decoder's deadline, at most until `limit`.
   void WaitForInput(std::optional<Millis> limit);
@@ -51,6 +59,8 @@ class NcursesBackend : public Backend {
 
   termios shellMode_{};
   TerminalResizeSignal resizeSignal_;
+  std::optional<EndSignal> endSignal_;
+  bool terminalGone_ = false;
   screen* screen_ = nullptr;
   InputDecoder decoder_;
   std::deque<Event> events_;

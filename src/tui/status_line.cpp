@@ -1,6 +1,7 @@
 #include "tui/status_line.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "tui/group.h"
 #include "tui/hotkey_text.h"
@@ -47,8 +48,12 @@ void StatusLine::Draw(Canvas& canvas) {
     column = row.PutMarkedText(column, key.Text, Palette::MenuNormal, Palette::MenuHotkey) + kGap;
   }
   const std::string& right = hint_ ? *hint_ : rightText_;
-  const int rightColumn = Width() - kFirstColumn - static_cast<int>(right.size());
-  if (!right.empty()) row.PutText(std::max(rightColumn, column), right, Palette::MenuNormal);
+  // Where the text would reach the keys, its start is left out: a long file
+  // name keeps its end.
+  const std::size_t room = static_cast<std::size_t>(std::max(0, Width() - kFirstColumn - column));
+  const std::size_t shown = std::min(right.size(), room);
+  const std::string_view tail = std::string_view(right).substr(right.size() - shown);
+  row.PutText(Width() - kFirstColumn - static_cast<int>(shown), tail, Palette::MenuNormal);
   canvas.WriteRow(0, row);
 }
 

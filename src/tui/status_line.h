@@ -35,7 +35,8 @@ class StatusLine : public View {
   // The keys shown for a help context (none when no definition covers it).
   const std::vector<StatusKey>& KeysFor(std::uint16_t helpContext) const;
 
-  // The text at the right end, in code page 866 ("" for none).
+  // The text at the right end, in code page 866 ("" for none); where it
+  // would reach the keys, its start is left out.
   void SetRightText(std::string cp866Text) { rightText_ = std::move(cp866Text); }
   // A passing hint shown in the right text's place; nothing gives the text back.
   void SetHint(std::optional<std::string> cp866Hint) { hint_ = std::move(cp866Hint); }

@@ -60,7 +60,11 @@ TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
   terminal.Keys("M-F3");
   ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  1")) << terminal.Screen();
   EXPECT_EQ(terminal.Screen().find("ОБЩИЕ  СВЕДЕНИЯ  2"), std::string::npos);
+  // The hours kept by "Y" are unsaved: the status line says so, and quitting asks.
+  EXPECT_NE(terminal.Screen().find("sample.dat *"), std::string::npos) << terminal.Screen();
   terminal.Keys("M-x");
+  ASSERT_TRUE(terminal.WaitFor("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
+  terminal.Text("н");  // "Не сохранять"
   ASSERT_TRUE(TerminalSession::WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
 
   EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");

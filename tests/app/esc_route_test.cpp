@@ -19,6 +19,7 @@ class EscRouteTest : public PlanAppTest {
   void SetUp() override {
     WriteBytes("read.me", "Help text\r\n");
     app_.State().Plant.ApparatusCount = 1;
+    app_.State().DataFile.Take(app_.State().Plant, "sample.dat");  // nothing unsaved
   }
   bool HelpShown() const { return Shows("Help text"); }
   bool HintShown() const { return screen_.RowText(24).ends_with("Esc: цифра = F1..F10 "); }
@@ -45,6 +46,7 @@ TEST_F(EscRouteTest, AFunctionKeyAfterEscIsThatKey) {
     SCOPED_TRACE(c.name);
     PlanApp app(screen_);
     app.State().Plant.ApparatusCount = 1;
+    app.State().DataFile.Take(app.State().Plant, "");  // nothing unsaved: F3 asks no question
     c.before(screen_);
     screen_.Press(c.key).Then([&] {
       EXPECT_TRUE(TitleIs(c.title)) << screen_.RowText(kDialogTitleRow);

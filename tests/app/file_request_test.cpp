@@ -42,9 +42,12 @@ TEST_F(FileRequestTest, OpenLooksForTheNameWithDatAppended) {
     const char* typed;
     bool found;
   } cases[] = {
-      {"sample.dat", "sample", true}, {".dat", "", true},         // the bare extension
-      {"sample.dat", "", false},      {"x.dat", "x.dat", false},  // looked for as x.dat.dat
-      {"x.dat.dat", "x.dat", true},   {"sample.dat", "sub/sample", false},
+      {"sample.dat", "sample", true},
+      {"x.dat", "x.dat", true},       // typed with its extension
+      {"x.DAT", "x.DAT", true},       // in any letter case
+      {"x.dat.dat", "x.dat", false},  // not looked for as x.dat.dat
+      {"x.rez.dat", "x.rez", true},   // another extension is part of the name
+      {"sample.dat", "sub/sample", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.present) + " <- " + c.typed);
@@ -58,7 +61,7 @@ TEST_F(FileRequestTest, OpenLooksForTheNameWithDatAppended) {
           .Then([&] { ExpectName(c.typed); })  // asked again, showing the name typed
           .Press(Esc);
     }
-    screen_.Press(tui::Key::AltX);
+    PressQuit(screen_, app);
     app.Run();
     EXPECT_EQ(app.State().Plant.ApparatusCount, c.found ? 3 : 0);
     EXPECT_EQ(app.State().FileNameBuffer, c.typed);
@@ -203,6 +206,8 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
       .Then([&] { ExpectName("sample"); })  // the name typed last
       .Type("copy")
       .Press(Enter)
+      .Then([&] { EXPECT_TRUE(TitleIs("ЗАПИСЬ ФАЙЛА")); })
+      .Type("З")
       .Press(tui::Key::F2)
       .Type("no/such/folder/copy")
       .Press(Enter)
@@ -213,7 +218,7 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
       })
       .Press(Enter);
   RunToQuit();
-  // Replaced without a question, byte for byte the layout it was read from.
+  // Replaced after the question, byte for byte the layout it was read from.
   EXPECT_EQ(ReadBytes("copy.dat"), sample);
   EXPECT_EQ(app_.State().Plant.ApparatusCount, 3);
   EXPECT_FALSE(fs::exists("no"));
@@ -232,6 +237,8 @@ TEST_F(FileRequestTest, SamplePlantGivesBothReportsByteForByte) {
       .Type("Y")
       .Press(Enter)
       .Press(tui::Key::F3)
+      .Then([&] { EXPECT_TRUE(TitleIs("ДАННЫЕ НЕ СОХРАНЕНЫ")); })
+      .Type("Н")
       .Type("calendar")
       .Press(Enter)
       .Press(tui::Key::AltF5)

@@ -22,7 +22,8 @@ class PlanAppTest : public testing::Test {
   static constexpr int kPromptRow = 6;
   static constexpr int kNameRow = 7;
 
-  // Runs the program through what the script holds, then Alt-X.
+  // Runs the program through what the script holds, then Alt-X (and
+  // "Не сохранять" when asked).
   void RunToQuit() { program_.Run(); }
 
   // Whether any row of the screen shows the text (UTF-8).

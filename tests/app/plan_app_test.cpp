@@ -80,6 +80,7 @@ TEST_F(PlanAppTest, EveryKeyReachesItsOperation) {
   PlantData& plant = app_.State().Plant;
   plant.ProductCount = 1;
   plant.ApparatusCount = 1;
+  app_.State().DataFile.Take(plant, "");  // nothing unsaved: F3 asks for the name at once
   const struct {
     tui::KeyCode key;
     std::string title;   // of the dialog that the key opens

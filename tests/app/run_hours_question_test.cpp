@@ -45,12 +45,8 @@ TEST_F(RunHoursQuestionTest, YKeepsAndNPutsBack) {
     SCOPED_TRACE(a.answer);
     PlanApp app(screen_);
     ASSERT_FALSE(ReadDataFile(app.State().Plant, "sample.dat"));
-    screen_.Press(tui::Key::AltF9)
-        .Type("r")
-        .Press(Enter)
-        .Type(a.answer)
-        .Press(Enter)
-        .Press(tui::Key::AltX);
+    screen_.Press(tui::Key::AltF9).Type("r").Press(Enter).Type(a.answer).Press(Enter);
+    PressQuit(screen_, app);
     app.Run();
     const auto& apparatus = app.State().Plant.Apparatus;
     EXPECT_EQ(

@@ -30,12 +30,14 @@ TEST_F(SpecialFilesTest, FifosAndDevicesAreRefusedWithoutWaiting) {
   mkfifo("fifo.rez", 0666);
   fs::create_symlink("/dev/zero", "zero.dat");
   app_.State().Plant.DailyFund = 20;
+  app_.State().DataFile.Take(app_.State().Plant, "");  // nothing unsaved: F3 asks no question
   screen_.Press(tui::Key::F3)
       .Type("fifo")
       .Press(Enter)
       .Then([&] { ExpectBox("Ошибка считывания", "Число апп, прод, сут.фонд"); })
       .Press(Enter)
       .Press(tui::Key::F3)
+      .Type("Н")  // the failed reading changed the plant: "Не сохранять"
       .Type("zero")
       .Press(Enter)
       .Then([&] { ExpectBox("Ошибка считывания", "Число апп, прод, сут.фонд"); })
@@ -49,6 +51,7 @@ TEST_F(SpecialFilesTest, FifosAndDevicesAreRefusedWithoutWaiting) {
       .Press(tui::Key::F2)
       .Type("fifo")
       .Press(Enter)
+      .Type("З")  // replacing the existing name, asked first
       .Then([&] { ExpectBox("Ошибка записи файла", "fifo.dat"); })
       .Press(Enter)
       .Press(tui::Key::AltF9)
@@ -76,6 +79,7 @@ TEST_F(SpecialFilesTest, AReadOnlyDataFileIsNotSavedOver) {
       .Press(tui::Key::F2)
       .Type("locked")
       .Press(Enter)
+      .Type("З")  // replacing another existing file, asked first
       .Then([&] { ExpectBox("Ошибка записи файла", "locked.dat"); })
       .Press(Enter);
   RunToQuit();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/plan_app.h"
+#include "support/quit_script.h"
 #include "support/scratch_folder.h"
 #include "support/screen_text.h"
 #include "support/temporary_folder.h"
@@ -96,7 +97,10 @@ TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
       .Press(key)
       .Type("plan")
       .Then([&] { shim.Inject(c.Call, c.Nth); })
-      .Press(Enter)
+      .Press(Enter);
+  // Another existing data file is replaced only when the user says so.
+  if (key == tui::Key::F2) screen.Type("З");
+  screen
       .Then([&] {
         shim.Inject("", 0);
         EXPECT_TRUE(Shows(screen, "ОШИБКА ВВОДА"));
@@ -105,7 +109,7 @@ TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
       })
       .Press(Enter);
   if (c.What == Operation::RepairReport) screen.Press(Esc);  // the running-hours question
-  screen.Press(tui::Key::AltX);
+  PressQuit(screen, app);
   app.Run();
   EXPECT_TRUE(screen.ScriptDone());
   EXPECT_EQ(shim.Fired(), firedBefore + 1);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/plan_app.h"
+#include "support/quit_script.h"
 #include "support/screen_text.h"
 #include "text/cp866.h"
 #include "tui/headless_backend.h"
@@ -116,9 +117,10 @@ struct PlanScreen {
     return Screen.Click(At(4, 5 + row)).Press(tui::Key::Enter);
   }
 
-  // Plays the script, then quits the program; the script must be used up.
+  // Plays the script, then quits the program without saving; the script
+  // must be used up.
   void Run() {
-    Screen.Press(tui::Key::AltX);
+    PressQuit(Screen, App);
     App.Run();
     EXPECT_TRUE(Screen.ScriptDone());
   }

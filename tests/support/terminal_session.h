@@ -17,9 +17,11 @@ class TerminalSession {
  public:
   static bool Available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
-  // Starts `command` (run by sh) in the folder `folder`.
+  // Starts `command` (run by sh) in the folder `folder`. Each session has a
+  // server of its own: a session started right after another one ended must
+  // not reach the server that is still going away.
   TerminalSession(const std::string& command, const std::filesystem::path& folder)
-      : socket_("batchplan-test-" + std::to_string(getpid())) {
+      : socket_("batchplan-test-" + std::to_string(getpid()) + "-" + std::to_string(++started_)) {
     Tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + Quoted(folder.string()) + " " +
          Quoted(command));
   }
@@ -96,5 +98,6 @@ class TerminalSession {
     return text;
   }
 
+  static inline int started_ = 0;
   std::string socket_;
 };

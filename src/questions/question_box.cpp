@@ -1,0 +1,64 @@
+#include "questions/question_box.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+#include "tui/button.h"
+#include "tui/label.h"
+
+namespace {
+
+// The box on the desktop, and its rows of text and buttons.
+constexpr tui::Rect kBounds = {10, 3, 70, 12};
+constexpr int kFirstTextRow = 2, kButtonRow = 6, kButtonGap = 2;
+constexpr int kTextWidth = kBounds.X2 - kBounds.X1 - 5;
+
+}  // namespace
+
+std::string TailToFit(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) <= width) return text;
+  return text.substr(text.size() - static_cast<std::size_t>(width));
+}
+
+QuestionBox::QuestionBox(std::string title, const std::vector<std::string>& lines,
+                         const std::vector<QuestionButton>& buttons)
+    : tui::Dialog(kBounds, std::move(title)) {
+  int row = kFirstTextRow;
+  for (const std::string& line : lines) {
+    Insert(std::make_unique<tui::Label>(tui::Rect{2, row, 3 + kTextWidth, row + 1},
+                                        TailToFit(line, kTextWidth), nullptr));
+    ++row;
+  }
+  const int total =
+      std::accumulate(buttons.begin(), buttons.end(), 0,
+                      [](int sum, const QuestionButton& b) { return sum + b.Width; }) +
+      kButtonGap * (static_cast<int>(buttons.size()) - 1);
+  int x = std::max(1, (Width() - total) / 2);
+  tui::View* first = nullptr;
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    const QuestionButton& button = buttons[k];
+    tui::View* inserted = Insert(
+        std::make_unique<tui::Button>(tui::Rect{x, kButtonRow, x + button.Width, kButtonRow + 2},
+                                      button.Title, button.Cmd, k == 0));
+    if (first == nullptr) first = inserted;
+    commands_.push_back(button.Cmd);
+    x += button.Width + kButtonGap;
+  }
+  if (first != nullptr) SetCurrent(first);
+}
+
+void QuestionBox::HandleEvent(tui::Event& event) {
+  tui::Dialog::HandleEvent(event);
+  if (event.Kind == tui::EventKind::Command &&
+      std::find(commands_.begin(), commands_.end(), event.Cmd) != commands_.end()) {
+    EndModal(event.Cmd);
+    event.Clear();
+  }
+}
+
+tui::Command AskQuestion(tui::Application& app, std::string title,
+                         const std::vector<std::string>& lines,
+                         const std::vector<QuestionButton>& buttons) {
+  return app.ExecView(std::make_unique<QuestionBox>(std::move(title), lines, buttons));
+}

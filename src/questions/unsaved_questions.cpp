@@ -1,0 +1,41 @@
+#include "questions/unsaved_questions.h"
+
+#include <string>
+
+#include "questions/question_box.h"
+#include "text/cp866.h"
+
+namespace {
+
+constexpr tui::Command kDontSave = 121;
+
+QuestionButton CancelButton() { return {"Cancel", tui::Cmd::Cancel, 10}; }
+
+}  // namespace
+
+SaveChoice AskToSaveChanges(tui::Application& app, std::string_view currentName) {
+  std::vector<std::string> lines;
+  if (currentName.empty()) {
+    lines = {Cp866("Сохранить изменения?")};
+  } else {
+    lines = {Cp866("Сохранить изменения в файле"), std::string(currentName) + "?"};
+  }
+  const tui::Command answer = AskQuestion(app, Cp866("ДАННЫЕ НЕ СОХРАНЕНЫ"), lines,
+                                          {{Cp866("~С~охранить"), tui::Cmd::Ok, 13},
+                                           {Cp866("~Н~е сохранять"), kDontSave, 16},
+                                           CancelButton()});
+  if (answer == tui::Cmd::Ok) return SaveChoice::Save;
+  return answer == kDontSave ? SaveChoice::DontSave : SaveChoice::Cancel;
+}
+
+bool AskToReplace(tui::Application& app, std::string_view fullName) {
+  return AskQuestion(app, Cp866("ЗАПИСЬ ФАЙЛА"),
+                     {Cp866("Файл ") + std::string(fullName), Cp866("существует. Заменить?")},
+                     {{Cp866("~З~аменить"), tui::Cmd::Ok, 12}, CancelButton()}) == tui::Cmd::Ok;
+}
+
+bool AskToReload(tui::Application& app, std::string_view fullName) {
+  return AskQuestion(app, Cp866("ФАЙЛ ИЗМЕНЕН"),
+                     {Cp866("Файл изменён редактором. Загрузить заново?"), std::string(fullName)},
+                     {{Cp866("~З~агрузить"), tui::Cmd::Ok, 13}, CancelButton()}) == tui::Cmd::Ok;
+}

@@ -1,0 +1,22 @@
+// The questions about the plant data and the data files: what to do with
+// unsaved changes, whether to replace an existing file, whether to load a
+// file again that the editor changed. Names are full file names in code
+// page 866.
+#pragma once
+
+#include <string_view>
+
+#include "tui/application.h"
+
+enum class SaveChoice { Save, DontSave, Cancel };
+
+// " ДАННЫЕ НЕ СОХРАНЕНЫ ": "Сохранить изменения в файле <name>?" (without a
+// current file "Сохранить изменения?"), "Сохранить", "Не сохранять", "Cancel".
+SaveChoice AskToSaveChanges(tui::Application& app, std::string_view currentName);
+
+// "Файл <name> существует. Заменить?", "Заменить" / "Cancel": true to replace.
+bool AskToReplace(tui::Application& app, std::string_view fullName);
+
+// "Файл изменён редактором. Загрузить заново?", "Загрузить" / "Cancel": true
+// to load it.
+bool AskToReload(tui::Application& app, std::string_view fullName);

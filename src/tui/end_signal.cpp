@@ -1,0 +1,84 @@
+#include "tui/end_signal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace tui {
+
+namespace {
+
+constexpr int kSignals[] = {SIGHUP, SIGTERM};
+
+int writeFd = -1;
+volatile std::sig_atomic_t recorded = 0;
+volatile std::sig_atomic_t childPid = 0;
+struct sigaction previous[2];
+
+void OnEndSignal(int signal) {
+  const int savedErrno = errno;
+  if (recorded == 0) recorded = signal;
+  if (childPid > 0) kill(static_cast<pid_t>(childPid), signal);
+  const char byte = 'e';
+  [[maybe_unused]] auto written = write(writeFd, &byte, 1);  // a full pipe is signal enough
+  errno = savedErrno;
+}
+
+}  // namespace
+
+EndSignal::EndSignal() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot open a pipe");
+  readFd_ = fds[0];
+  writeFd = fds[1];
+  recorded = 0;
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (int signal : kSignals) sigaddset(&action.sa_mask, signal);
+  for (std::size_t k = 0; k < std::size(kSignals); ++k) {
+    sigaction(kSignals[k], &action, &previous[k]);
+  }
+}
+
+EndSignal::~EndSignal() {
+  for (std::size_t k = 0; k < std::size(kSignals); ++k) {
+    sigaction(kSignals[k], &previous[k], nullptr);
+  }
+  close(writeFd);
+  close(readFd_);
+  writeFd = -1;
+}
+
+int EndSignal::Take() {
+  char buffer[64];
+  while (read(readFd_, buffer, sizeof buffer) > 0) {
+  }
+  return recorded;
+}
+
+void EndSignal::EndBy(int signal) {
+  std::signal(signal, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+  std::_Exit(128 + signal);
+}
+
+EndSignal::ForwardTo::ForwardTo(pid_t pid) {
+  childPid = pid;
+  // A signal that came before the child was known reaches it now.
+  if (recorded != 0) kill(pid, recorded);
+}
+
+EndSignal::ForwardTo::~ForwardTo() { childPid = 0; }
+
+}  // namespace tui

@@ -1,0 +1,46 @@
+// SIGHUP and SIGTERM through a self-pipe, for a program that ends in its
+// own time: the handler records the signal, writes a byte that wakes the
+// event loop, and passes the signal on to a child program being waited for;
+// the loop then delivers it as an EventKind::EndRequest event. While no
+// EndSignal lives, the signals keep their earlier handling.
+#pragma once
+
+#include <sys/types.h>
+
+namespace tui {
+
+class EndSignal {
+ public:
+  // Opens the pipe and installs the handlers; std::runtime_error on failure.
+  EndSignal();
+  // Puts the earlier handling back.
+  ~EndSignal();
+  EndSignal(const EndSignal&) = delete;
+  EndSignal& operator=(const EndSignal&) = delete;
+
+  // The descriptor to poll for reading.
+  int Fd() const { return readFd_; }
+  // Empties the pipe; the signal recorded first, or 0 when none came.
+  int Take();
+
+  // Ends the program by `signal` as if it had never been caught: default
+  // handling, unblocked, sent again; exits with 128 + signal should it
+  // survive that.
+  [[noreturn]] static void EndBy(int signal);
+
+  // While one lives, an end signal is passed on to the child `pid` too
+  // (the program waits for it, and learns of the signal after it ended);
+  // one that came already is passed on at once.
+  class ForwardTo {
+   public:
+    explicit ForwardTo(pid_t pid);
+    ~ForwardTo();
+    ForwardTo(const ForwardTo&) = delete;
+    ForwardTo& operator=(const ForwardTo&) = delete;
+  };
+
+ private:
+  int readFd_ = -1;
+};
+
+}  // namespace tui

@@ -165,8 +165,11 @@ void Application::DrawNow() { Repaint(); }
 
 std::optional<Event> Application::PollEvent() {
   std::optional<Event> event = backend_.PollEvent();
-  while (event && event->Kind == EventKind::Resize) {
-    FollowTerminalSize();
+  while (event && (event->Kind == EventKind::Resize || event->Kind == EventKind::EndRequest)) {
+    if (event->Kind == EventKind::Resize)
+      FollowTerminalSize();
+    else
+      OnEndRequest(event->Signal);
     event = backend_.PollEvent();
   }
   return event;

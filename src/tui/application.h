@@ -52,7 +52,8 @@ class Application : public Group {
 
   // For work that runs outside the loop (a long calculation): draws the
   // screen now, and takes an event that has already arrived from the back
-  // end without waiting (a terminal resize is followed on the way).
+  // end without waiting (a terminal resize is followed on the way, and a
+  // request to end goes to OnEndRequest as in the loop).
   void DrawNow();
   std::optional<Event> PollEvent();
 

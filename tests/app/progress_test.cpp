@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "plan_app_fixture.h"
 #include "support/report_lines.h"
 #include "text/cp866.h"
+#include "tui/end_requested.h"
 
 using tui::Key::Enter, tui::Key::Esc;
 
@@ -124,6 +127,24 @@ TEST_F(ProgressTest, KeysTypedMeanwhileAreDroppedAndTheWindowGoes) {
   // The calendar plan stopped at the first look after the window opened.
   const std::vector<std::string> plan = ReportLines("plan.re");
   EXPECT_EQ(plan.size(), 6u + 2u * 4096u - 1u);
+}
+
+// A request to end (SIGTERM) while the calculation runs is not dropped with
+// the keys: it ends the program as in any loop, the report left unfinished.
+TEST_F(ProgressTest, ARequestToEndIsNotDropped) {
+  screen_.Press(tui::Key::AltF9)
+      .Type("big")
+      .Press(Enter)
+      .WhileBusy(true)
+      .Type("x")
+      .Send(tui::Event::EndRequestBy(SIGTERM));
+  try {
+    app_.Run();
+    ADD_FAILURE() << "the program went on";
+  } catch (const tui::EndRequested& end) {
+    EXPECT_EQ(end.Signal(), SIGTERM);
+  }
+  EXPECT_FALSE(std::filesystem::exists("big.rez"));
 }
 
 }  // namespace

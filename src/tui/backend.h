@@ -4,26 +4,21 @@
 // knows about curses.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 
+#include "terminal/screen_cell.h"
 #include "tui/clock.h"
 #include "tui/event.h"
 #include "tui/geometry.h"
 
 namespace tui {
 
-// A colour attribute as the classic text screen has it: foreground in the
-// low nibble, background in the high nibble (0 black, 1 blue, 2 green,
-// 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8..15 their bright forms).
-using Color = std::uint8_t;
-
-struct Cell {
-  unsigned char Char = ' ';  // code page 866
-  Color Attr = 0x07;
-  bool operator==(const Cell&) const = default;
-};
+// A colour attribute (foreground in the low nibble, background in the high
+// one) and a cell of code page 866 text in it, as the terminal writer takes
+// them.
+using Color = terminal::Color;
+using Cell = terminal::Cell;
 
 class Backend {
  public:

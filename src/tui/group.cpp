@@ -1,6 +1,9 @@
 #include "tui/group.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "tui/covered_area.h"
 
 namespace tui {
 
@@ -112,10 +115,28 @@ void Group::SetBounds(Rect bounds) {
 void Group::Draw(Canvas& canvas) { DrawChildren(canvas); }
 
 void Group::DrawChildren(Canvas& canvas) {
-  const Canvas inside = canvas.Restricted(Extent().Grown(-1, -1));
+  const Rect interior = Extent().Grown(-1, -1);
+  const Canvas inside = canvas.Restricted(interior);
+  // What each child may paint, in this group's coordinates; a child wholly
+  // under later siblings that paint their whole rectangle is not drawn, so
+  // a frame costs the same however many windows lie beneath.
+  covers_.clear();
+  hidden_.clear();
+  if (std::any_of(children_.begin(), children_.end(),
+                  [](const auto& child) { return child->PaintsWholeBounds(); })) {
+    hidden_.assign(children_.size(), false);
+  }
+  for (std::size_t i = hidden_.size(); i-- > 0;) {
+    const View& child = *children_[i];
+    if (!child.IsVisible()) continue;
+    const Rect area =
+        child.Bounds().Intersection(child.HasOption(Option::Framed) ? interior : Extent());
+    hidden_[i] = IsCovered(area, covers_);
+    if (!hidden_[i] && child.PaintsWholeBounds()) covers_.push_back(area);
+  }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     View& child = *children_[i];
-    if (!child.IsVisible()) continue;
+    if (!child.IsVisible() || (!hidden_.empty() && hidden_[i])) continue;
     Canvas childCanvas = (child.HasOption(Option::Framed) ? inside : canvas).Inner(child.Bounds());
     if (!childCanvas.Clip().IsEmpty()) child.Draw(childCanvas);
   }

@@ -70,6 +70,9 @@ class Group : public View {
   void RouteFocused(Event& event);
 
   std::vector<std::unique_ptr<View>> children_;
+  // DrawChildren's work lists, kept so that a frame allocates nothing.
+  std::vector<Rect> covers_;
+  std::vector<char> hidden_;
   View* current_ = nullptr;
   Phase phase_ = Phase::Focused;
   // Where the last press went (nullptr: to the group itself), until release.

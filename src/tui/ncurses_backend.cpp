@@ -1,9 +1,5 @@
 #include "tui/ncurses_backend.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,7 +18,6 @@
 
 #include "tui/screen_glyph.h"
 #include "tui/terminal_restore.h"
-#include "tui/terminal_style.h"
 
 namespace tui {
 
@@ -32,6 +27,10 @@ namespace {
 // releases, drags and the wheel, at any column.
 constexpr std::string_view kMouseOn = "\x1b[?1002h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l";
+
+// Set to any value, it keeps the terminal's own 16 colours on a terminal
+// with 256 colours instead of the PC palette.
+constexpr const char* kKeepPalette = "BATCHPLAN_TERMINAL_PALETTE";
 
 void WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -55,25 +54,15 @@ std::string_view LocaleCodeset() {
   return codeset != nullptr ? codeset : "";
 }
 
-// A terminfo string without its padding marks ("$<5>"), or "" when the
-// terminal has no such capability.
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  // (char*)-1 is how the terminal database says "not a string capability".
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
-  std::string bytes;
-  for (const char* p = value; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end != nullptr) {
-        p = end;
-        continue;
-      }
-    }
-    bytes += *p;
+terminal::TerminalCaps LoadCaps() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') throw std::runtime_error("unknown terminal type; set TERM");
+  terminal::TerminalCaps caps = terminal::TerminalCaps::Load(term);
+  if (!caps.CanAddressCursor()) {
+    throw std::runtime_error("the terminal (TERM=" + std::string(term) +
+                             ") cannot move its cursor; a full-screen terminal is needed");
   }
-  return bytes;
+  return caps;
 }
 
 }  // namespace
@@ -85,87 +74,52 @@ NcursesBackend::NcursesBackend() {
   }
   std::setlocale(LC_CTYPE, "");
   decoder_ = InputDecoder(InputCodeSet::Named(LocaleCodeset()));
-  // The screen is drawn in UTF-8 whatever the locale says.
-  if (LocaleCodeset() != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
-  // Armed before ncurses starts, so that it installs no handlers of its own.
-  TerminalRestore::Arm(STDOUT_FILENO, shellMode_, kMouseOff);
-  screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    TerminalRestore::Disarm();
-    throw std::runtime_error("unknown terminal type; set TERM");
-  }
-  set_term(screen_);
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);
-  typeahead(-1);
-  if (has_colors() && start_color() == OK) {
-    use_default_colors();
-    colors_ = COLORS >= 16 ? 16 : 8;
-  }
-  ArmRestore();
-  WriteAll(kMouseOn);
+  terminal::TerminalCaps caps = LoadCaps();
+  const terminal::ColorDepth depth = terminal::DepthFor(caps.Colors, std::getenv("COLORTERM"),
+                                                        std::getenv(kKeepPalette) != nullptr);
+  terminal::GlyphSet glyphs(ScreenGlyph, LocaleCodeset(), caps.LineDrawingPairs);
+  writer_.emplace(std::move(caps), std::move(glyphs), depth);
+  writer_->Resize(80, 24);
+  FollowTerminalSize();
+  TakeTerminal();
 }
 
 NcursesBackend::~NcursesBackend() {
-  WriteAll(kMouseOff);
-  endwin();
+  TerminalRestore::RestoreNow();
   TerminalRestore::Disarm();
-  delscreen(screen_);
+}
+
+void NcursesBackend::TakeTerminal() {
+  ArmRestore();
+  termios raw = shellMode_;
+  cfmakeraw(&raw);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &raw);
+  const terminal::TerminalCaps& caps = writer_->Caps();
+  WriteAll(caps.AlternateScreenOn + caps.LineDrawingEnable + std::string(kMouseOn));
 }
 
 void NcursesBackend::ArmRestore() {
-  const std::string reset =
-      std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  // Leaves the cursor on the bottom line, shown, in the normal attributes.
+  const terminal::TerminalCaps& caps = writer_->Caps();
+  const std::string reset = std::string(kMouseOff) + caps.LineDrawingOff + caps.Reset +
+                            terminal::Format(caps.CursorAddress, writer_->Height() - 1, 0) +
+                            caps.CursorNormal + caps.AlternateScreenOff;
   TerminalRestore::Arm(STDOUT_FILENO, shellMode_, reset);
 }
 
-Point NcursesBackend::Size() const { return {getmaxx(stdscr), getmaxy(stdscr)}; }
-
-short NcursesBackend::PairFor(int foreground, int background) {
-  short& pair = pairs_[static_cast<std::size_t>(foreground * 16 + background)];
-  if (pair == 0 && nextPair_ < COLOR_PAIRS &&
-      init_pair(nextPair_, static_cast<short>(foreground), static_cast<short>(background)) == OK) {
-    pair = nextPair_++;
-  }
-  return pair;
-}
-
 void NcursesBackend::WriteCells(Point at, std::span<const Cell> cells) {
-  const Point size = Size();
-  if (at.Y < 0 || at.Y >= size.Y) return;
-  const int first = std::max(0, -at.X);
-  const int startX = at.X + first;
-  const int count = std::min(static_cast<int>(cells.size()) - first, size.X - startX);
-  if (count <= 0) return;
-  std::vector<cchar_t> row(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const Cell& cell = cells[static_cast<std::size_t>(first + i)];
-    const TerminalStyle style = StyleFor(cell.Attr, colors_);
-    attr_t attributes = A_NORMAL;
-    if (style.Bold) attributes |= A_BOLD;
-    if (style.Reverse) attributes |= A_REVERSE;
-    if (style.Underline) attributes |= A_UNDERLINE;
-    const short pair = colors_ > 0 ? PairFor(style.Foreground, style.Background) : 0;
-    const wchar_t glyph[2] = {static_cast<wchar_t>(ScreenGlyph(cell.Char)), L'\0'};
-    setcchar(&row[static_cast<std::size_t>(i)], glyph, attributes, pair, nullptr);
-  }
-  mvadd_wchnstr(at.Y, startX, row.data(), count);
+  writer_->Put({at.X, at.Y}, cells);
 }
 
-void NcursesBackend::Flush() {
-  const Point size = Size();
-  if (cursor_ && cursor_->X >= 0 && cursor_->Y >= 0 && cursor_->X < size.X && cursor_->Y < size.Y) {
-    move(cursor_->Y, cursor_->X);
-    curs_set(1);
+void NcursesBackend::SetCursor(std::optional<Point> at) {
+  if (at) {
+    writer_->SetCursor(terminal::Position{at->X, at->Y});
   } else {
-    curs_set(0);
+    writer_->SetCursor(std::nullopt);
   }
-  wnoutrefresh(stdscr);
-  doupdate();
 }
+
+void NcursesBackend::Flush() { WriteAll(writer_->Frame()); }
 
 Event NcursesBackend::NextEvent() {
   while (events_.empty()) WaitForInput(std::nullopt);
@@ -248,26 +202,32 @@ bool NcursesBackend::FollowTerminalSize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
     return false;
   }
-  const bool changed = size.ws_row != LINES || size.ws_col != COLS;
-  if (changed) resizeterm(size.ws_row, size.ws_col);
-  // The terminal may have reflowed or cut what it showed.
-  clearok(curscr, TRUE);
+  // The terminal may have reflowed or cut what it showed: everything is
+  // drawn again, at the old size too.
+  const bool changed = size.ws_row != writer_->Height() || size.ws_col != writer_->Width();
+  if (changed) {
+    writer_->Resize(size.ws_col, size.ws_row);
+  } else {
+    writer_->Invalidate();
+  }
   return changed;
 }
 
 void NcursesBackend::Suspend() {
-  WriteAll(kMouseOff);
-  endwin();
+  TerminalRestore::RestoreNow();
   TerminalRestore::Disarm();
 }
 
 void NcursesBackend::Resume() {
-  clearok(curscr, TRUE);
-  doupdate();  // back in the program's mode, the last screen drawn again
-  ArmRestore();
-  WriteAll(kMouseOn);
+  TakeTerminal();
+  writer_->Invalidate();
+  const bool resized = FollowTerminalSize();
+  if (resized) {
+    events_.push_back(ResizeEvent());
+  } else {
+    Flush();  // back in the program's mode, the last screen drawn again
+  }
   decoder_.Reset();
-  if (FollowTerminalSize()) events_.push_back(ResizeEvent());
 }
 
 }  // namespace tui

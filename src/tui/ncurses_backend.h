@@ -1,40 +1,41 @@
-// The terminal side of the Backend seam, on ncursesw: cells go out as UTF-8
-// through the code page 866 screen glyphs, and ncurses sends only what
-// changed; input is read from the terminal with poll/read and decoded by
-// InputDecoder (ncurses' own key decoding stays off). It switches on SGR
-// mouse reports with button-event tracking, follows terminal resizes, hands
-// the terminal to other programs, and restores it on every way out. On
-// request it delivers SIGHUP, SIGTERM and a terminal that went away as
-// EventKind::EndRequest events instead of ending at once.
+// The terminal side of the Backend seam: the terminal's capabilities come
+// from terminfo (ncurses' terminfo library), and the screen goes out
+// through our own TerminalWriter, one write per frame, in the code set of
+// the user's locale. Input is read from the terminal with poll/read and
+// decoded by InputDecoder. It switches on SGR mouse reports with
+// button-event tracking, follows terminal resizes, hands the terminal to
+// other programs, and restores it on every way out. On request it delivers
+// SIGHUP, SIGTERM and a terminal that went away as EventKind::EndRequest
+// events instead of ending at once.
 #pragma once
 
 #include <termios.h>
 
-#include <array>
 #include <deque>
 #include <optional>
+#include <string>
 
+#include "terminal/terminal_writer.h"
 #include "tui/backend.h"
 #include "tui/end_signal.h"
 #include "tui/input_decoder.h"
 #include "tui/terminal_resize_signal.h"
-
-struct screen;  // ncurses' SCREEN
 
 namespace tui {
 
 class NcursesBackend : public Backend {
  public:
   // Takes the terminal on standard input and output; std::runtime_error
-  // when they are not a terminal or its type is unknown.
+  // when they are not a terminal, its type is unknown or it cannot address
+  // its cursor. Nothing is written to the terminal before these checks.
   NcursesBackend();
   ~NcursesBackend() override;
   NcursesBackend(const NcursesBackend&) = delete;
   NcursesBackend& operator=(const NcursesBackend&) = delete;
 
-  Point Size() const override;
+  Point Size() const override { return {writer_->Width(), writer_->Height()}; }
   void WriteCells(Point at, std::span<const Cell> cells) override;
-  void SetCursor(std::optional<Point> at) override { cursor_ = at; }
+  void SetCursor(std::optional<Point> at) override;
   void Flush() override;
   Event NextEvent() override;
   std::optional<Event> NextEventUntil(Millis deadline) override;
@@ -54,20 +55,17 @@ class NcursesBackend : public Backend {
   void Append(const std::vector<Event>& events);
   // Takes the terminal's size from the kernel; true if it changed.
   bool FollowTerminalSize();
-  short PairFor(int foreground, int background);
+  // Raw mode, the alternate screen and mouse reports on.
+  void TakeTerminal();
   void ArmRestore();
 
   termios shellMode_{};
   TerminalResizeSignal resizeSignal_;
   std::optional<EndSignal> endSignal_;
   bool terminalGone_ = false;
-  screen* screen_ = nullptr;
   InputDecoder decoder_;
   std::deque<Event> events_;
-  std::optional<Point> cursor_;
-  int colors_ = 0;                  // 16, 8 or 0 (monochrome)
-  std::array<short, 256> pairs_{};  // curses pair of (foreground, background), 0 until made
-  short nextPair_ = 1;
+  std::optional<terminal::TerminalWriter> writer_;
 };
 
 }  // namespace tui

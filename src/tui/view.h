@@ -66,6 +66,9 @@ class View {
   void Select();
 
   virtual void Draw(Canvas& canvas);
+  // True for a view whose Draw paints every cell of its rectangle: what it
+  // covers of earlier siblings is not drawn.
+  virtual bool PaintsWholeBounds() const { return false; }
   virtual void HandleEvent(Event& event);
   // Where the terminal cursor stands while this view has the focus, in view
   // coordinates; nothing hides it.

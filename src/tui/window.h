@@ -37,6 +37,7 @@ class Window : public Group {
   bool IsMovingByKeyboard() const { return moveFrom_.has_value(); }
 
   void Draw(Canvas& canvas) override;
+  bool PaintsWholeBounds() const override { return true; }
   void HandleEvent(Event& event) override;
 
  protected:

@@ -25,7 +25,8 @@ const std::map<std::string, Folders> kMayInclude = {
     {"plant", {"text"}},
     {"schedule", {"plant", "text"}},
     {"calendar", {"plant", "text"}},
-    {"tui", {"text"}},
+    {"terminal", {}},
+    {"tui", {"terminal", "text"}},
     {"tui_demo", {"tui", "text"}},
     {"lines", {"plant", "text"}},
     {"viewer", {"dialogs", "lines", "tui", "plant", "text"}},
@@ -90,9 +91,9 @@ TEST(Layers, EveryIncludeStaysWithinTheFoldersItsFolderMayUse) {
   }
 }
 
-TEST(Layers, OnlyTheTerminalBackEndIncludesCurses) {
+TEST(Layers, OnlyTheTerminalCapabilitiesIncludeCursesOrTerminfo) {
   const fs::path src = fs::path(BATCHPLAN_SOURCE_DIR) / "src";
-  const std::regex curses(R"(^\s*#\s*include\s*<n?curses)");
+  const std::regex curses(R"(^\s*#\s*include\s*<(n?curses|term)\.h)");
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
@@ -100,7 +101,7 @@ TEST(Layers, OnlyTheTerminalBackEndIncludesCurses) {
     const std::string file = fs::relative(entry.path(), src).generic_string();
     while (std::getline(in, line)) {
       if (std::regex_search(line, curses)) {
-        EXPECT_EQ(file, "tui/ncurses_backend.cpp") << line;
+        EXPECT_EQ(file, "terminal/terminal_caps.cpp") << line;
       }
     }
   }

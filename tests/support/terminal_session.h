@@ -1,6 +1,7 @@
 // A real terminal for end-to-end tests: a tmux server on a private socket
 // with one 80 x 25 window running a shell command, keys sent to it by their
-// tmux names, and its screen read back as text.
+// tmux names, and its screen read back as text as a person sees it (the
+// characters drawn with the terminal's line-drawing set as themselves).
 #pragma once
 
 #include <unistd.h>
@@ -33,7 +34,46 @@ class TerminalSession {
   void Keys(const std::string& keys) { Tmux("send-keys -t 0 " + keys); }
   void Text(const std::string& text) { Tmux("send-keys -t 0 -l " + Quoted(text)); }
 
-  std::string Screen() const { return Output("capture-pane -p -t 0"); }
+  std::string Screen() const { return ShownText(Output("capture-pane -p -e -t 0")); }
+  // The screen with its attributes as escape sequences, trailing blanks
+  // kept; line-drawing characters stand between SO and SI as their VT100
+  // letters.
+  std::string ScreenWithAttributes() const { return Output("capture-pane -p -e -N -t 0"); }
+
+  // What a VT100 line-drawing letter draws, in UTF-8.
+  static std::string LineDrawingGlyph(char letter) {
+    static const std::pair<char, const char*> kGlyphs[] = {
+        {'q', "─"}, {'x', "│"}, {'l', "┌"}, {'k', "┐"}, {'m', "└"}, {'j', "┘"}, {'t', "├"},
+        {'u', "┤"}, {'w', "┬"}, {'v', "┴"}, {'n', "┼"}, {'a', "▒"}, {'`', "◆"}, {'f', "°"},
+        {'g', "±"}, {'y', "≤"}, {'z', "≥"}, {'{', "π"}, {'|', "≠"}, {'}', "£"}, {'~', "·"},
+    };
+    for (const auto& [from, glyph] : kGlyphs) {
+      if (from == letter) return glyph;
+    }
+    return std::string(1, letter);
+  }
+
+  // The text of capture-pane -e output: escape sequences dropped, the
+  // line-drawing set read as the characters it draws.
+  static std::string ShownText(const std::string& withAttributes) {
+    std::string text;
+    bool lineDrawing = false;
+    for (std::size_t i = 0; i < withAttributes.size(); ++i) {
+      const char c = withAttributes[i];
+      if (c == '\x1b' && i + 1 < withAttributes.size() && withAttributes[i + 1] == '[') {
+        i = withAttributes.find_first_of("@ABCDEFGHJKSTfhlm", i + 2);
+        if (i == std::string::npos) break;
+      } else if (c == '\x0e' || c == '\x0f') {
+        lineDrawing = c == '\x0e';
+      } else {
+        text += lineDrawing && c != '\n' ? LineDrawingGlyph(c) : std::string(1, c);
+      }
+    }
+    return text;
+  }
+  void Resize(int width, int height) {
+    Tmux("resize-window -t 0 -x " + std::to_string(width) + " -y " + std::to_string(height));
+  }
   // A tmux format of the pane, such as "#{alternate_on}".
   std::string Format(const std::string& format) const {
     return Output("display-message -p -t 0 " + Quoted(format));

@@ -1,4 +1,4 @@
-// The ncurses back end's ways of refusing and ending, seen from outside: the
+// The terminal back end's ways of refusing and ending, seen from outside: the
 // demo program on a pseudo-terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -90,6 +90,8 @@ TEST(NcursesBackendTest, RefusesWithAMessageAndLeavesTheScreenAlone) {
   };
   const Case cases[] = {
       {"no-such-terminal", false, "unknown terminal type"},
+      {"", false, "unknown terminal type"},
+      {"dumb", false, "cannot move its cursor"},
       {"xterm-256color", true, "must be a terminal"},
   };
   for (const Case& c : cases) {

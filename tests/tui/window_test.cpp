@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "test_app.h"
 #include "tui/palette.h"
@@ -230,6 +231,59 @@ TEST(Windows, WhatAMovedWindowUncoveredIsRedrawn) {
   });
   h.screen.Press(Key::AltX);
   h.app.Run();
+}
+
+// Counts its draws and paints its rectangle with 'x'.
+class DrawCounter : public View {
+ public:
+  DrawCounter(Rect bounds, int& draws) : View(bounds), draws_(draws) {}
+  void Draw(Canvas& canvas) override {
+    ++draws_;
+    canvas.Fill(Extent(), {'x', 0x1E});
+  }
+
+ private:
+  int& draws_;
+};
+
+// The repaint skips a window that later windows hide completely, and only
+// such a window: the cost of a frame does not grow with the windows beneath.
+TEST(Windows, AWindowWhollyCoveredByLaterOnesIsNotDrawn) {
+  struct Case {
+    const char* Name;
+    std::vector<Rect> Above;
+    bool Drawn;
+  };
+  const Case cases[] = {
+      {"one window over it", {{0, 0, 40, 12}}, false},
+      {"two side by side over it", {{0, 0, 20, 12}, {20, 0, 40, 12}}, false},
+      {"one column left free", {{0, 0, 20, 12}, {21, 0, 40, 12}}, true},
+      {"one row left free", {{0, 3, 40, 12}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness h;
+    int draws = 0;
+    auto lower = std::make_unique<Window>(Rect{5, 2, 35, 10}, "Lower", 0);
+    lower->Insert(std::make_unique<DrawCounter>(Rect{1, 1, 29, 7}, draws));
+    Window* shown = h.app.GetDesktop().Insert(std::move(lower));
+    std::vector<Window*> above;
+    for (const Rect& bounds : c.Above) {
+      above.push_back(h.app.GetDesktop().Insert(std::make_unique<Window>(bounds, "Upper", 0)));
+    }
+    h.screen.Then([&] { EXPECT_EQ(draws > 0, c.Drawn); });
+    // Uncovered again, it is drawn.
+    h.screen.Then([&] {
+      for (Window* window : above) h.app.GetDesktop().Remove(window);
+    });
+    h.screen.Press(Key::Tab).Then([&] {
+      EXPECT_GT(draws, 0);
+      EXPECT_EQ(h.screen.Text({6, 4, 8, 5}), "xx");
+      EXPECT_EQ(h.app.GetDesktop().Children().back().get(), shown);
+    });
+    h.screen.Press(Key::AltX);
+    h.app.Run();
+  }
 }
 
 // The active window shows its scroll bars; an inactive one shows its frame

@@ -58,7 +58,11 @@ void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
     rowStart_ += kColumnSeparator;
   }
   rowStartLength_ = rowStart_.size();
-  rowStart_.resize((rowStartLength_ + kCopyPiece - 1) / kCopyPiece * kCopyPiece, ' ');
+  const std::size_t pieces = (rowStartLength_ + kCopyPiece - 1) / kCopyPiece * kCopyPiece;
+  rowStart_.resize(pieces <= kShortRowStart       ? kShortRowStart
+                   : pieces <= 2 * kShortRowStart ? 2 * kShortRowStart
+                                                  : pieces,
+                   ' ');
 }
 
 Failure ReportFile::Close() {

@@ -58,10 +58,17 @@ class ReportFile {
   // rest, with room for kRowRoom bytes. EndRow ends it with CR LF at `end`.
   char* NewRow() {
     if (static_cast<std::size_t>(blockEnd_ - next_) < rowStart_.size() + kRowRoom + 2) NextBlock();
-    // In fixed pieces, which the compiler copies without a call; the
-    // padding written past the columns is overwritten by the row's rest.
-    for (std::size_t at = 0; at < rowStart_.size(); at += kCopyPiece)
-      std::memcpy(next_ + at, rowStart_.data() + at, kCopyPiece);
+    // In fixed pieces, which the compiler copies without a call, and the
+    // usual short columns in one piece without a loop; the padding written
+    // past the columns is overwritten by the row's rest.
+    if (rowStart_.size() == kShortRowStart) {
+      std::memcpy(next_, rowStart_.data(), kShortRowStart);
+    } else if (rowStart_.size() == 2 * kShortRowStart) {
+      std::memcpy(next_, rowStart_.data(), 2 * kShortRowStart);
+    } else {
+      for (std::size_t at = 0; at < rowStart_.size(); at += kCopyPiece)
+        std::memcpy(next_ + at, rowStart_.data() + at, kCopyPiece);
+    }
     return next_ + rowStartLength_;
   }
   void EndRow(char* end) {
@@ -84,7 +91,9 @@ class ReportFile {
   std::unique_ptr<BlockWriterThread> writer_;  // while the file is open
   std::string dashes_;
   static constexpr std::size_t kCopyPiece = 16;
-  std::string rowStart_;  // padded to whole pieces
+  static constexpr std::size_t kShortRowStart = 2 * kCopyPiece;
+  // Padded to kShortRowStart, twice that, or whole pieces beyond.
+  std::string rowStart_;
   std::size_t rowStartLength_ = 0;
   char* block_ = nullptr;
   char* next_ = nullptr;

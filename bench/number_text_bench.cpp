@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plant/decimal_digits.h"
+#include "plant/in_place_number_text.h"
 #include "plant/number_text.h"
 
 namespace {
@@ -34,26 +35,18 @@ void BM_FixedTextHours(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedTextHours);
 
-// The forms that report rows use: appended to a reused row text.
-void BM_AppendFixedTextHours(benchmark::State& state) {
-  std::string row;
-  OverReportValues(state, [&row](Real hours) {
-    row.clear();
-    AppendFixedText(row, hours, 8, 2);
-    return row.size();
-  });
+// The forms that report rows use: written straight into a buffer.
+void BM_PutFixedTextHours(benchmark::State& state) {
+  char row[kNumberTextRoom];
+  OverReportValues(state, [&row](Real hours) { return PutFixedText(row, hours, 8, 2) - row; });
 }
-BENCHMARK(BM_AppendFixedTextHours);
+BENCHMARK(BM_PutFixedTextHours);
 
-void BM_AppendFixedTextDays(benchmark::State& state) {
-  std::string row;
-  OverReportValues(state, [&row](Real hours) {
-    row.clear();
-    AppendFixedText(row, hours / 24, 6, 1);
-    return row.size();
-  });
+void BM_PutFixedTextDays(benchmark::State& state) {
+  char row[kNumberTextRoom];
+  OverReportValues(state, [&row](Real hours) { return PutFixedText(row, hours / 24, 6, 1) - row; });
 }
-BENCHMARK(BM_AppendFixedTextDays);
+BENCHMARK(BM_PutFixedTextDays);
 
 // The digit rule that FixedText falls back to near a rounding half.
 void BM_FixedTextByDigits(benchmark::State& state) {
@@ -69,16 +62,15 @@ void BM_IntegerText(benchmark::State& state) {
 }
 BENCHMARK(BM_IntegerText);
 
-void BM_AppendIntegerText(benchmark::State& state) {
-  std::string row;
+void BM_PutIntegerText(benchmark::State& state) {
+  char row[kNumberTextRoom];
   std::int32_t batch = 0;
   for (auto _ : state) {
-    row.clear();
-    AppendIntegerText(row, batch++ & 0xFFFF, 5);
-    benchmark::DoNotOptimize(row.data());
+    benchmark::DoNotOptimize(PutIntegerText(row, batch++ & 0xFFFF, 5));
+    benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_AppendIntegerText);
+BENCHMARK(BM_PutIntegerText);
 
 void BM_ScientificText(benchmark::State& state) { OverReportValues(state, ScientificText); }
 BENCHMARK(BM_ScientificText);

@@ -118,9 +118,9 @@ bool PlanApp::SettleChanges() {
 bool PlanApp::Dispatch(tui::Command command) {
   PlanState& s = state_;
   if (command == PlanCmd::OpenData && !SettleChanges()) return true;
-  const FileRequestState requestState = {s.Plant,         s.DataFile,       s.RunHoursBefore,
-                                         s.WindowCount,   s.FileNameBuffer, s.ViewedFileKind,
-                                         s.RunHoursAnswer};
+  const FileRequestState requestState = {s.Plant,          s.DataFile,       s.RunHoursBefore,
+                                         s.WindowCount,    s.FileNameBuffer, s.ViewedFileKind,
+                                         s.RunHoursAnswer, s.Clock};
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:

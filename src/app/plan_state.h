@@ -12,6 +12,7 @@
 #include "changes/current_data_file.h"
 #include "commands/file_kinds.h"
 #include "plant/plant_data.h"
+#include "progress/progress_window.h"
 #include "schedule/saved_run_hours.h"
 
 struct PlanState {
@@ -23,4 +24,6 @@ struct PlanState {
   FileKind ViewedFileKind = FileKind::Data;  // chosen last in the file type dialog
   std::string RunHoursAnswer;  // the answer confirmed last to the running-hours question
   std::string CorrectionName;  // the apparatus name confirmed last in the correction dialog
+  // The clock of the progress windows; tests set theirs.
+  ProgressClock Clock = std::chrono::steady_clock::now;
 };

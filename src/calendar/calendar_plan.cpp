@@ -4,17 +4,21 @@
 
 #include "calendar/calendar_report.h"
 #include "plant/batch_time_line.h"
+#include "plant/progress_ticker.h"
 
-Failure PlanCalendar(const PlantData& plant, CalendarRows& rows) {
+Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* progress) {
   if (Failure failure = rows.Stopped()) return failure;
   BatchTimeLine timeLine(plant);
+  ProgressTicker ticker(progress, plant.ProductCount);
   for (int product = 1; product <= plant.ProductCount; ++product) {
     if (Failure failure = timeLine.StartProduct(product)) return failure;
+    if (!ticker.StartProduct(product, timeLine.BatchCount())) return std::nullopt;
     rows.StartProduct(product);
     if (Failure failure = rows.Stopped()) return failure;
     const Real firstBatchEnd = plant.Products[product].FirstBatchEnd;
     Real releaseTime = timeLine.FirstReleaseTime();
     for (int batch = 1; batch <= timeLine.BatchCount(); ++batch) {
+      if (!ticker.Step()) return std::nullopt;
       if (batch > 1) releaseTime = timeLine.NextReleaseTime(releaseTime);
       if (Failure failure = timeLine.CheckDailyFund()) return failure;
       const Real loadTime = releaseTime - firstBatchEnd;
@@ -31,9 +35,9 @@ Failure PlanCalendar(const PlantData& plant, CalendarRows& rows) {
   return std::nullopt;
 }
 
-Failure CalendarPlan(const PlantData& plant, std::string_view fileName) {
+Failure CalendarPlan(const PlantData& plant, std::string_view fileName, PlanProgress* progress) {
   CalendarReport report(fileName, plant);
-  const Failure failure = PlanCalendar(plant, report);
+  const Failure failure = PlanCalendar(plant, report, progress);
   const Failure closed = report.Close();
   return failure ? failure : closed;
 }

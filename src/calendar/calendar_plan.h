@@ -7,13 +7,17 @@
 
 #include "calendar/calendar_rows.h"
 #include "plant/failure.h"
+#include "plant/plan_progress.h"
 #include "plant/plant_data.h"
 
-// Lays out every batch, handing the rows to `rows`. Stops at a product whose
-// batches cannot be counted, at a DailyFund of 0 or when `rows` says it must.
-Failure PlanCalendar(const PlantData& plant, CalendarRows& rows);
+// Lays out every batch, handing the rows to `rows` and telling `progress`,
+// when given, how far it has got. Stops at a product whose batches cannot be
+// counted, at a DailyFund of 0, when `rows` says it must or (with no
+// failure) when `progress` asks it to.
+Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* progress = nullptr);
 
 // Writes the report under `fileName`. Stops at a product whose batches
-// cannot be counted, at a DailyFund of 0 or at a failed write, with the
-// report closed where it stands.
-Failure CalendarPlan(const PlantData& plant, std::string_view fileName);
+// cannot be counted, at a DailyFund of 0, at a failed write or when
+// `progress` asks it to, with the report closed where it stands.
+Failure CalendarPlan(const PlantData& plant, std::string_view fileName,
+                     PlanProgress* progress = nullptr);

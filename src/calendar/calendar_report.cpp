@@ -1,6 +1,6 @@
 #include "calendar/calendar_report.h"
 
-#include "plant/number_text.h"
+#include "plant/in_place_number_text.h"
 #include "text/cp866.h"
 
 CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant)
@@ -14,15 +14,13 @@ void CalendarReport::StartProduct(int product) {
 }
 
 void CalendarReport::BatchRow(const CalendarBatchRow& batch) {
-  std::string& row = NewRow();
-  AppendIntegerText(row, batch.Batch, 5);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.LoadTime, 8, 2);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.LoadDay, 6, 1);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.ReleaseTime, 8, 2);
-  row += kColumnSeparator;
-  AppendFixedText(row, batch.ReleaseDay, 6, 1);
-  WriteRow();
+  char* out = PutIntegerText(NewRow(), batch.Batch, 5);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText<2>(out, batch.LoadTime, 8);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText<1>(out, batch.LoadDay, 6);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText<2>(out, batch.ReleaseTime, 8);
+  out = Put(out, kColumnSeparator);
+  EndRow(PutFixedText<1>(out, batch.ReleaseDay, 6));
 }

@@ -10,11 +10,12 @@
 #include "plant/text_file.h"
 
 // Writes the rows of a plan into a table of type `Table` under `fileName`
-// and closes it: the failure of the plan, else that of the writing.
+// and closes it: the failure of the plan, else that of the writing. The
+// command line shows no progress.
 template <typename Table, typename Plant, typename Plan>
 Failure WriteTable(Plant& plant, std::string_view fileName, Plan plan) {
   Table table(fileName, plant);
-  const Failure failure = plan(plant, table);
+  const Failure failure = plan(plant, table, nullptr);
   const Failure closed = table.Close();
   return failure ? failure : closed;
 }

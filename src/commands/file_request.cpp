@@ -15,6 +15,7 @@
 #include "dialogs/file_type_dialog.h"
 #include "dialogs/input_error_box.h"
 #include "plant/data_file.h"
+#include "progress/progress_window.h"
 #include "questions/unsaved_questions.h"
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"
@@ -70,15 +71,28 @@ void ShowInWindow(tui::Application& app, const FileRequestState& state,
   OpenResultWindow(app, state.WindowCount, fullName);
 }
 
+// Runs a calculation with its progress window, which is gone when it ends.
+template <typename Calculation>
+Failure WithProgress(tui::Application& app, const FileRequestState& state, const char* whatUtf8,
+                     Calculation calculation) {
+  ProgressWindow progress(app, Cp866(whatUtf8), state.Clock);
+  return calculation(&progress);
+}
+
 void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
                      const std::string& fullName) {
-  ShowFailure(app, ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore));
+  ShowFailure(app, WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
+                return ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore, progress);
+              }));
   ConfirmRunHours(app, state.Plant, state.RunHoursBefore, state.RunHoursAnswer);
 }
 
 void PlanCalendarInto(tui::Application& app, const FileRequestState& state,
                       const std::string& fullName) {
-  ShowFailure(app, CalendarPlan(state.Plant, fullName));
+  ShowFailure(app,
+              WithProgress(app, state, "Расчет календарного плана", [&](PlanProgress* progress) {
+                return CalendarPlan(state.Plant, fullName, progress);
+              }));
 }
 
 constexpr FileCommand kFileCommands[] = {

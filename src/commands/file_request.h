@@ -19,6 +19,7 @@
 #include "changes/current_data_file.h"
 #include "commands/file_kinds.h"
 #include "plant/plant_data.h"
+#include "progress/progress_window.h"
 #include "schedule/saved_run_hours.h"
 #include "tui/application.h"
 
@@ -32,6 +33,7 @@ struct FileRequestState {
   std::string& FileNameBuffer;  // the name typed last
   FileKind& ViewedFileKind;     // chosen last in the file type dialog
   std::string& RunHoursAnswer;  // confirmed last to the running-hours question
+  const ProgressClock& Clock;   // of the calculations' progress windows
 };
 
 // Runs the file request of `command` when it is one of the file commands

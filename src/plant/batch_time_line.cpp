@@ -27,14 +27,11 @@ Failure BatchTimeLine::StartProduct(int product) {
     return ProductFailure(FaultKind::TooManyBatches, plant_.ProductNames[product]);
   }
   batchCount_ = static_cast<std::int16_t>(RoundReal(count));
+  cycleTime_ = record.CycleTime;
   return std::nullopt;
 }
 
 Real BatchTimeLine::FirstReleaseTime() const { return productStart_ + Product().FirstBatchEnd; }
-
-Real BatchTimeLine::NextReleaseTime(Real releaseTime) const {
-  return releaseTime + Product().CycleTime;
-}
 
 Real BatchTimeLine::ProductSpan() const {
   const ProductRecord& record = Product();
@@ -42,12 +39,5 @@ Real BatchTimeLine::ProductSpan() const {
 }
 
 void BatchTimeLine::EndProduct() { productStart_ += ProductSpan(); }
-
-Real BatchTimeLine::InDays(Real hours) const { return hours / plant_.DailyFund; }
-
-Failure BatchTimeLine::CheckDailyFund() const {
-  if (plant_.DailyFund != 0) return std::nullopt;
-  return Fault{FaultKind::ZeroDailyFund, {}};
-}
 
 const ProductRecord& BatchTimeLine::Product() const { return plant_.Products[product_]; }

@@ -28,7 +28,7 @@ class BatchTimeLine {
   // given the release time of the batch before it (by repeated addition, as
   // the reports show it).
   Real FirstReleaseTime() const;
-  Real NextReleaseTime(Real releaseTime) const;
+  Real NextReleaseTime(Real releaseTime) const { return releaseTime + cycleTime_; }
 
   // How far the current product moves the next product's start.
   Real ProductSpan() const;
@@ -37,9 +37,12 @@ class BatchTimeLine {
 
   // Hours of the time line in working days, such as ReleaseDay from
   // ReleaseTime; only after CheckDailyFund succeeded.
-  Real InDays(Real hours) const;
+  Real InDays(Real hours) const { return hours / plant_.DailyFund; }
   // Refuses a DailyFund of 0, before the first division by it.
-  Failure CheckDailyFund() const;
+  Failure CheckDailyFund() const {
+    if (plant_.DailyFund != 0) return std::nullopt;  // asked at every row: inline
+    return Fault{FaultKind::ZeroDailyFund, {}};
+  }
 
  private:
   const ProductRecord& Product() const;
@@ -47,5 +50,6 @@ class BatchTimeLine {
   const PlantData& plant_;
   int product_ = 0;
   std::int16_t batchCount_ = 0;
+  Real cycleTime_ = 0;  // the current product's, added at every batch
   Real productStart_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "plant/decimal_digits.h"
+#include "plant/in_place_number_text.h"
 
 namespace {
 
@@ -18,103 +19,38 @@ constexpr int kMaxExponent = 63;
 constexpr int kMinPower = -74;
 constexpr int kMaxPower = 38;
 
-// Decimals that the fast way of FixedText handles.
-constexpr int kFastDecimals = 4;
-constexpr double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
-// Below this scaled magnitude the kept digits are at most 10 of the 12 held,
-// so the digit rule is plain rounding of the 15-digit value; and the rounded
-// units fit in 32 bits.
-constexpr double kFastScaledLimit = 4e9;
-// Relative distance from a rounding half within which the 15-digit rounding
-// of DecimalDigits or the error of the scaling could decide; generous. A
-// scaled value of exactly a half is decided without the digits: |x| then lies
-// within 2^-53 of the decimal half (a number of at most 11 digits), far
-// closer than half a step of 15 digits, so the digit rule holds that half
-// and rounds it away from zero.
-constexpr double kFastHalfMargin = 1e-13;
-
-// A number's text is written backwards into the end of a local buffer: at
-// most 16 characters ("-", ten digits, ".", four decimals), and before them
-// room for a run of blanks that is stored whole.
-constexpr std::ptrdiff_t kBlankRun = 16;
-constexpr std::size_t kNumberBufferSize = 48;
-constexpr char kBlanks[kBlankRun + 1] = "                ";
-
-// Appends the text [begin, end), written in the local `buffer`, right-aligned
-// in at least `width` characters. Up to a run of blanks goes before the text
-// in the buffer, so that `out` usually grows by one append.
-void AppendRightAligned(std::string& out, char* buffer, char* begin, char* end, int width) {
-  const std::ptrdiff_t blanks = width - (end - begin);
-  if (blanks > 0) {
-    if (blanks <= kBlankRun && begin - buffer >= kBlankRun) {
-      std::memcpy(begin - kBlankRun, kBlanks, kBlankRun);
-      begin -= blanks;
-    } else {
-      out.append(static_cast<std::size_t>(blanks), ' ');
-    }
-  }
-  out.append(begin, static_cast<std::size_t>(end - begin));
-}
-
-// Writes the two digits of `pair` (below 100) backwards ending before `end`.
-char* PairBackwards(char* end, std::uint32_t pair) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  *--end = kPairs[pair * 2 + 1];
-  *--end = kPairs[pair * 2];
-  return end;
-}
-
-// Writes the decimal digits of `value` backwards ending before `end`, two
-// at a time.
-char* DigitsBackwards(char* end, std::uint32_t value) {
-  for (; value >= 100; value /= 100) end = PairBackwards(end, value % 100);
-  if (value >= 10) return PairBackwards(end, value);
-  *--end = static_cast<char>('0' + value);
-  return end;
-}
-
 // Values a double can hold but a Real cannot: shown as words, never read.
-void AppendNonFiniteText(std::string& out, Real x, int width) {
+char* PutNonFiniteText(char* out, Real x, int width) {
   const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
-  char buffer[kNumberBufferSize];
-  char* const end = buffer + sizeof buffer;
-  char* const begin = end - text.size();
-  std::memcpy(begin, text.data(), text.size());
-  AppendRightAligned(out, buffer, begin, end, width);
+  char* const end = in_place::BlanksBefore(out, static_cast<int>(text.size()), width);
+  std::memcpy(end - text.size(), text.data(), text.size());
+  return end;
 }
 
-// FixedText for the common case: a magnitude whose scaled value lies away
-// from a rounding half. Appends nothing and gives false where the digit rule
-// must decide.
-bool AppendFastFixedText(std::string& out, Real x, int width, int decimals) {
-  if (decimals < 0 || decimals > kFastDecimals) return false;
-  const double scaled = std::fabs(x) * kPowersOfTen[decimals];
-  if (!(scaled < kFastScaledLimit)) return false;
-  auto units = static_cast<std::uint32_t>(scaled);
-  const double fraction = scaled - units;  // exact below 2^52
-  if (fraction != 0.5 && std::fabs(fraction - 0.5) <= kFastHalfMargin * scaled) return false;
-  if (fraction >= 0.5) ++units;
-
-  char buffer[kNumberBufferSize];
-  char* const end = buffer + sizeof buffer;
-  char* begin = end;
-  if (decimals > 0) {
-    int place = 0;
-    for (; place + 2 <= decimals; place += 2, units /= 100)
-      begin = PairBackwards(begin, units % 100);
-    if (place < decimals) {
-      *--begin = static_cast<char>('0' + units % 10);
-      units /= 10;
-    }
-    *--begin = '.';
+// The fast way for decimals known only when running; nullptr where it does not go.
+char* PutFastFixedText(char* out, Real x, int width, int decimals) {
+  switch (decimals) {
+    case 0:
+      return in_place::PutFastFixedText<0>(out, x, width);
+    case 1:
+      return in_place::PutFastFixedText<1>(out, x, width);
+    case 2:
+      return in_place::PutFastFixedText<2>(out, x, width);
+    case 3:
+      return in_place::PutFastFixedText<3>(out, x, width);
+    case 4:
+      return in_place::PutFastFixedText<4>(out, x, width);
+    default:
+      return nullptr;
   }
-  begin = DigitsBackwards(begin, units);
-  if (x < 0) *--begin = '-';
-  AppendRightAligned(out, buffer, begin, end, width);
-  return true;
+}
+
+// The text that `put` writes in place, given width + kNumberTextRoom bytes.
+template <typename Put>
+std::string TextOf(int width, Put put) {
+  std::string text(static_cast<std::size_t>(std::max(width, 0) + kNumberTextRoom), ' ');
+  text.resize(static_cast<std::size_t>(put(text.data()) - text.data()));
+  return text;
 }
 
 template <typename T>
@@ -167,11 +103,9 @@ std::size_t SkipBlanks(std::string_view text) {
 
 std::string ScientificText(Real x) {
   constexpr int kWidth = 17;
+  if (!std::isfinite(x))
+    return TextOf(kWidth, [&](char* out) { return PutNonFiniteText(out, x, kWidth); });
   std::string text;
-  if (!std::isfinite(x)) {
-    AppendNonFiniteText(text, x, kWidth);
-    return text;
-  }
   DecimalDigits digits(x);
   digits.RoundTo(DecimalDigits::kCount - 1);
   const int exponent = digits.Exponent();
@@ -190,34 +124,19 @@ std::string ScientificText(Real x) {
   return text;
 }
 
-void AppendFixedText(std::string& out, Real x, int width, int decimals) {
-  if (!std::isfinite(x)) {
-    AppendNonFiniteText(out, x, width);
-  } else if (!AppendFastFixedText(out, x, width, decimals)) {
-    out += FixedTextByDigits(x, width, decimals);
-  }
+char* PutFixedText(char* out, Real x, int width, int decimals) {
+  if (!std::isfinite(x)) return PutNonFiniteText(out, x, width);
+  if (char* const end = PutFastFixedText(out, x, width, decimals)) return end;
+  const std::string text = FixedTextByDigits(x, width, decimals);
+  return std::copy(text.begin(), text.end(), out);
 }
 
 std::string FixedText(Real x, int width, int decimals) {
-  std::string text;
-  AppendFixedText(text, x, width, decimals);
-  return text;
-}
-
-void AppendIntegerText(std::string& out, std::int32_t n, int width) {
-  char buffer[kNumberBufferSize];
-  char* const end = buffer + sizeof buffer;
-  const std::uint32_t magnitude =
-      n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-  char* begin = DigitsBackwards(end, magnitude);
-  if (n < 0) *--begin = '-';
-  AppendRightAligned(out, buffer, begin, end, width);
+  return TextOf(width, [&](char* out) { return PutFixedText(out, x, width, decimals); });
 }
 
 std::string IntegerText(std::int32_t n, int width) {
-  std::string text;
-  AppendIntegerText(text, n, width);
-  return text;
+  return TextOf(width, [&](char* out) { return PutIntegerText(out, n, width); });
 }
 
 Parsed<Real> ParseReal(std::string_view text) {
@@ -322,20 +241,7 @@ std::int32_t RoundReal(Real x) {
 
 Real WholePart(Real x) { return std::trunc(x); }
 
-namespace {
-
-constexpr Real kWholeQuotientTolerance = 1e-9;
-
-bool NearWhole(Real quotient, Real nearest) {
-  return std::fabs(quotient - nearest) <=
-         kWholeQuotientTolerance * std::max(1.0, std::fabs(quotient));
-}
-
-}  // namespace
-
 Real QuotientWholePart(Real quotient) {
-  const Real nearest = std::round(quotient);
-  return NearWhole(quotient, nearest) ? nearest : WholePart(quotient);
+  const Real nearest = number_text_detail::NearestWhole(quotient);
+  return number_text_detail::NearWhole(quotient, nearest) ? nearest : WholePart(quotient);
 }
-
-bool IsWholeQuotient(Real quotient) { return NearWhole(quotient, std::round(quotient)); }

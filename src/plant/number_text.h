@@ -3,6 +3,8 @@
 // of the calculations. All pure functions over code page 866 text.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,13 +16,20 @@ std::string ScientificText(Real x);
 
 // A real right-aligned in at least `width` characters with `decimals` places.
 std::string FixedText(Real x, int width, int decimals);
-// The same characters appended to `out`; reports build their rows with it,
-// so that a row costs no temporary text.
-void AppendFixedText(std::string& out, Real x, int width, int decimals);
 
 // An integer right-aligned in at least `width` characters.
 std::string IntegerText(std::int32_t n, int width);
-void AppendIntegerText(std::string& out, std::int32_t n, int width);
+
+// Beyond its width, the room that a number written in place may use: the
+// longest text of FixedText, that of the largest double ("-", 309 digits,
+// ".", 11 decimals), with some to spare.
+inline constexpr int kNumberTextRoom = 336;
+// The same characters written at `out`, which has room for width +
+// kNumberTextRoom bytes; the end of what was written. Reports
+// format their rows with these straight into the write buffer; PutIntegerText
+// and the forms with the decimals fixed when compiling are inline, in
+// in_place_number_text.h.
+char* PutFixedText(char* out, Real x, int width, int decimals);
 
 // Result of a parse: the value and the error position, 0 when accepted,
 // otherwise the 1-based position where the scan stopped (and value 0).
@@ -46,5 +55,28 @@ Real WholePart(Real x);
 // 0.3 / 0.1 counts as 3; otherwise WholePart(q).
 Real QuotientWholePart(Real quotient);
 
+namespace number_text_detail {
+
+inline constexpr Real kWholeQuotientTolerance = 1e-9;
+
+// The whole number nearest to q, a half going either way (the tolerance
+// never takes a half below 2^51): adding 1.5 x 2^52 leaves no fraction to a
+// magnitude below 2^51, and subtracting it again is exact. The calculations
+// ask this at every event, so the usual case costs no library call.
+inline Real NearestWhole(Real q) {
+  constexpr Real kShift = 6755399441055744.0;  // 1.5 x 2^52
+  if (!(std::fabs(q) < 0x1p51)) return std::round(q);
+  return (q + kShift) - kShift;
+}
+
+inline bool NearWhole(Real quotient, Real nearest) {
+  return std::fabs(quotient - nearest) <=
+         kWholeQuotientTolerance * std::max(1.0, std::fabs(quotient));
+}
+
+}  // namespace number_text_detail
+
 // Whether a quotient counts as whole under the same tolerance.
-bool IsWholeQuotient(Real quotient);
+inline bool IsWholeQuotient(Real quotient) {
+  return number_text_detail::NearWhole(quotient, number_text_detail::NearestWhole(quotient));
+}

@@ -1,10 +1,19 @@
 #include "plant/report_file.h"
 
+#include <algorithm>
+
 ReportFile::ReportFile(std::string_view fileName, std::string_view title,
                        std::string_view columnTitles, int dashCount)
     : fileName_(fileName),
       file_(fileName, TextFileWriter::Mode::ReplaceSafely),
       dashes_(static_cast<std::size_t>(dashCount), '-') {
+  if (file_.IsOpen()) {
+    writer_ = std::make_unique<BlockWriterThread>(file_);
+    Take(writer_->Block());
+  } else {
+    spare_ = std::make_unique_for_overwrite<char[]>(BlockWriterThread::kBlockSize);
+    Take({spare_.get(), BlockWriterThread::kBlockSize});
+  }
   Line("");
   Line(title);
   Line("");
@@ -12,32 +21,55 @@ ReportFile::ReportFile(std::string_view fileName, std::string_view title,
   Line(dashes_);
 }
 
+ReportFile::~ReportFile() {
+  if (writer_) writer_->Finish(static_cast<std::size_t>(next_ - block_));
+}
+
+void ReportFile::Take(std::span<char> block) {
+  block_ = block.data();
+  next_ = block_;
+  blockEnd_ = block_ + block.size();
+}
+
+void ReportFile::NextBlock() {
+  if (writer_)
+    Take(writer_->Hand(static_cast<std::size_t>(next_ - block_)));
+  else
+    next_ = block_;
+}
+
 void ReportFile::ProductSeparator() { Line(dashes_); }
 
-void ReportFile::Line(std::string_view text) { file_.WriteLine(text); }
+void ReportFile::Line(std::string_view text) {
+  // In pieces, for a line longer than a block.
+  while (static_cast<std::size_t>(blockEnd_ - next_) < text.size() + 2) {
+    const std::size_t piece = std::min(text.size(), static_cast<std::size_t>(blockEnd_ - next_));
+    next_ = Put(next_, text.substr(0, piece));
+    text.remove_prefix(piece);
+    NextBlock();
+  }
+  EndRow(Put(next_, text));
+}
 
 void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
-  row_.assign("   ");
+  rowStart_.assign("   ");
   for (const std::string_view column : columns) {
-    row_ += column;
-    row_ += kColumnSeparator;
+    rowStart_ += column;
+    rowStart_ += kColumnSeparator;
   }
-  rowStartLength_ = row_.size();
-}
-
-std::string& ReportFile::NewRow() {
-  row_.resize(rowStartLength_);
-  return row_;
-}
-
-void ReportFile::WriteRow() { Line(row_); }
-
-Failure ReportFile::WriteFailure() const {
-  if (file_.IsOpen() && file_.PendingIoError() == 0) return std::nullopt;
-  return Fault{FaultKind::WriteFile, std::string(fileName_)};
+  rowStartLength_ = rowStart_.size();
+  const std::size_t pieces = (rowStartLength_ + kCopyPiece - 1) / kCopyPiece * kCopyPiece;
+  rowStart_.resize(pieces <= kShortRowStart       ? kShortRowStart
+                   : pieces <= 2 * kShortRowStart ? 2 * kShortRowStart
+                                                  : pieces,
+                   ' ');
 }
 
 Failure ReportFile::Close() {
+  if (writer_) {
+    writer_->Finish(static_cast<std::size_t>(next_ - block_));
+    writer_.reset();
+  }
   if (file_.Close()) return std::nullopt;
   return Fault{FaultKind::WriteFile, std::string(fileName_)};
 }

@@ -90,6 +90,9 @@ class TextFileWriter {
   void Write(char byte);
   void EndLine();                         // CR LF
   void WriteLine(std::string_view text);  // the text and CR LF
+  // Writes a whole block straight to the file, after what the buffer holds:
+  // for a writer that fills its own blocks.
+  void WriteBlock(std::string_view block);
   // Flushes and closes; false, with the pending error set, when the file
   // could not be created, written or closed. A safe replacement then leaves
   // the old file as it was and nothing else behind.

@@ -259,6 +259,16 @@ void TextFileWriter::Write(std::string_view text) {
   state.Used += text.size();
 }
 
+void TextFileWriter::WriteBlock(std::string_view block) {
+  State& state = *state_;
+  if (state.PendingError != 0 || state.Descriptor < 0) {
+    state.TextLost = true;
+    return;
+  }
+  state.Flush();
+  state.WriteOut(block.data(), block.size());
+}
+
 void TextFileWriter::Write(char byte) { Write(std::string_view(&byte, 1)); }
 
 void TextFileWriter::EndLine() { Write(kLineEnd); }

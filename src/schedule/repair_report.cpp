@@ -1,12 +1,14 @@
 #include "schedule/repair_report.h"
 
-#include "plant/number_text.h"
+#include "plant/in_place_number_text.h"
 #include "text/cp866.h"
 
 namespace {
 
-// The event's code with the separators around it.
-std::string_view EventCode(RepairEvent event) {
+// The event's code with the separators around it, all of one length so that
+// a row copies it in one fixed piece.
+constexpr std::size_t kEventCodeLength = sizeof " |  TO  | " - 1;
+const char* EventCode(RepairEvent event) {
   switch (event) {
     case RepairEvent::Service:
       return " |  TO  | ";
@@ -15,7 +17,7 @@ std::string_view EventCode(RepairEvent event) {
     case RepairEvent::CapitalRepair:
       return " |  KP  | ";
   }
-  return {};
+  return "          ";
 }
 
 }  // namespace
@@ -34,15 +36,13 @@ void RepairReport::StartEventRows(int apparatus, int product) {
 }
 
 void RepairReport::EventRow(const RepairEventRow& event) {
-  std::string& row = NewRow();
-  AppendIntegerText(row, event.Batch, 5);
-  row += kColumnSeparator;
-  AppendFixedText(row, event.RunHours, 8, 2);
-  row += EventCode(event.Event);
-  AppendFixedText(row, event.ReleaseTime, 8, 2);
-  row += kColumnSeparator;
-  AppendFixedText(row, event.ReleaseDay, 6, 1);
-  WriteRow();
+  char* out = PutIntegerText(NewRow(), event.Batch, 5);
+  out = Put(out, kColumnSeparator);
+  out = PutFixedText<2>(out, event.RunHours, 8);
+  out = Put(out, std::string_view(EventCode(event.Event), kEventCodeLength));
+  out = PutFixedText<2>(out, event.ReleaseTime, 8);
+  out = Put(out, kColumnSeparator);
+  EndRow(PutFixedText<1>(out, event.ReleaseDay, 6));
 }
 
 void RepairReport::PlanComplete(const PlantData& plant) {
@@ -54,7 +54,6 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line(std::string(25, '-'));
   for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
     StartRows({plant.ApparatusNames[apparatus]});
-    AppendFixedText(NewRow(), plant.Apparatus[apparatus].RunHours, 8, 2);
-    WriteRow();
+    EndRow(PutFixedText<2>(NewRow(), plant.Apparatus[apparatus].RunHours, 8));
   }
 }

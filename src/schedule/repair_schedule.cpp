@@ -7,6 +7,7 @@
 #include "plant/batch_time_line.h"
 #include "plant/number_text.h"
 #include "plant/one_based_array.h"
+#include "plant/progress_ticker.h"
 #include "schedule/repair_checks.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"
@@ -29,21 +30,28 @@ struct RepairWorkingValues {
 
 class RepairCalculation {
  public:
-  RepairCalculation(PlantData& plant, RepairRows& rows)
-      : plant_(plant), rows_(rows), timeLine_(plant) {}
+  RepairCalculation(PlantData& plant, RepairRows& rows, PlanProgress* progress)
+      : plant_(plant), rows_(rows), timeLine_(plant), ticker_(progress, plant.ProductCount) {}
 
   Failure Run() {
     for (int product = 1; product <= plant_.ProductCount; ++product) {
       if (Failure failure = timeLine_.StartProduct(product)) return failure;
+      stopped_ = !ticker_.StartProduct(
+          product, static_cast<long>(timeLine_.BatchCount()) * plant_.ApparatusCount);
+      if (stopped_) return std::nullopt;
       rows_.StartProduct(product);
       if (Failure failure = rows_.Stopped()) return failure;
       for (int apparatus = 1; apparatus <= plant_.ApparatusCount; ++apparatus) {
         if (Failure failure = PlanApparatus(product, apparatus)) return failure;
+        if (stopped_) return std::nullopt;
       }
       timeLine_.EndProduct();
     }
     return std::nullopt;
   }
+
+  // The progress asked the calculation to stop.
+  bool Stopped() const { return stopped_; }
 
  private:
   // The batches of one product on one apparatus.
@@ -66,6 +74,10 @@ class RepairCalculation {
     const WorkMode mode = WorkModeOf(record);
     const Real workTime = record.WorkTime[product];
     for (int batch = 1; batch <= timeLine_.BatchCount(); ++batch) {
+      if (!ticker_.Step()) {
+        stopped_ = true;
+        return std::nullopt;
+      }
       if (batch > 1) values_.ReleaseTime = timeLine_.NextReleaseTime(values_.ReleaseTime);
       if (mode == WorkMode::None) continue;
       if (mode == WorkMode::EveryBatch) {
@@ -136,25 +148,28 @@ class RepairCalculation {
   RepairRows& rows_;
   BatchTimeLine timeLine_;
   RepairWorkingValues values_;
+  ProgressTicker ticker_;
+  bool stopped_ = false;
 };
 
 }  // namespace
 
-Failure PlanRepairs(PlantData& plant, RepairRows& rows) {
-  Failure failure = rows.Stopped();
-  if (!failure) failure = RepairCalculation(plant, rows).Run();
-  if (!failure) rows.PlanComplete(plant);
+Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress) {
+  if (Failure failure = rows.Stopped()) return failure;
+  RepairCalculation calculation(plant, rows, progress);
+  Failure failure = calculation.Run();
+  if (!failure && !calculation.Stopped()) rows.PlanComplete(plant);
   return failure;
 }
 
 Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
-                              SavedRunHours& savedRunHours) {
+                              SavedRunHours& savedRunHours, PlanProgress* progress) {
   // Saved before the report is created, so that putting the hours back after
   // a report that could not be created changes nothing.
   SaveRunHours(plant, savedRunHours);
   RepairReport report(fileName, plant);
   // Not created: Stopped() says so at once and no running hours change.
-  const Failure failure = PlanRepairs(plant, report);
+  const Failure failure = PlanRepairs(plant, report, progress);
   const Failure closed = report.Close();
   return failure ? failure : closed;
 }

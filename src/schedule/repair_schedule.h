@@ -8,21 +8,24 @@
 #include <string_view>
 
 #include "plant/failure.h"
+#include "plant/plan_progress.h"
 #include "plant/plant_data.h"
 #include "schedule/repair_rows.h"
 #include "schedule/saved_run_hours.h"
 
 // Runs the calculation, handing its rows to `rows`, and advances RunHours of
-// the apparatus. Stops at the first apparatus or product that fails its
-// checks, or when `rows` says it must, with the running hours changed so far
-// left changed; PlanComplete follows only a complete plan.
-Failure PlanRepairs(PlantData& plant, RepairRows& rows);
+// the apparatus; tells `progress`, when given, how far it has got. Stops at
+// the first apparatus or product that fails its checks, when `rows` says it
+// must, or (with no failure) when `progress` asks it to, with the running
+// hours changed so far left changed; PlanComplete follows only a complete
+// plan.
+Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress = nullptr);
 
 // Writes the report under `fileName` and advances RunHours of the apparatus;
 // first copies RunHours into `savedRunHours` for the running-hours question
 // that follows. Stops at the first apparatus or product that fails its
-// checks, or at a failed write, with the report closed where it stands and
-// the running hours changed so far left changed. When the report cannot be
-// created, no running hours change.
+// checks, at a failed write, or when `progress` asks it to stop, with the
+// report closed where it stands and the running hours changed so far left
+// changed. When the report cannot be created, no running hours change.
 Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
-                              SavedRunHours& savedRunHours);
+                              SavedRunHours& savedRunHours, PlanProgress* progress = nullptr);

@@ -167,6 +167,20 @@ void Application::ExecMenu(int submenu) {
 
 void Application::PostEvent(const Event& event) { posted_.push_back(event); }
 
+void Application::DrawNow() { Repaint(); }
+
+std::optional<Event> Application::PollEvent() {
+  std::optional<Event> event = backend_.PollEvent();
+  while (event && (event->Kind == EventKind::Resize || event->Kind == EventKind::EndRequest)) {
+    if (event->Kind == EventKind::Resize)
+      FollowTerminalSize();
+    else
+      OnEndRequest(event->Signal);
+    event = backend_.PollEvent();
+  }
+  return event;
+}
+
 void Application::HandleEvent(Event& event) {
   // Ctrl-W closes the active window: a key that every terminal delivers.
   if (event.Kind == EventKind::Key && event.Key == Key::CtrlW)

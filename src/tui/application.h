@@ -51,6 +51,13 @@ class Application : public Group {
   // An event to handle before the next one from the back end.
   void PostEvent(const Event& event);
 
+  // For work that runs outside the loop (a long calculation): draws the
+  // screen now, and takes an event that has already arrived from the back
+  // end without waiting (a terminal resize is followed on the way, and a
+  // request to end goes to OnEndRequest as in the loop).
+  void DrawNow();
+  std::optional<Event> PollEvent();
+
   Desktop& GetDesktop() { return *desktop_; }
   MenuBar* GetMenuBar() { return menuBar_; }
   StatusLine* GetStatusLine() { return statusLine_; }

@@ -40,6 +40,10 @@ class Backend {
     return NextEvent();
   }
   virtual Millis Now() const { return SteadyNow(); }
+  // An event that has already arrived, without waiting; nothing when none
+  // has. For work that runs outside the loop and looks at the keys now and
+  // then (a long calculation).
+  virtual std::optional<Event> PollEvent() { return std::nullopt; }
   // Hands the terminal to another program in its normal mode, and takes it back.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

@@ -1,13 +1,12 @@
 #include "tui/end_signal.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <stdexcept>
+#include <iterator>
 
 namespace tui {
 
@@ -24,18 +23,14 @@ void OnEndSignal(int signal) {
   const int savedErrno = errno;
   if (recorded == 0) recorded = signal;
   if (childPid > 0) kill(static_cast<pid_t>(childPid), signal);
-  const char byte = 'e';
-  [[maybe_unused]] auto written = write(writeFd, &byte, 1);  // a full pipe is signal enough
   errno = savedErrno;
+  SelfPipe::Wake(writeFd);
 }
 
 }  // namespace
 
 EndSignal::EndSignal() {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot open a pipe");
-  readFd_ = fds[0];
-  writeFd = fds[1];
+  writeFd = pipe_.WriteFd();
   recorded = 0;
   struct sigaction action {};
   action.sa_handler = OnEndSignal;
@@ -51,15 +46,11 @@ EndSignal::~EndSignal() {
   for (std::size_t k = 0; k < std::size(kSignals); ++k) {
     sigaction(kSignals[k], &previous[k], nullptr);
   }
-  close(writeFd);
-  close(readFd_);
   writeFd = -1;
 }
 
 int EndSignal::Take() {
-  char buffer[64];
-  while (read(readFd_, buffer, sizeof buffer) > 0) {
-  }
+  pipe_.Drain();
   return recorded;
 }
 

@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include "tui/self_pipe.h"
+
 namespace tui {
 
 class EndSignal {
@@ -19,7 +21,7 @@ class EndSignal {
   EndSignal& operator=(const EndSignal&) = delete;
 
   // The descriptor to poll for reading.
-  int Fd() const { return readFd_; }
+  int Fd() const { return pipe_.ReadFd(); }
   // Empties the pipe; the signal recorded first, or 0 when none came.
   int Take();
 
@@ -40,7 +42,7 @@ class EndSignal {
   };
 
  private:
-  int readFd_ = -1;
+  SelfPipe pipe_;
 };
 
 }  // namespace tui

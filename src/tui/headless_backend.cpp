@@ -8,7 +8,7 @@ namespace tui {
 HeadlessBackend::HeadlessBackend(Point size) : screen_(size) {}
 
 HeadlessBackend& HeadlessBackend::Send(const Event& event) {
-  script_.emplace_back(event);
+  Add(event);
   return *this;
 }
 
@@ -44,17 +44,28 @@ HeadlessBackend& HeadlessBackend::WheelDown(Point at) {
 }
 
 HeadlessBackend& HeadlessBackend::ResizeTo(Point size) {
-  script_.emplace_back(Resize{size});
+  Add(Resize{size});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Wait(Millis time) {
-  script_.emplace_back(Pause{time});
+  Add(Pause{time});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
-  script_.emplace_back(std::move(check));
+  Add(std::move(check));
+  return *this;
+}
+
+void HeadlessBackend::Add(Step step) {
+  ScriptedStep& added = script_.emplace_back();
+  added.What = std::move(step);
+  added.WhileBusy = busy_;
+}
+
+HeadlessBackend& HeadlessBackend::WhileBusy(bool busy) {
+  busy_ = busy;
   return *this;
 }
 
@@ -88,25 +99,41 @@ Event HeadlessBackend::NextEvent() {
   }
 }
 
+std::optional<Event> HeadlessBackend::TakeStep(Millis deadline, bool& reached) {
+  Step step = std::move(script_.front().What);
+  script_.pop_front();
+  if (auto* event = std::get_if<Event>(&step)) return *event;
+  if (auto* pause = std::get_if<Pause>(&step)) {
+    now_ += pause->Time;
+    reached = now_ >= deadline;
+    return std::nullopt;
+  }
+  if (auto* resize = std::get_if<Resize>(&step)) {
+    screen_.Reset(resize->Size);
+    Event event;
+    event.Kind = EventKind::Resize;
+    return event;
+  }
+  std::get<std::function<void()>>(step)();
+  return std::nullopt;
+}
+
 std::optional<Event> HeadlessBackend::NextEventUntil(Millis deadline) {
   while (!script_.empty()) {
-    Step step = std::move(script_.front());
-    script_.pop_front();
-    if (auto* event = std::get_if<Event>(&step)) return *event;
-    if (auto* pause = std::get_if<Pause>(&step)) {
-      now_ += pause->Time;
-      if (now_ >= deadline) return std::nullopt;
-      continue;
-    }
-    if (auto* resize = std::get_if<Resize>(&step)) {
-      screen_.Reset(resize->Size);
-      Event event;
-      event.Kind = EventKind::Resize;
-      return event;
-    }
-    std::get<std::function<void()>>(step)();
+    bool reached = false;
+    if (std::optional<Event> event = TakeStep(deadline, reached)) return event;
+    if (reached) return std::nullopt;
   }
   throw ScriptRanOut();
+}
+
+std::optional<Event> HeadlessBackend::PollEvent() {
+  while (!script_.empty() && script_.front().WhileBusy) {
+    bool reached = false;
+    if (std::optional<Event> event = TakeStep(now_, reached)) return event;
+    if (reached) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 void HeadlessBackend::Suspend() {

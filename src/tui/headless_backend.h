@@ -2,6 +2,9 @@
 // events and checks. A check runs when the loop asks for the next event,
 // after the screen was flushed, so it sees what the user would see. When the
 // script runs out while a loop still waits, NextEvent throws ScriptRanOut.
+// Steps scripted between WhileBusy(true) and WhileBusy(false) happen while
+// the program works outside the loop: PollEvent takes them, running their
+// checks; it never takes a step scripted otherwise.
 //
 //   screen.Press(Key::F6).Type("3").Press(Key::Enter).Then([&] {
 //     EXPECT_EQ(screen.RowText(4), "...");
@@ -49,6 +52,7 @@ class HeadlessBackend : public Backend {
   // Time passes on the back end's clock (Now()) before the next step.
   HeadlessBackend& Wait(Millis time);
   HeadlessBackend& Then(std::function<void()> check);
+  HeadlessBackend& WhileBusy(bool busy);
   bool ScriptDone() const { return script_.empty(); }
 
   // What the screen shows.
@@ -72,6 +76,7 @@ class HeadlessBackend : public Backend {
   Event NextEvent() override;
   std::optional<Event> NextEventUntil(Millis deadline) override;
   Millis Now() const override { return now_; }
+  std::optional<Event> PollEvent() override;
   void Suspend() override;
   void Resume() override;
 
@@ -83,10 +88,19 @@ class HeadlessBackend : public Backend {
     Millis Time;
   };
   using Step = std::variant<Event, Resize, Pause, std::function<void()>>;
+  struct ScriptedStep {
+    Step What;
+    bool WhileBusy = false;
+  };
+  void Add(Step step);
+  // Takes the first step: its event; nothing after a check, or after a
+  // pause, which sets `reached` when the clock reached `deadline`.
+  std::optional<Event> TakeStep(Millis deadline, bool& reached);
 
   ScreenBuffer screen_;
   std::optional<Point> cursor_;
-  std::deque<Step> script_;
+  std::deque<ScriptedStep> script_;
+  bool busy_ = false;
   Millis now_{0};
   long cellsWritten_ = 0;
   int suspends_ = 0;

@@ -134,6 +134,12 @@ std::optional<Event> TerminalBackend::NextEventUntil(Millis deadline) {
   return TakeEvent();
 }
 
+std::optional<Event> TerminalBackend::PollEvent() {
+  if (events_.empty()) WaitForInput(SteadyNow());
+  if (events_.empty()) return std::nullopt;
+  return TakeEvent();
+}
+
 Event TerminalBackend::TakeEvent() {
   const Event event = events_.front();
   events_.pop_front();

@@ -39,6 +39,7 @@ class TerminalBackend : public Backend {
   void Flush() override;
   Event NextEvent() override;
   std::optional<Event> NextEventUntil(Millis deadline) override;
+  std::optional<Event> PollEvent() override;
   void Suspend() override;
   void Resume() override;
 

@@ -3,6 +3,8 @@
 // without any work in the signal handler.
 #pragma once
 
+#include "tui/self_pipe.h"
+
 namespace tui {
 
 class TerminalResizeSignal {
@@ -14,12 +16,12 @@ class TerminalResizeSignal {
   TerminalResizeSignal& operator=(const TerminalResizeSignal&) = delete;
 
   // The descriptor to poll for reading.
-  int Fd() const { return readFd_; }
+  int Fd() const { return pipe_.ReadFd(); }
   // Empties the pipe; true if a resize had been signalled.
   bool Take();
 
  private:
-  int readFd_ = -1;
+  SelfPipe pipe_;
 };
 
 }  // namespace tui

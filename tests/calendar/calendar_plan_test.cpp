@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "plant/plant_data.h"
 #include "support/report_lines.h"
+#include "support/report_plants.h"
 #include "text/cp866.h"
 
 namespace {
@@ -135,6 +137,23 @@ TEST_F(CalendarPlanTest, RefusedDataStopsTheReportWhereItStands) {
 TEST_F(CalendarPlanTest, AReportThatCannotBeWrittenIsReported) {
   for (const std::string& name : {folder_.File("missing/plan.re"), std::string("/dev/full")}) {
     EXPECT_EQ(CalendarPlan(Sample(), name), (Fault{FaultKind::WriteFile, name}));
+  }
+}
+
+// The plans of the plants of report_plants.h exactly as they were written
+// before rows were formatted in place, each stop among them.
+TEST_F(CalendarPlanTest, PlansOfManyPlantsStayByteForByte) {
+  const std::map<std::string, std::pair<std::string, bool>> expected = {
+      {"mixed", {"4896600:4476114148832430566", false}},
+      {"extremes", {"442510:7800335258589381130", false}},
+      {"product stop", {"2040332:4591916646124340839", true}},
+      {"apparatus stop", {"4896600:4476114148832430566", false}},
+      {"fund stop", {"264:10075833338843690244", true}},
+  };
+  for (const ReportPlant& c : ReportPlants()) {
+    SCOPED_TRACE(c.Name);
+    const bool failed = CalendarPlan(c.Plant, report_).has_value();
+    EXPECT_EQ(std::make_pair(Fingerprint(report_), failed), expected.at(c.Name));
   }
 }
 

@@ -37,13 +37,14 @@ const std::map<std::string, Folders> kMayInclude = {
     {"system", {"tui", "text"}},
     {"dialogs", {"messages", "tui", "schedule", "plant", "text"}},
     {"questions", {"tui", "text"}},
+    {"progress", {"tui", "plant", "text"}},
     {"commands",
-     {"questions", "changes", "viewer", "dialogs", "lines", "system", "schedule", "calendar", "tui",
-      "plant", "text"}},
+     {"questions", "changes", "viewer", "dialogs", "progress", "lines", "system", "schedule",
+      "calendar", "tui", "plant", "text"}},
     {"chart_window", {"chart", "dialogs", "messages", "tui", "plant", "text"}},
     {"app",
-     {"commands", "questions", "changes", "chart_window", "viewer", "dialogs", "lines", "system",
-      "schedule", "tui", "plant", "text"}},
+     {"commands", "questions", "changes", "chart_window", "viewer", "dialogs", "progress", "lines",
+      "system", "schedule", "tui", "plant", "text"}},
     {"", {"app", "cli", "tui"}},
 };
 

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "plant/decimal_digits.h"
+#include "plant/in_place_number_text.h"
 
 namespace {
 
@@ -99,27 +101,52 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
     for (const double scale : {1.0, 10.0, 100.0, 1000.0, 10000.0})
       values.push_back((4e9 + nearLimit(random) / 2.0) / scale);
   }
+  // The in-place forms with the decimals fixed when compiling, as the report
+  // rows use them, after a blank to see that nothing is written before.
+  char row[1 + 8 + kNumberTextRoom];
+  const auto inPlace = [&row](Real value, auto put) {
+    row[0] = '|';
+    const char* const end = put(row + 1, value);
+    EXPECT_EQ(row[0], '|');
+    return std::string(static_cast<const char*>(row + 1), end);
+  };
   for (const Real value : values) {
     for (const int decimals : {0, 1, 2, 3, 4}) {
       const std::string text = FixedTextByDigits(value, 8, decimals);
       ASSERT_EQ(FixedText(value, 8, decimals), text)
           << std::hexfloat << value << " decimals " << decimals;
     }
+    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<2>(out, x, 8); }),
+              FixedTextByDigits(value, 8, 2))
+        << std::hexfloat << value;
+    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<1>(out, x, 6); }),
+              FixedTextByDigits(value, 6, 1))
+        << std::hexfloat << value;
   }
 }
 
-// Reports build rows by appending: each form adds its characters after what
-// the text holds, on the fast way, the digit rule, the words and with blanks
-// beyond those written in one piece.
-TEST(NumberText, AppendingFormsAddToTheText) {
-  std::string row = "ab";
-  AppendFixedText(row, 24, 8, 2);
-  AppendFixedText(row, 0.125, 6, 2);  // a half: the digit rule decides
-  AppendFixedText(row, -INFINITY, 5, 2);
-  AppendFixedText(row, 1e20, 0, 1);
-  AppendIntegerText(row, -5, 20);
-  AppendIntegerText(row, 42, 0);
-  EXPECT_EQ(row, "ab   24.00  0.13 -INF100000000000000000000.0                  -542");
+// Reports write rows in place: each form writes its characters where it is
+// told and gives their end, on the fast way, the digit rule, the words and
+// with blanks beyond those written in one piece; the longest text fits the
+// room promised.
+TEST(NumberText, PutFormsWriteInPlace) {
+  char row[8 * kNumberTextRoom] = "ab";
+  char* end = row + 2;
+  end = PutFixedText(end, 24, 8, 2);
+  end = PutFixedText(end, 0.125, 6, 2);  // a half: the digit rule decides
+  end = PutFixedText(end, -INFINITY, 5, 2);
+  end = PutFixedText(end, 1e20, 0, 1);
+  end = PutIntegerText(end, -5, 20);
+  end = PutIntegerText(end, 42, 0);
+  EXPECT_EQ(std::string(row, end),
+            "ab   24.00  0.13 -INF100000000000000000000.0                  -542");
+
+  for (const int decimals : {2, 11, 40}) {
+    const Real largest = -std::numeric_limits<double>::max();
+    EXPECT_LE(PutFixedText(row, largest, 0, decimals) - row, kNumberTextRoom) << decimals;
+    EXPECT_EQ(FixedText(largest, 0, decimals), FixedTextByDigits(largest, 0, decimals));
+  }
+  EXPECT_LE(PutIntegerText(row, INT32_MIN, 0) - row, kNumberTextRoom);
 }
 
 TEST(FixedText, NonFiniteValuesShowAsWords) {
@@ -295,6 +322,12 @@ TEST(Rounding, QuotientsCountAsDecimalReadersExpect) {
       {1e6 + 0.5, 1e6, false},
       {(1e12 + 1e-4) / 1, 1e12, true},  // within the tolerance relative to its size
       {0, 0, true},
+      {3.5, 3, false},  // halves rounded either way are as far from whole
+      {-2.5, -2, false},
+      {1e-10, 0, true},
+      {std::ldexp(1.0, 51) - 0.5, std::ldexp(1.0, 51), true},
+      {std::ldexp(1.0, 51) + 0.5, std::ldexp(1.0, 51) + 1, true},
+      {1e300, 1e300, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QuotientWholePart(c.Quotient), c.Whole) << c.Quotient;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "schedule/saved_run_hours.h"
 #include "support/file_size_limit.h"
 #include "support/report_lines.h"
+#include "support/report_plants.h"
 #include "text/cp866.h"
 
 namespace {
@@ -429,9 +433,16 @@ TEST_F(RepairScheduleTest, AReportThatCannotBeCreatedChangesNoHours) {
   EXPECT_EQ(plant, before);
 }
 
+// The threads of this process.
+int ThreadCount() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
 // A full disk: the error box's texts, and the previous report stays whole
-// under its name with nothing beside it.
+// under its name with nothing beside it; no thread is left running.
 TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
+  const int threads = ThreadCount();
   const Fault failure{FaultKind::WriteFile, report_};
   const std::string previous = "previous report\r\n";
   WriteBytes(report_, previous);
@@ -444,22 +455,47 @@ TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
   }
   EXPECT_EQ(RunHours(plant), (std::vector<Real>{30, 78, 99}));
 
-  // A long one stops at the first write that fails: the rows of A1 alone
-  // (one at each of 30001 batches) are far more than a write buffer holds.
-  plant = ThreeApparatus();
-  plant.ProductCount = 1;
-  plant.Apparatus[1].ServiceInterval = 5;
-  plant.Products[1].OutputVolume = 30000;
-  {
-    FileSizeLimit fullDisk(100);
-    EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), failure);
+  // A long one stops within a few write blocks of the first write that
+  // fails, the first block's or one in the middle of the file that the
+  // writer thread writes: the rows of A1 alone (one at each of 30001
+  // batches, 2.3 MB) are far more than the blocks that take turns hold, so
+  // A2 never starts.
+  for (const rlim_t limit : {rlim_t{100}, rlim_t{300000}}) {
+    SCOPED_TRACE(limit);
+    plant = ThreeApparatus();
+    plant.ProductCount = 1;
+    plant.Apparatus[1].ServiceInterval = 5;
+    plant.Products[1].OutputVolume = 30000;
+    {
+      FileSizeLimit fullDisk(limit);
+      EXPECT_EQ(ComputeRepairSchedule(plant, report_, saved_), failure);
+    }
+    EXPECT_LT(plant.Apparatus[1].RunHours, 5 + 30001 * 5);
+    EXPECT_EQ(RunHours(plant)[1], 5);
+    EXPECT_EQ(RunHours(plant)[2], 5);
   }
-  EXPECT_LT(plant.Apparatus[1].RunHours, 5 + 30001 * 5);
-  EXPECT_EQ(RunHours(plant)[1], 5);
-  EXPECT_EQ(RunHours(plant)[2], 5);
 
   EXPECT_EQ(ReadBytes(report_), previous);
   EXPECT_EQ(folder_.Entries(), std::set<std::string>{"plan.rez"});
+  EXPECT_EQ(ThreadCount(), threads);
+}
+
+// The reports of the plants of report_plants.h exactly as they were written
+// before rows were formatted in place: every event kind, the closing table,
+// each stop, rows across many write blocks.
+TEST_F(RepairScheduleTest, ReportsOfManyPlantsStayByteForByte) {
+  const std::map<std::string, std::pair<std::string, bool>> expected = {
+      {"mixed", {"6441179:7720266758612034113", false}},
+      {"extremes", {"443874:5878905643138954448", false}},
+      {"product stop", {"1523829:5729924415641507867", true}},
+      {"apparatus stop", {"790314:13941135593937976265", true}},
+      {"fund stop", {"314:16051444700200300793", true}},
+  };
+  for (ReportPlant& c : ReportPlants()) {
+    SCOPED_TRACE(c.Name);
+    const bool failed = ComputeRepairSchedule(c.Plant, report_, saved_).has_value();
+    EXPECT_EQ(std::make_pair(Fingerprint(report_), failed), expected.at(c.Name));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+// The number forms that reports write by the million, inline: the text goes
+// straight to its place (its length first, the blanks before it, then its
+// digits backwards from its end), and with the decimals known when compiling
+// a row's formatter holds no loop over them and no call. The characters are
+// those of FixedText and IntegerText; number_text.cpp builds those on these.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "plant/number_text.h"
+#include "plant/real.h"
+
+namespace in_place {
+
+// Decimals that the fast way of FixedText handles.
+inline constexpr int kFastDecimals = 4;
+inline constexpr double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
+// Below this scaled magnitude the kept digits are at most 10 of the 12 held,
+// so the digit rule is plain rounding of the 15-digit value; and the rounded
+// units fit in 32 bits.
+inline constexpr double kFastScaledLimit = 4e9;
+// Relative distance from a rounding half within which the 15-digit rounding
+// of DecimalDigits or the error of the scaling could decide; generous. A
+// scaled value of exactly a half is decided without the digits: |x| then lies
+// within 2^-53 of the decimal half (a number of at most 11 digits), far
+// closer than half a step of 15 digits, so the digit rule holds that half
+// and rounds it away from zero.
+inline constexpr double kFastHalfMargin = 1e-13;
+
+inline constexpr int kBlankRun = 16;
+inline constexpr char kBlanks[kBlankRun + 1] = "                ";
+
+// Writes the blanks that right-align `length` characters in at least
+// `width` (a short run as one fixed piece, which the room promised allows);
+// the end of the aligned text, where its characters end.
+inline char* BlanksBefore(char* out, int length, int width) {
+  const int shown = std::max(width, length);
+  if (shown <= kBlankRun)
+    std::memcpy(out, kBlanks, kBlankRun);
+  else
+    std::memset(out, ' ', static_cast<std::size_t>(shown - length));
+  return out + shown;
+}
+
+// The number of decimal digits of `value` (one for 0), from its bit length
+// without a loop: bits x log10(2) (1233 / 4096) is the count or one less.
+// With the lowest bit set the value compares alike with the powers of ten
+// above 1 (they are even), and 0 counts as 1.
+inline int DigitCount(std::uint32_t value) {
+  static constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  const std::uint32_t odd = value | 1;
+  const int guess = ((32 - std::countl_zero(odd)) * 1233) >> 12;
+  return guess + (odd >= kPowers[guess] ? 1 : 0);
+}
+
+// Whether `value` has at most `digits` digits (at least one).
+inline bool FitsWidth(std::uint32_t value, int digits) {
+  static constexpr std::uint64_t kLimits[] = {
+      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
+  return digits >= 10 || (digits >= 1 && value < kLimits[digits]);
+}
+
+// Writes the two digits of `pair` (below 100) backwards ending before `end`.
+inline char* PairBackwards(char* end, std::uint32_t pair) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  std::memcpy(end - 2, kPairs + pair * 2, 2);
+  return end - 2;
+}
+
+// Writes the decimal digits of `value` backwards ending before `end`, two
+// at a time.
+inline char* DigitsBackwards(char* end, std::uint32_t value) {
+  for (; value >= 100; value /= 100) end = PairBackwards(end, value % 100);
+  if (value >= 10) return PairBackwards(end, value);
+  *--end = static_cast<char>('0' + value);
+  return end;
+}
+
+// FixedText for the common case: a finite magnitude whose scaled value lies
+// away from a rounding half. Writes nothing and gives nullptr where the digit
+// rule must decide, and for infinities and NaN. Always inline: a call would
+// cost as much as the work.
+template <int Decimals>
+[[gnu::always_inline]] inline char* PutFastFixedText(char* out, Real x, int width) {
+  static_assert(Decimals >= 0 && Decimals <= kFastDecimals);
+  constexpr auto kScale = static_cast<std::uint32_t>(kPowersOfTen[Decimals]);
+  const double scaled = std::fabs(x) * kPowersOfTen[Decimals];
+  if (!(scaled < kFastScaledLimit)) return nullptr;
+  auto units = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - units;  // exact below 2^52
+  // Near a half only within the margin at the largest value taken: one
+  // comparison decides almost every number.
+  const double fromHalf = std::fabs(fraction - 0.5);
+  if (fromHalf <= kFastHalfMargin * kFastScaledLimit && fraction != 0.5 &&
+      fromHalf <= kFastHalfMargin * scaled) {
+    return nullptr;
+  }
+  units += fraction >= 0.5 ? 1 : 0;
+  const std::uint32_t whole = units / kScale;
+
+  // Where the text ends: usually it fits its width, and the end is known at
+  // once (what follows need not wait for the digits); otherwise the digit
+  // count gives its length.
+  constexpr int kFractionLength = Decimals > 0 ? Decimals + 1 : 0;
+  const int sign = x < 0 ? 1 : 0;
+  char* const end = FitsWidth(whole, width - kFractionLength - sign)
+                        ? BlanksBefore(out, 0, width)
+                        : BlanksBefore(out, sign + DigitCount(whole) + kFractionLength, width);
+  if constexpr (Decimals > 0) {
+    char* begin = end;
+    std::uint32_t decimals = units % kScale;
+    for (int place = 0; place + 2 <= Decimals; place += 2, decimals /= 100)
+      begin = PairBackwards(begin, decimals % 100);
+    if constexpr (Decimals % 2 != 0) *--begin = static_cast<char>('0' + decimals % 10);
+    begin[-1] = '.';
+  }
+  char* const wholeStart = DigitsBackwards(end - kFractionLength, whole);
+  if (x < 0) wholeStart[-1] = '-';
+  return end;
+}
+
+}  // namespace in_place
+
+// PutFixedText with the decimals fixed when compiling.
+template <int Decimals>
+[[gnu::always_inline]] inline char* PutFixedText(char* out, Real x, int width) {
+  if (char* const end = in_place::PutFastFixedText<Decimals>(out, x, width)) return end;
+  return PutFixedText(out, x, width, Decimals);
+}
+
+inline char* PutIntegerText(char* out, std::int32_t n, int width) {
+  const std::uint32_t magnitude =
+      n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  char* const end =
+      in_place::BlanksBefore(out, (n < 0 ? 1 : 0) + in_place::DigitCount(magnitude), width);
+  char* const begin = in_place::DigitsBackwards(end, magnitude);
+  if (n < 0) begin[-1] = '-';
+  return end;
+}

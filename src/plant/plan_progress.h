@@ -1,0 +1,18 @@
+// How far a calculation has got, told to whoever shows it (the progress
+// window), who may ask it to stop. The calculations tell it at the start of
+// each product and every few thousand batch steps, so that it costs nothing
+// measurable and a stop takes effect at once.
+#pragma once
+
+struct PlanPosition {
+  int Product = 0;  // 1..ProductCount, the product being planned
+  int ProductCount = 0;
+  double Done = 0;  // the part of the whole plan done, 0..1
+};
+
+class PlanProgress {
+ public:
+  virtual ~PlanProgress() = default;
+  // False when the calculation must stop where it stands.
+  virtual bool GoOn(const PlanPosition& position) = 0;
+};

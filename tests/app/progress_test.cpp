@@ -1,0 +1,150 @@
+// The progress window of a long calculation, with a clock that moves 100 ms
+// at every look, so that the window opens at the third look after the start
+// (0.3 s). The plant has one apparatus with a service at every batch of its
+// two products of 20000 batches: one row per batch step.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "plan_app_fixture.h"
+#include "support/report_lines.h"
+#include "text/cp866.h"
+#include "tui/end_requested.h"
+
+using tui::Key::Enter, tui::Key::Esc;
+
+namespace {
+
+constexpr int kBatches = 20000;
+
+class ProgressTest : public PlanAppTest {
+ protected:
+  void SetUp() override {
+    PlantData& plant = app_.State().Plant;
+    plant.ProductCount = 2;
+    plant.ApparatusCount = 1;
+    plant.DailyFund = 24;
+    for (int i = 1; i <= 2; ++i) {
+      plant.ProductNames[i] = PadToWidth("P" + std::to_string(i), kProductNameWidth);
+      plant.Products[i] = {
+          .CycleTime = 1, .FirstBatchEnd = 1, .OutputVolume = kBatches - 1, .BatchSize = 1};
+      plant.Apparatus[1].WorkTime[i] = 1;
+    }
+    plant.ApparatusNames[1] = PadToWidth("A1", kApparatusNameWidth);
+    plant.Apparatus[1].ServiceInterval = 1;
+    plant.Apparatus[1].RepairPeriod = 100000;
+    plant.Apparatus[1].RepairCycle = 200000;
+    app_.State().Clock = [now = std::chrono::steady_clock::time_point{}]() mutable {
+      return now += std::chrono::milliseconds(100);
+    };
+  }
+
+  // The first `length` cells of the progress window's text row, and its bar.
+  std::string ProgressText(int length) const { return ScreenText(screen_, {13, 10}, length); }
+  int FilledCells() const {
+    int filled = 0;
+    for (int x = 13; x < 67; ++x) filled += screen_.CellAt({x, 11}).Char == 0xDB ? 1 : 0;
+    return filled;
+  }
+  Real RunHours() { return app_.State().Plant.Apparatus[1].RunHours; }
+};
+
+// The window opens at the look after 8192 batch steps (20 % of the plan);
+// Esc asks, Esc on the question goes on, Esc again and Enter stop. The report
+// ends at the last row before the stop, without the closing table; the
+// running-hours question follows, and N puts the hours back.
+TEST_F(ProgressTest, EscAsksAndAStoppedCalculationEndsLikeAFailedOne) {
+  screen_.Press(tui::Key::AltF9)
+      .Type("big")
+      .Press(Enter)
+      .WhileBusy(true)
+      .Then([&] {
+        EXPECT_EQ(ProgressText(34), "Расчет ППР: продукт 1 из 2, 20 %  ");
+        EXPECT_EQ(FilledCells(), 11);  // 0.2 of 54 cells
+        EXPECT_TRUE(Shows("Esc - прервать расчет"));
+      })
+      .Type("x")  // dropped
+      .Press(Esc)
+      .WhileBusy(false)
+      .Then([&] {
+        EXPECT_TRUE(Shows("Прервать расчет?"));
+        EXPECT_TRUE(Shows("Расчет ППР: продукт 1"));  // still under the question
+      })
+      .Press(Esc)
+      .WhileBusy(true)
+      .Press(Esc)
+      .WhileBusy(false)
+      .Then([&] { EXPECT_TRUE(Shows("Прервать расчет?")); })
+      .Press(Enter)
+      .Then([&] {
+        EXPECT_TRUE(TitleIs("НАРАБОТКА АППАРАТОВ "));
+        EXPECT_FALSE(Shows("Расчет ППР: продукт"));
+        EXPECT_EQ(ScreenText(screen_, {14, kNameRow}, 2), "  ");  // the "x" went nowhere
+        EXPECT_EQ(RunHours(), 8191);
+      })
+      .Type("N")
+      .Press(Enter);
+  RunToQuit();
+  EXPECT_EQ(RunHours(), 0);
+  const std::vector<std::string> lines = ReportLines("big.rez");
+  ASSERT_EQ(lines.size(), 6u + 8191u);
+  EXPECT_EQ(lines.back(),
+            "   A1         | P1              |  8191 |  8191.00 |  TO  |  8191.00 |  341.3");
+}
+
+// Keys typed while the calculation runs are dropped, so that none answers
+// the running-hours question; the window goes when the calculation ends.
+TEST_F(ProgressTest, KeysTypedMeanwhileAreDroppedAndTheWindowGoes) {
+  screen_.Press(tui::Key::AltF9)
+      .Type("big")
+      .Press(Enter)
+      .WhileBusy(true)
+      .Type("Y")
+      .Press(Enter)
+      .Then([&] { EXPECT_EQ(ProgressText(27), "Расчет ППР: продукт 1 из 2,"); })
+      .WhileBusy(false)
+      .Then([&] {
+        EXPECT_TRUE(TitleIs("НАРАБОТКА АППАРАТОВ "));
+        EXPECT_FALSE(Shows("Расчет ППР: продукт"));
+        EXPECT_EQ(ScreenText(screen_, {14, kNameRow}, 2), "  ");
+      })
+      .Type("N")
+      .Press(Enter)
+      .Press(tui::Key::AltF5)
+      .Type("plan")
+      .Press(Enter)
+      .WhileBusy(true)
+      .Then([&] { EXPECT_EQ(ProgressText(37), "Расчет календарного плана: продукт 1 "); })
+      .Press(Esc)
+      .WhileBusy(false)
+      .Press(Enter);
+  RunToQuit();
+  EXPECT_EQ(ReportLines("big.rez").size(), 7u + 2u * kBatches + 6u + 1u);
+  // The calendar plan stopped at the first look after the window opened.
+  const std::vector<std::string> plan = ReportLines("plan.re");
+  EXPECT_EQ(plan.size(), 6u + 2u * 4096u - 1u);
+}
+
+// A request to end (SIGTERM) while the calculation runs is not dropped with
+// the keys: it ends the program as in any loop, the report left unfinished.
+TEST_F(ProgressTest, ARequestToEndIsNotDropped) {
+  screen_.Press(tui::Key::AltF9)
+      .Type("big")
+      .Press(Enter)
+      .WhileBusy(true)
+      .Type("x")
+      .Send(tui::Event::EndRequestBy(SIGTERM));
+  try {
+    app_.Run();
+    ADD_FAILURE() << "the program went on";
+  } catch (const tui::EndRequested& end) {
+    EXPECT_EQ(end.Signal(), SIGTERM);
+  }
+  EXPECT_FALSE(std::filesystem::exists("big.rez"));
+}
+
+}  // namespace

@@ -19,12 +19,12 @@ void Desktop::KeepDrawingUnder(const View* top, std::uint64_t run) {
 void Desktop::Draw(Canvas& canvas) {
   const auto& children = Children();
   if (keepTop_ == nullptr || children.empty() || children.back().get() != keepTop_) {
-    backdrop_.reset();
+    backdrop_.Top = nullptr;
     DrawUnder(canvas, children.size());
     return;
   }
   if (BackdropHolds(canvas)) {
-    canvas.Restore(backdrop_->Cells);
+    canvas.Restore(backdrop_.Cells);
   } else {
     DrawUnder(canvas, children.size() - 1);
     SaveBackdrop(canvas);
@@ -38,30 +38,29 @@ void Desktop::DrawUnder(Canvas& canvas, std::size_t end) {
 }
 
 bool Desktop::BackdropHolds(const Canvas& canvas) const {
-  if (!backdrop_ || backdrop_->Top != keepTop_ || backdrop_->Run != keepRun_ ||
-      backdrop_->Bounds != Bounds() || backdrop_->Clip != canvas.Clip()) {
+  if (backdrop_.Top != keepTop_ || backdrop_.Run != keepRun_ || backdrop_.Bounds != Bounds() ||
+      backdrop_.Clip != canvas.Clip()) {
     return false;
   }
   const auto& children = Children();
-  if (backdrop_->Stamps.size() + 1 != children.size()) return false;
+  if (backdrop_.Stamps.size() + 1 != children.size()) return false;
   for (std::size_t i = 0; i + 1 < children.size(); ++i) {
-    if (children[i]->DrawStamp() != backdrop_->Stamps[i]) return false;
+    if (children[i]->DrawStamp() != backdrop_.Stamps[i]) return false;
   }
   return true;
 }
 
 void Desktop::SaveBackdrop(const Canvas& canvas) {
-  if (!backdrop_) backdrop_.emplace();
-  backdrop_->Top = keepTop_;
-  backdrop_->Run = keepRun_;
-  backdrop_->Bounds = Bounds();
-  backdrop_->Clip = canvas.Clip();
+  backdrop_.Top = keepTop_;
+  backdrop_.Run = keepRun_;
+  backdrop_.Bounds = Bounds();
+  backdrop_.Clip = canvas.Clip();
   const auto& children = Children();
-  backdrop_->Stamps.clear();
+  backdrop_.Stamps.clear();
   for (std::size_t i = 0; i + 1 < children.size(); ++i) {
-    backdrop_->Stamps.push_back(children[i]->DrawStamp());
+    backdrop_.Stamps.push_back(children[i]->DrawStamp());
   }
-  canvas.Save(backdrop_->Cells);
+  canvas.Save(backdrop_.Cells);
 }
 
 void Desktop::Activate(View* window) {

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "tui/group.h"
@@ -37,7 +36,8 @@ class Desktop : public Group {
   void HandleEvent(Event& event) override;
 
  private:
-  // What was drawn under the running dialog, and what it was drawn for.
+  // What was drawn under the running dialog, and what it was drawn for
+  // (Top nullptr: nothing is kept).
   struct Backdrop {
     const View* Top = nullptr;
     std::uint64_t Run = 0;
@@ -55,7 +55,7 @@ class Desktop : public Group {
 
   const View* keepTop_ = nullptr;
   std::uint64_t keepRun_ = 0;
-  std::optional<Backdrop> backdrop_;
+  Backdrop backdrop_;
 };
 
 }  // namespace tui

@@ -1,7 +1,8 @@
 // The keys of the program in a real terminal: Enter on a focused Cancel
 // writes nothing, Esc typed out of habit does not turn F5 into Alt-F5, and
 // Esc then a digit is a function key; Ctrl-End and Ctrl-Home go to the ends
-// of a window's text, a field that failed takes the typing at once, and a
+// of a window's text, only the active window shows its scroll bars, a
+// field that failed takes the typing at once, and a
 // terminal under 80 x 25 says so until it is large enough again.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,18 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Row `y` of the terminal's screen.
+std::string Row(const TerminalSession& terminal, int y) {
+  const std::string screen = terminal.Screen();
+  std::size_t start = 0;
+  for (int row = 0; row < y && start != std::string::npos; ++row) {
+    start = screen.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  return screen.substr(start, screen.find('\n', start) - start);
+}
 
 // Longer than the time within which Esc and the next key are one burst.
 void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
@@ -66,7 +79,7 @@ TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
   EXPECT_FALSE(fs::exists(folder.Path() / "sample.re"));
 }
 
-TEST(KeysInATerminal, TextEndsFailedFieldAndSmallScreen) {
+TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
   fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/read.me",
@@ -84,7 +97,23 @@ TEST(KeysInATerminal, TextEndsFailedFieldAndSmallScreen) {
   EXPECT_TRUE(terminal.WaitGone("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
   terminal.Keys("C-Home");
   ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+  EXPECT_NE(Row(terminal, 2).find("▲"), std::string::npos) << terminal.Screen();
+
+  // A second window, moved off the first: only the active one shows its
+  // scroll bars.
+  terminal.Keys("F1");
+  ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2")) << terminal.Screen();
+  terminal.Keys("C-F5");
+  terminal.Keys("Down Down Down Enter");
+  for (int i = 0; i < 100 && Row(terminal, 4).find("СВЕДЕНИЯ  2") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_NE(Row(terminal, 4).find("СВЕДЕНИЯ  2"), std::string::npos) << terminal.Screen();
+  EXPECT_EQ(Row(terminal, 2).find("▲"), std::string::npos) << terminal.Screen();
+  EXPECT_NE(Row(terminal, 5).find("▲"), std::string::npos) << terminal.Screen();
   terminal.Keys("M-F3");
+  terminal.Keys("M-F3");
+  ASSERT_TRUE(terminal.WaitGone("ОБЩИЕ  СВЕДЕНИЯ")) << terminal.Screen();
 
   // After the error box the failed count (the second field, not the one a
   // dialog starts on) is focused and selected: typing replaces it.

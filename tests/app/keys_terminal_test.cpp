@@ -1,9 +1,9 @@
 // The keys of the program in a real terminal: Enter on a focused Cancel
 // writes nothing, Esc typed out of habit does not turn F5 into Alt-F5, and
 // Esc then a digit is a function key; Ctrl-End and Ctrl-Home go to the ends
-// of a window's text, only the active window shows its scroll bars, a
-// field that failed takes the typing at once, and a
-// terminal under 80 x 25 says so until it is large enough again.
+// of a window's text, only the active window shows its scroll bars, a field
+// that failed takes the typing at once, and a terminal under 80 x 25 says
+// so until it is large enough again.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,9 @@
 // The keys of the program in a real terminal: Enter on a focused Cancel
 // writes nothing, Esc typed out of habit does not turn F5 into Alt-F5, and
-// Esc then a digit is a function key.
+// Esc then a digit is a function key; Ctrl-End and Ctrl-Home go to the ends
+// of a window's text, only the active window shows its scroll bars, a field
+// that failed takes the typing at once, and a terminal under 80 x 25 says
+// so until it is large enough again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +18,18 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Row `y` of the terminal's screen.
+std::string Row(const TerminalSession& terminal, int y) {
+  const std::string screen = terminal.Screen();
+  std::size_t start = 0;
+  for (int row = 0; row < y && start != std::string::npos; ++row) {
+    start = screen.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  return screen.substr(start, screen.find('\n', start) - start);
+}
 
 // Longer than the time within which Esc and the next key are one burst.
 void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
@@ -62,6 +77,69 @@ TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
 
   EXPECT_EQ(ReadBytes("sample.dat"), sample);
   EXPECT_FALSE(fs::exists(folder.Path() / "sample.re"));
+}
+
+TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/read.me",
+                folder.Path() / "read.me");
+  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
+  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
+                           folder.Path());
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+
+  // The help's last line and back to its first.
+  terminal.Keys("F1");
+  ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+  terminal.Keys("C-End");
+  ASSERT_TRUE(terminal.WaitFor("редактора, передается и редактору")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitGone("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+  terminal.Keys("C-Home");
+  ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+  EXPECT_NE(Row(terminal, 2).find("▲"), std::string::npos) << terminal.Screen();
+
+  // A second window, moved off the first: only the active one shows its
+  // scroll bars.
+  terminal.Keys("F1");
+  ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2")) << terminal.Screen();
+  terminal.Keys("C-F5");
+  terminal.Keys("Down Down Down Enter");
+  for (int i = 0; i < 100 && Row(terminal, 4).find("СВЕДЕНИЯ  2") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_NE(Row(terminal, 4).find("СВЕДЕНИЯ  2"), std::string::npos) << terminal.Screen();
+  EXPECT_EQ(Row(terminal, 2).find("▲"), std::string::npos) << terminal.Screen();
+  EXPECT_NE(Row(terminal, 5).find("▲"), std::string::npos) << terminal.Screen();
+  terminal.Keys("M-F3");
+  terminal.Keys("M-F3");
+  ASSERT_TRUE(terminal.WaitGone("ОБЩИЕ  СВЕДЕНИЯ")) << terminal.Screen();
+
+  // After the error box the failed count (the second field, not the one a
+  // dialog starts on) is focused and selected: typing replaces it.
+  terminal.Keys("F6");
+  ASSERT_TRUE(terminal.WaitFor("Число аппаратов")) << terminal.Screen();
+  terminal.Keys("Tab");
+  terminal.Text("qqq");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("ОШИБКА ВВОДА")) << terminal.Screen();
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitGone("ОШИБКА ВВОДА")) << terminal.Screen();
+  terminal.Text("7");
+  EXPECT_TRUE(terminal.WaitGone("qqq")) << terminal.Screen();
+  Pause();
+  terminal.Keys("Escape");
+  ASSERT_TRUE(terminal.WaitGone("Число аппаратов")) << terminal.Screen();
+
+  // Too small, then large enough again.
+  terminal.Resize(60, 20);
+  ASSERT_TRUE(terminal.WaitFor("Экран мал: нужно не менее 80 x 25")) << terminal.Screen();
+  terminal.Resize(80, 25);
+  ASSERT_TRUE(terminal.WaitGone("Экран мал")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  Pause();
+  terminal.Keys("M-x");
+  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
 }
 
 }  // namespace

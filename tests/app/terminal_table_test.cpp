@@ -18,6 +18,7 @@
 #include "support/terminal_session.h"
 #include "terminal/terminal_caps.h"
 #include "terminal/terminal_style.h"
+#include "text/cp866.h"
 #include "tui/headless_backend.h"
 #include "tui/keys.h"
 #include "tui/screen_glyph.h"
@@ -42,16 +43,7 @@ struct ShownScreen {
 
 std::string Utf8(char32_t c) {
   std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  AppendUtf8(out, c);
   return out;
 }
 

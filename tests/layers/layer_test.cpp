@@ -25,7 +25,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"plant", {"text"}},
     {"schedule", {"plant", "text"}},
     {"calendar", {"plant", "text"}},
-    {"terminal", {}},
+    {"terminal", {"text"}},
     {"tui", {"terminal", "text"}},
     {"tui_demo", {"tui", "text"}},
     {"lines", {"plant", "text"}},

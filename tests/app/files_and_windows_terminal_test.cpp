@@ -1,0 +1,100 @@
+// Nothing lost or hidden, in a real terminal: a name typed with its
+// extension loads; each result window keeps showing its own file after
+// another one opens; F3 over unsaved changes asks first; saving over another
+// existing file asks before replacing it, and Cancel leaves it as it was.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/scratch_folder.h"
+#include "support/temporary_folder.h"
+#include "support/terminal_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longer than the time within which Esc and the next key are one burst.
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
+TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  const std::string examples = std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/";
+  fs::copy_file(examples + "sample.dat", folder.Path() / "sample.dat");
+  fs::copy_file(examples + "read.me", folder.Path() / "read.me");
+  WriteBytes("other.dat", "  0  0 24.00 \r\n");
+  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
+  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
+                           folder.Path());
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+
+  // The help in window 1.
+  terminal.Keys("F1");
+  ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+
+  // "sample.dat" typed with its extension loads the sample.
+  terminal.Keys("F3");
+  ASSERT_TRUE(terminal.WaitFor("существующего файла данных")) << terminal.Screen();
+  terminal.Text("sample.dat");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitGone("существующего файла данных")) << terminal.Screen();
+  EXPECT_EQ(terminal.Screen().find("Файл не найден"), std::string::npos) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("sample.dat\n"), std::string::npos) << terminal.Screen();
+
+  // The repair report, kept (Y): the plant now differs from its file.
+  terminal.Keys("M-F9");
+  ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
+  terminal.Text("Y");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
+
+  // The report in window 2; window 1 still shows the help.
+  terminal.Keys("F4");
+  ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
+  terminal.Keys("Down");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor("R1         | B")) << terminal.Screen();
+  terminal.Keys("M-1");
+  ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
+  EXPECT_EQ(terminal.Screen().find("R1         | B"), std::string::npos) << terminal.Screen();
+
+  // F3 over unsaved changes asks first; Cancel keeps everything.
+  terminal.Keys("F3");
+  ASSERT_TRUE(terminal.WaitFor("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
+  Pause();
+  terminal.Keys("Escape");
+  ASSERT_TRUE(terminal.WaitGone("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
+
+  // Saving over another existing file asks; Cancel leaves it alone.
+  terminal.Keys("F2");
+  ASSERT_TRUE(terminal.WaitFor("для записи")) << terminal.Screen();
+  terminal.Text("other");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("существует. Заменить?")) << terminal.Screen();
+  Pause();
+  terminal.Keys("Escape");
+  ASSERT_TRUE(terminal.WaitGone("существует. Заменить?")) << terminal.Screen();
+  EXPECT_EQ(ReadBytes("other.dat"), "  0  0 24.00 \r\n");
+  Pause();
+  terminal.Keys("Escape");
+
+  // Quitting asks too; "Не сохранять" ends the program.
+  Pause();
+  terminal.Keys("M-x");
+  ASSERT_TRUE(terminal.WaitFor("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
+  terminal.Keys("Tab");
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  EXPECT_EQ(ReadBytes("sample.dat"), ReadBytes(examples + "sample.dat"));
+}
+
+}  // namespace

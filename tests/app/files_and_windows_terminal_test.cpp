@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Longer than the time within which Esc and the next key are one burst.
-void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
-
 TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
@@ -70,7 +67,7 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
   // F3 over unsaved changes asks first; Cancel keeps everything.
   terminal.Keys("F3");
   ASSERT_TRUE(terminal.WaitFor("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("Escape");
   ASSERT_TRUE(terminal.WaitGone("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
 
@@ -80,15 +77,15 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
   terminal.Text("other");
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitFor("существует. Заменить?")) << terminal.Screen();
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("Escape");
   ASSERT_TRUE(terminal.WaitGone("существует. Заменить?")) << terminal.Screen();
   EXPECT_EQ(ReadBytes("other.dat"), "  0  0 24.00 \r\n");
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("Escape");
 
   // Quitting asks too; "Не сохранять" ends the program.
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("M-x");
   ASSERT_TRUE(terminal.WaitFor("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
   terminal.Keys("Tab");

@@ -19,21 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Row `y` of the terminal's screen.
-std::string Row(const TerminalSession& terminal, int y) {
-  const std::string screen = terminal.Screen();
-  std::size_t start = 0;
-  for (int row = 0; row < y && start != std::string::npos; ++row) {
-    start = screen.find('\n', start);
-    if (start != std::string::npos) ++start;
-  }
-  if (start == std::string::npos) return "";
-  return screen.substr(start, screen.find('\n', start) - start);
-}
-
-// Longer than the time within which Esc and the next key are one burst.
-void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
-
 TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
@@ -57,21 +42,21 @@ TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
   ASSERT_TRUE(terminal.WaitGone("для записи")) << terminal.Screen();
 
   // Esc, then F5: the request of F5, not the calendar plan of Alt-F5.
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("Escape");
   ASSERT_TRUE(terminal.WaitFor("Esc: цифра = F1..F10")) << terminal.Screen();
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("F5");
   ASSERT_TRUE(terminal.WaitFor("печати или коррекции")) << terminal.Screen();
   terminal.Keys("Escape");
   // Esc 6 is F6.
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("Escape");
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Text("6");
   ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ СВЕДЕНИЯ")) << terminal.Screen();
   terminal.Keys("Escape");
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("M-x");
   ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
 
@@ -97,7 +82,7 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   EXPECT_TRUE(terminal.WaitGone("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
   terminal.Keys("C-Home");
   ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
-  EXPECT_NE(Row(terminal, 2).find("▲"), std::string::npos) << terminal.Screen();
+  EXPECT_NE(terminal.Row(2).find("▲"), std::string::npos) << terminal.Screen();
 
   // A second window, moved off the first: only the active one shows its
   // scroll bars.
@@ -105,12 +90,12 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2")) << terminal.Screen();
   terminal.Keys("C-F5");
   terminal.Keys("Down Down Down Enter");
-  for (int i = 0; i < 100 && Row(terminal, 4).find("СВЕДЕНИЯ  2") == std::string::npos; ++i) {
+  for (int i = 0; i < 100 && terminal.Row(4).find("СВЕДЕНИЯ  2") == std::string::npos; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  ASSERT_NE(Row(terminal, 4).find("СВЕДЕНИЯ  2"), std::string::npos) << terminal.Screen();
-  EXPECT_EQ(Row(terminal, 2).find("▲"), std::string::npos) << terminal.Screen();
-  EXPECT_NE(Row(terminal, 5).find("▲"), std::string::npos) << terminal.Screen();
+  ASSERT_NE(terminal.Row(4).find("СВЕДЕНИЯ  2"), std::string::npos) << terminal.Screen();
+  EXPECT_EQ(terminal.Row(2).find("▲"), std::string::npos) << terminal.Screen();
+  EXPECT_NE(terminal.Row(5).find("▲"), std::string::npos) << terminal.Screen();
   terminal.Keys("M-F3");
   terminal.Keys("M-F3");
   ASSERT_TRUE(terminal.WaitGone("ОБЩИЕ  СВЕДЕНИЯ")) << terminal.Screen();
@@ -127,7 +112,7 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   ASSERT_TRUE(terminal.WaitGone("ОШИБКА ВВОДА")) << terminal.Screen();
   terminal.Text("7");
   EXPECT_TRUE(terminal.WaitGone("qqq")) << terminal.Screen();
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("Escape");
   ASSERT_TRUE(terminal.WaitGone("Число аппаратов")) << terminal.Screen();
 
@@ -137,7 +122,7 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   terminal.Resize(80, 25);
   ASSERT_TRUE(terminal.WaitGone("Экран мал")) << terminal.Screen();
   EXPECT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
-  Pause();
+  TerminalSession::PauseAfterEsc();
   terminal.Keys("M-x");
   ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
 }

@@ -118,6 +118,22 @@ class TerminalSession {
     return std::filesystem::exists(path);
   }
 
+  // Row `y` of the screen, empty past its end.
+  std::string Row(int y) const {
+    const std::string screen = Screen();
+    std::size_t start = 0;
+    for (int row = 0; row < y && start != std::string::npos; ++row) {
+      start = screen.find('\n', start);
+      if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return "";
+    return screen.substr(start, screen.find('\n', start) - start);
+  }
+
+  // Waits longer than the time within which Esc and the next key arrive as
+  // one burst, so that a key sent next is read on its own.
+  static void PauseAfterEsc() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
   static std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

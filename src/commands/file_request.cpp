@@ -63,7 +63,10 @@ void HandToEditor(tui::Application& app, const FileRequestState& state,
   StartEditor(app, fullName);
   const auto after = StampOf(fullName);
   const bool changed = after && !(before && before->Unchanged(*after));
-  if (current && changed && AskToReload(app, fullName)) ReadIntoPlant(app, state, fullName);
+  if (current && changed &&
+      AskToReload(app, fullName, state.DataFile.HasUnsavedChanges(state.Plant))) {
+    ReadIntoPlant(app, state, fullName);
+  }
 }
 
 void ShowInWindow(tui::Application& app, const FileRequestState& state,

@@ -34,8 +34,10 @@ bool AskToReplace(tui::Application& app, std::string_view fullName) {
                      {{Cp866("~З~аменить"), tui::Cmd::Ok, 12}, CancelButton()}) == tui::Cmd::Ok;
 }
 
-bool AskToReload(tui::Application& app, std::string_view fullName) {
-  return AskQuestion(app, Cp866("ФАЙЛ ИЗМЕНЕН"),
-                     {Cp866("Файл изменён редактором. Загрузить заново?"), std::string(fullName)},
+bool AskToReload(tui::Application& app, std::string_view fullName, bool losesChanges) {
+  std::vector<std::string> lines = {Cp866("Файл изменён редактором. Загрузить заново?"),
+                                    std::string(fullName)};
+  if (losesChanges) lines.push_back(Cp866("Несохранённые изменения будут потеряны."));
+  return AskQuestion(app, Cp866("ФАЙЛ ИЗМЕНЕН"), lines,
                      {{Cp866("~З~агрузить"), tui::Cmd::Ok, 13}, CancelButton()}) == tui::Cmd::Ok;
 }

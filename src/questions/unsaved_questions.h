@@ -18,5 +18,6 @@ SaveChoice AskToSaveChanges(tui::Application& app, std::string_view currentName)
 bool AskToReplace(tui::Application& app, std::string_view fullName);
 
 // "Файл изменён редактором. Загрузить заново?", "Загрузить" / "Cancel": true
-// to load it.
-bool AskToReload(tui::Application& app, std::string_view fullName);
+// to load it. With `losesChanges` the question also says that the unsaved
+// changes in memory will be lost.
+bool AskToReload(tui::Application& app, std::string_view fullName, bool losesChanges);

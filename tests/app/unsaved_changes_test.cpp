@@ -243,16 +243,22 @@ TEST_F(UnsavedChangesTest, TheEditorsChangeToTheCurrentFileOffersToLoadItAgain) 
   // The current one: asked; Cancel keeps the plant as it was.
   screen_.Press(tui::Key::F5).Type("sample").Press(Enter).Press(Enter);
   ExpectTitle("ФАЙЛ ИЗМЕНЕН");
-  screen_.Then([&] { EXPECT_TRUE(Shows("Файл изменён редактором. Загрузить заново?")); });
+  screen_.Then([&] {
+    EXPECT_TRUE(Shows("Файл изменён редактором. Загрузить заново?"));
+    EXPECT_FALSE(Shows("Несохранённые изменения будут потеряны."));
+  });
   screen_.Press(Esc).Then([&] { EXPECT_EQ(app_.State().Plant.DailyFund, 20); });
   // Unchanged by the editor: no question.
   screen_.Then([] { WriteBytes("edit.com", "#!/bin/sh\ntrue\n"); });
   screen_.Press(tui::Key::F5).Press(Enter).Press(Enter);
   screen_.Then([&] { EXPECT_TRUE(app_.GetDesktop().Children().empty()); });
-  // Changed again and loaded.
+  // Changed again over a change in memory: the question says what loading
+  // loses.
+  TypeDailyFund("21");
   screen_.Then([] { WriteBytes("edit.com", "#!/bin/sh\nsed -i 's/ 33.00 / 34.00 /' \"$1\"\n"); });
   screen_.Press(tui::Key::F5).Press(Enter).Press(Enter);
   ExpectTitle("ФАЙЛ ИЗМЕНЕН");
+  screen_.Then([&] { EXPECT_TRUE(Shows("Несохранённые изменения будут потеряны.")); });
   screen_.Press(Enter).Then([&] { EXPECT_EQ(app_.State().Plant.DailyFund, 34); });
   ExpectStatus("sample.dat");
   RunToQuit();

@@ -80,6 +80,9 @@ Command Application::RunModal(View& view) {
   while (true) {
     if (auto result = view.TakeModalResult()) return *result;
     std::optional<Event> next = NextEvent();
+    if (next && (next->Kind == EventKind::Key || next->Kind == EventKind::Mouse)) {
+      escRoute_.Typed(next->Kind == EventKind::Key && next->Key == Key::Esc, backend_.Now());
+    }
     if (!next) {
       escRoute_.Disarm();
     } else if (next->Kind == EventKind::Resize) {

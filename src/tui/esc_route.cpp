@@ -2,8 +2,17 @@
 
 namespace tui {
 
+void EscRoute::Typed(bool esc, Millis now) {
+  secondEsc_ = esc && lastEscAt_ && now - *lastEscAt_ <= kWindow;
+  if (esc) {
+    lastEscAt_ = now;
+  } else {
+    lastEscAt_.reset();
+  }
+}
+
 void EscRoute::UnusedEsc(Millis now) {
-  if (IsArmed(now)) {
+  if (secondEsc_) {
     armedAt_.reset();
   } else {
     armedAt_ = now;

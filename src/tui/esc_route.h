@@ -1,7 +1,8 @@
 // The hand-typed route to F1..F10 for terminals that keep function keys for
 // themselves: Esc, then a digit 1..9 or 0 within kWindow. Only an Esc that
-// did nothing else arms it (the application decides that); the second of
-// two Escs, any other key and any click disarm it. Function keys are never
+// did nothing else arms it (the application decides that), and not the second
+// of two Escs typed one after the other within kWindow in any loop (Esc to close a dialog and
+// Esc again out of habit); any other key and any click disarm it. Function keys are never
 // changed: Esc and a function key typed one after the other stay two keys.
 #pragma once
 
@@ -16,8 +17,11 @@ class EscRoute {
  public:
   static constexpr Millis kWindow{1000};
 
-  // An Esc that nothing used, at `now`: arms the route, or disarms it when
-  // it was armed already.
+  // Every key and click, in whatever loop reads it, before it is handled:
+  // whether it is an Esc that follows another within kWindow.
+  void Typed(bool esc, Millis now);
+  // An Esc that nothing used, at `now`: arms the route unless it was the
+  // second of two Escs, which disarms it.
   void UnusedEsc(Millis now);
   void Disarm() { armedAt_.reset(); }
   bool IsArmed(Millis now) const { return armedAt_ && now - *armedAt_ <= kWindow; }
@@ -29,6 +33,8 @@ class EscRoute {
 
  private:
   std::optional<Millis> armedAt_;
+  std::optional<Millis> lastEscAt_;
+  bool secondEsc_ = false;
 };
 
 }  // namespace tui

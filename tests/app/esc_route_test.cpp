@@ -81,7 +81,9 @@ TEST_F(EscRouteTest, EscThenADigitIsAFunctionKeyAfterAnUnusedEsc) {
     EXPECT_TRUE(TitleIs("ОБЩИЕ СВЕДЕНИЯ"));
     EXPECT_FALSE(HintShown());
   });
-  screen_.Press(Esc).Press(Esc).Press('0').Then([&] { EXPECT_TRUE(app_.GetMenuBar()->IsOpen()); });
+  // Esc after the one that closed the dialog arms it only a second later.
+  screen_.Press(Esc).Wait(1100ms).Press(Esc).Press('0').Then(
+      [&] { EXPECT_TRUE(app_.GetMenuBar()->IsOpen()); });
   screen_.Press(Esc);
   RunToQuit();
 }
@@ -98,6 +100,8 @@ TEST_F(EscRouteTest, ADigitStaysADigitAfterAnyOtherEsc) {
        }},
       {"Esc that closed the menu", [](auto& s) { s.Press(tui::Key::F10).Press(Esc); }},
       {"the second of two Escs", [](auto& s) { s.Press(Esc).Press(Esc); }},
+      {"the Esc after one that closed a dialog",
+       [](auto& s) { s.Press(tui::Key::F6).Press(Esc).Press(Esc); }},
       {"Esc more than a second ago", [](auto& s) { s.Press(Esc).Wait(1100ms); }},
       {"Esc then a click",
        [](auto& s) {

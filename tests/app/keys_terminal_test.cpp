@@ -49,8 +49,9 @@ TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
   terminal.Keys("F5");
   ASSERT_TRUE(terminal.WaitFor("печати или коррекции")) << terminal.Screen();
   terminal.Keys("Escape");
-  // Esc 6 is F6.
-  TerminalSession::PauseAfterEsc();
+  // Esc 6 is F6, once a second has passed since the Esc that closed the
+  // request (the Esc right after it does not arm the route).
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   terminal.Keys("Escape");
   TerminalSession::PauseAfterEsc();
   terminal.Text("6");

@@ -69,6 +69,16 @@ TEST(PlanCommands, UpdateHoursSavesTheAdvancedRunningHours) {
   EXPECT_EQ(plant.Apparatus[2].RunHours, 78);
   EXPECT_EQ(plant.Apparatus[3].RunHours, 99);
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"plan.rez", "sample.dat"}));
+
+  // A data file that can't be replaced keeps its hours; the complete report
+  // stays, and the status says that not everything was done.
+  const std::string before = ReadBytes("sample.dat");
+  fs::permissions("sample.dat", fs::perms::owner_read | fs::perms::group_read);
+  const ProgramRun readOnly = program.Run("schedule sample.dat --update-hours -o again.rez");
+  EXPECT_EQ(readOnly.Status, 1);
+  EXPECT_EQ(readOnly.Err, "batchplan: Ошибка записи файла \"sample.dat\"\n");
+  EXPECT_EQ(ReadBytes("sample.dat"), before);
+  EXPECT_EQ(ReadBytes("again.rez"), program.Run("schedule sample.dat -o -").Out);
 }
 
 // A daily fund of 0 stops the repair schedule at its first event, after the

@@ -90,6 +90,30 @@ TEST(ChartWindow, CursorKeysMoveAlongTheTimeLineAndScroll) {
       }));
 }
 
+// More rows than the window holds: Down and the wheel scroll them, the
+// ruler stays.
+TEST(ChartWindow, RowsScrollByKeyAndWheel) {
+  PlanScreen user;
+  LoadSample(user);
+  user.Plant.ApparatusCount = 30;
+  for (int j = 4; j <= 30; ++j) {
+    user.Plant.Apparatus[j] = user.Plant.Apparatus[3];
+    user.Plant.ApparatusNames[j] = PadToWidth("P" + std::to_string(j), kApparatusNameWidth);
+  }
+  std::vector<std::string> labels;
+  const auto firstRows = [&] {
+    labels.push_back(ScreenText(user.Screen, {1, 2}, 5) + "|" + ScreenText(user.Screen, {1, 3}, 5));
+  };
+  user.Screen.Press(tui::Key::F9).Then(firstRows);
+  user.Screen.Press(tui::Key::Down).Then(firstRows);
+  user.Screen.WheelDown({40, 10}).Then(firstRows);
+  user.Screen.WheelUp({40, 10}).Then(firstRows);
+  user.Screen.Press(tui::Key::Up).Press(tui::Key::Up).Then(firstRows);
+  user.Run();
+  EXPECT_EQ(labels, (std::vector<std::string>{"Сутки|A    ", "Сутки|B    ", "Сутки|F2   ",
+                                              "Сутки|B    ", "Сутки|A    "}));
+}
+
 TEST(ChartWindow, APlanThatCannotBeLaidOutShowsTheErrorBoxAndNoWindow) {
   PlanScreen user;
   LoadSample(user);

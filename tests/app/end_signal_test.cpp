@@ -124,28 +124,36 @@ TEST(EndSignal, ATerminalThatGoesAwayLeavesTheChangesInARescueFile) {
 
 TEST(EndSignal, TheEditorGetsTheSignalAndIsWaitedFor) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  ScratchFolder folder;
-  fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat", "sample.dat");
-  // An editor that notes its start, and the signal that ends it.
-  WriteBytes("edit.com",
-             "#!/bin/sh\n"
-             "trap 'echo TERM > editor.signal; exit 0' TERM\n"
-             "echo started > editor.started\n"
-             "while :; do sleep 0.05; done\n");
-  fs::permissions("edit.com", fs::perms::owner_all);
-  SignalledProgram program(folder.Path());
-  program.LoadAndChange("24");
-  program.Terminal().Keys("F5");
-  ASSERT_TRUE(program.Terminal().WaitFor("Введите имя файла печати"))
-      << program.Terminal().Screen();
-  program.Terminal().Keys("Enter");  // the name typed last, "sample"
-  ASSERT_TRUE(program.Terminal().WaitFor("ТИП ФАЙЛА")) << program.Terminal().Screen();
-  program.Terminal().Keys("Enter");
-  ASSERT_TRUE(TerminalSession::WaitForFile("editor.started"));
-  ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
-  program.ExpectEndedBy(SIGTERM);
-  EXPECT_EQ(ReadBytes("editor.signal"), "TERM\n");
-  EXPECT_EQ(DailyFundIn("sample.save.dat"), 24);
+  const struct {
+    int Signal;
+    const char* Noted;  // what the editor notes of it
+  } cases[] = {{SIGHUP, "HUP\n"}, {SIGTERM, "TERM\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Noted);
+    ScratchFolder folder;
+    fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat", "sample.dat");
+    // An editor that notes its start, and the signal that ends it.
+    WriteBytes("edit.com",
+               "#!/bin/sh\n"
+               "trap 'echo HUP > editor.signal; exit 0' HUP\n"
+               "trap 'echo TERM > editor.signal; exit 0' TERM\n"
+               "echo started > editor.started\n"
+               "while :; do sleep 0.05; done\n");
+    fs::permissions("edit.com", fs::perms::owner_all);
+    SignalledProgram program(folder.Path());
+    program.LoadAndChange("24");
+    program.Terminal().Keys("F5");
+    ASSERT_TRUE(program.Terminal().WaitFor("Введите имя файла печати"))
+        << program.Terminal().Screen();
+    program.Terminal().Keys("Enter");  // the name typed last, "sample"
+    ASSERT_TRUE(program.Terminal().WaitFor("ТИП ФАЙЛА")) << program.Terminal().Screen();
+    program.Terminal().Keys("Enter");
+    ASSERT_TRUE(TerminalSession::WaitForFile("editor.started"));
+    ASSERT_EQ(kill(program.Pid(), c.Signal), 0);
+    program.ExpectEndedBy(c.Signal);
+    EXPECT_EQ(ReadBytes("editor.signal"), c.Noted);
+    EXPECT_EQ(DailyFundIn("sample.save.dat"), 24);
+  }
 }
 
 }  // namespace

@@ -40,13 +40,15 @@ bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 }  // namespace
 
-int CreateTemporaryFile(const std::string& folder, std::string_view extension, std::string& name) {
+int CreateTemporaryFile(const std::string& folder, std::string_view extension, bool isPrivate,
+                        std::string& name) {
   static unsigned counter = 0;
   const std::string stem = folder + "/" + std::string(kPrefix) + std::to_string(::getpid()) + "-";
   int descriptor = -1;
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     name = stem + std::to_string(counter++) + std::string(extension);
-    descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    descriptor =
+        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, isPrivate ? 0600 : 0666);
     if (descriptor >= 0 || errno != EEXIST) break;
   }
   return descriptor;

@@ -97,7 +97,7 @@ struct TextFileWriter::State {
     RemoveStaleTemporaryFiles(folder);
     if (!MayReplace()) return;
     if (Replacing && Old.st_nlink > 1) return StartInPlace(folder);
-    Descriptor = CreateTemporaryFile(folder, ".tmp", TemporaryName);
+    Descriptor = CreateTemporaryFile(folder, ".tmp", Replacing, TemporaryName);
     if (Descriptor < 0) {
       FailWith(errno);
       TemporaryName.clear();
@@ -139,7 +139,7 @@ struct TextFileWriter::State {
   void StartInPlace(const std::string& folder) {
     const int old = ::open(Target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (old < 0) return FailWith(errno);
-    const int backup = CreateTemporaryFile(folder, ".bak", BackupName);
+    const int backup = CreateTemporaryFile(folder, ".bak", true, BackupName);
     bool copied = backup >= 0 && CopyFileBytes(old, backup) && ::fsync(backup) == 0;
     const int copyError = errno;
     if (backup >= 0 && ::close(backup) != 0) copied = false;

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "plant/text_file.h"
 #include "support/file_size_limit.h"
@@ -128,6 +130,40 @@ TEST(SafeReplacement, KeepsOwnerGroupAndPermissionBits) {
   EXPECT_EQ(status.st_gid, 4322u);
   EXPECT_EQ(status.st_mode & 07777, 0604u);
   EXPECT_EQ(ReadBytes(name), "new");
+}
+
+// Until it takes the file's place, the new text of a file that others may
+// not read is not readable by others either, nor is the backup copy of a
+// hard-linked file; a new file gets the bits of any new file.
+TEST(SafeReplacement, TheTextBeingWrittenIsTheOwnersAlone) {
+  TemporaryFolder folder;
+  const std::string name = folder.File("plan.dat");
+  const std::string linked = folder.File("linked.dat");
+  WriteBytes(name, "old");
+  chmod(name.c_str(), 0644);
+  WriteBytes(linked, "old");
+  fs::create_hard_link(linked, folder.File("other.dat"));
+  const mode_t mask = umask(022);
+  for (const auto& [target, extension, bits] : {std::tuple{name, ".tmp", 0600u},
+                                                {linked, ".bak", 0600u},
+                                                {folder.File("new.dat"), ".tmp", 0644u}}) {
+    SCOPED_TRACE(target);
+    TextFileWriter file(target, kSafely);
+    file.Write("new");
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder.File(""))) {
+      const std::string entryName = entry.path().filename().string();
+      if (entryName.starts_with(".batchplan-") && entryName.ends_with(extension)) {
+        found.push_back(entryName);
+        EXPECT_EQ(StatusOf(entry.path().string()).st_mode & 07777, bits);
+      }
+    }
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_TRUE(file.Close());
+  }
+  umask(mask);
+  EXPECT_EQ(StatusOf(name).st_mode & 07777, 0644u);
+  EXPECT_EQ(StatusOf(folder.File("new.dat")).st_mode & 07777, 0644u);
 }
 
 // The file stays the one file of both names, with the new text or, after a

@@ -79,7 +79,6 @@ cmp -s "$text" "$work/original" && exit 0
 awk '{ printf "%s\r\n", $0 }' "$text" >"$work/crlf" ||
   fail "не удалось преобразовать текст; файл $file не изменён"
 if ! iconv -f UTF-8 -t CP866 "$work/crlf" >"$work/back" 2>/dev/null; then
-  # The first line that does not convert, counted in the edited text.
   # The first line that does not convert: where the text without the
   # characters that lack a form first differs from the edited one.
   { iconv -c -f UTF-8 -t CP866 "$work/crlf" 2>/dev/null || true; } | iconv -f CP866 -t UTF-8 |

@@ -1,7 +1,8 @@
 // The layer rule, read from the sources: every quoted include under src/
 // names a folder that the including folder may use. The core (text, plant,
-// the two calculations, the lines of a text file) never reaches the windowing layer or
-// anything above it; the windowing layer knows only code page 866 text.
+// changes, the two calculations, the lines of a text file, the chart) never
+// reaches the windowing layer or anything above it; the windowing layer knows
+// only code page 866 text and the terminal writer.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/plan_app.h"
+#include "support/plan_screen.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
 #include "tui/headless_backend.h"
@@ -162,8 +162,9 @@ class Monkey {
   long events_ = 0;
   long quits_ = 0;
   bool finished_ = false;
-  tui::HeadlessBackend screen_{{80, 25}};
-  PlanApp app_{screen_};
+  PlanScreen program_;
+  tui::HeadlessBackend& screen_ = program_.Screen;
+  PlanApp& app_ = program_.App;
 };
 
 class MonkeyTest : public testing::TestWithParam<unsigned> {};

@@ -101,8 +101,8 @@ class SvgPage {
   std::string Finish() {
     Axis();
     double y = Top();
-    for (std::size_t i = 0; i < chart_.Products.size(); ++i, y += kRowHeight) {
-      ProductRow(chart_.Products[i], kProductColors[i % std::size(kProductColors)], y);
+    for (std::size_t product = 0; product < chart_.Products.size(); ++product, y += kRowHeight) {
+      ProductRow(chart_.Products[product], kProductColors[product % std::size(kProductColors)], y);
     }
     for (const ChartApparatus& apparatus : chart_.Apparatus) {
       ApparatusRow(apparatus, y);

@@ -23,7 +23,7 @@ static_assert(kProductFields.size() == ProductRecord::kFieldCount, "a name for e
 constexpr std::array<const char*, 8> kApparatusFields = {
     "ParallelFlag", "ParallelMode",    "StageUnits",   "BatchNumber",
     "RunHours",     "ServiceInterval", "RepairPeriod", "RepairCycle"};
-constexpr int kWorkTimeField = 8;           // WorkTime[j] is field 8 + j
+constexpr int kWorkTimeField = 8;           // WorkTime[product] is field 8 + product
 constexpr std::size_t kLongestNumber = 64;  // the longest number the data file reader takes
 constexpr int kDataFileWidth = 8;
 constexpr int kDataFileDecimals = 2;
@@ -42,7 +42,8 @@ Json ApparatusJson(const ApparatusRecord& record, int productCount) {
   Json object = Json::object();
   for (int k = 1; k <= kWorkTimeField; ++k) object[kApparatusFields[Slot(k)]] = record.Field(k);
   Json workTime = Json::array();
-  for (int j = 1; j <= productCount; ++j) workTime.push_back(record.WorkTime[j]);
+  for (int product = 1; product <= productCount; ++product)
+    workTime.push_back(record.WorkTime[product]);
   object["WorkTime"] = std::move(workTime);
   return object;
 }
@@ -124,13 +125,15 @@ void ReadProducts(const Json& document, PlantData& plant) {
   const Json& names =
       Table(Member(document, "ProductNames", ""), "ProductNames", plant.ProductCount);
   const Json& records = Table(Member(document, "Products", ""), "Products", plant.ProductCount);
-  for (int i = 1; i <= plant.ProductCount; ++i) {
-    plant.ProductNames[i] = Name(names[Slot(i)], Indexed("ProductNames", i), kProductNameWidth);
-    const std::string path = Indexed("Products", i) + ".";
-    OnlyMembers(records[Slot(i)], kProductFields, path);
+  for (int product = 1; product <= plant.ProductCount; ++product) {
+    plant.ProductNames[product] =
+        Name(names[Slot(product)], Indexed("ProductNames", product), kProductNameWidth);
+    const std::string path = Indexed("Products", product) + ".";
+    const Json& record = records[Slot(product)];
+    OnlyMembers(record, kProductFields, path);
     for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
       const std::string name = kProductFields[Slot(k)];
-      plant.Products[i].Field(k) = Number(Member(records[Slot(i)], name, path), path + name);
+      plant.Products[product].Field(k) = Number(Member(record, name, path), path + name);
     }
   }
 }
@@ -141,20 +144,22 @@ void ReadApparatus(const Json& document, PlantData& plant) {
   const Json& records = Table(Member(document, "Apparatus", ""), "Apparatus", plant.ApparatusCount);
   std::vector<std::string> members(kApparatusFields.begin(), kApparatusFields.end());
   members.push_back("WorkTime");
-  for (int i = 1; i <= plant.ApparatusCount; ++i) {
-    plant.ApparatusNames[i] =
-        Name(names[Slot(i)], Indexed("ApparatusNames", i), kApparatusNameWidth);
-    const std::string path = Indexed("Apparatus", i) + ".";
-    const Json& record = records[Slot(i)];
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    plant.ApparatusNames[apparatus] =
+        Name(names[Slot(apparatus)], Indexed("ApparatusNames", apparatus), kApparatusNameWidth);
+    const std::string path = Indexed("Apparatus", apparatus) + ".";
+    const Json& record = records[Slot(apparatus)];
     OnlyMembers(record, members, path);
     for (int k = 1; k <= kWorkTimeField; ++k) {
       const std::string name = kApparatusFields[Slot(k)];
-      plant.Apparatus[i].Field(k) = Number(Member(record, name, path), path + name);
+      plant.Apparatus[apparatus].Field(k) = Number(Member(record, name, path), path + name);
     }
     const Json& workTime =
         Table(Member(record, "WorkTime", path), path + "WorkTime", plant.ProductCount);
-    for (int j = 1; j <= plant.ProductCount; ++j)
-      plant.Apparatus[i].WorkTime[j] = Number(workTime[Slot(j)], Indexed(path + "WorkTime", j));
+    for (int product = 1; product <= plant.ProductCount; ++product) {
+      plant.Apparatus[apparatus].WorkTime[product] =
+          Number(workTime[Slot(product)], Indexed(path + "WorkTime", product));
+    }
   }
 }
 
@@ -177,23 +182,24 @@ void ReadDocument(const Json& document, PlantData& plant) {
 std::string PlantJsonText(const PlantData& plant) {
   // Members of an ordered document move as members are added: the tables
   // are built first.
-  Json productNames = Json::array(), products = Json::array();
-  for (int i = 1; i <= plant.ProductCount; ++i) {
-    productNames.push_back(ScriptName(plant.ProductNames[i]));
-    products.push_back(ProductJson(plant.Products[i]));
+  Json productNames = Json::array(), productTable = Json::array();
+  for (int product = 1; product <= plant.ProductCount; ++product) {
+    productNames.push_back(ScriptName(plant.ProductNames[product]));
+    productTable.push_back(ProductJson(plant.Products[product]));
   }
-  Json apparatusNames = Json::array(), apparatus = Json::array();
-  for (int i = 1; i <= plant.ApparatusCount; ++i) {
-    apparatusNames.push_back(ScriptName(plant.ApparatusNames[i]));
-    apparatus.push_back(ApparatusJson(plant.Apparatus[i], TableLength(plant.ProductCount)));
+  Json apparatusNames = Json::array(), apparatusTable = Json::array();
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    apparatusNames.push_back(ScriptName(plant.ApparatusNames[apparatus]));
+    apparatusTable.push_back(
+        ApparatusJson(plant.Apparatus[apparatus], TableLength(plant.ProductCount)));
   }
   const Json document = {{"ApparatusCount", plant.ApparatusCount},
                          {"ProductCount", plant.ProductCount},
                          {"DailyFund", plant.DailyFund},
                          {"ProductNames", productNames},
                          {"ApparatusNames", apparatusNames},
-                         {"Products", products},
-                         {"Apparatus", apparatus}};
+                         {"Products", productTable},
+                         {"Apparatus", apparatusTable}};
   return document.dump(2) + "\n";
 }
 

@@ -41,10 +41,10 @@ struct ApparatusRecord {
   Real ServiceInterval = 0;  // hours between maintenance services, 0 none
   Real RepairPeriod = 0;     // inter-repair period, hours
   Real RepairCycle = 0;      // inter-repair cycle, hours
-  OneBasedArray<Real, kWorkTimeSlots> WorkTime{};  // hours per batch of product j
+  OneBasedArray<Real, kWorkTimeSlots> WorkTime{};  // hours per batch of each product
 
   static constexpr int kFieldCount = 8 + kWorkTimeSlots;
-  // Field k (1..20) in record order: 1..8 the scalars, 8 + j WorkTime[j].
+  // Field k (1..20) in record order: 1..8 the scalars, 8 + product WorkTime[product].
   Real& Field(int k);
   Real Field(int k) const;
   bool operator==(const ApparatusRecord&) const = default;

@@ -1,6 +1,6 @@
 // The running hours of every apparatus as they were before the last repair
-// calculation, entry j for apparatus j. The application holds one for the
-// whole run and passes it to each calculation, which fills entries
+// calculation, indexed by the apparatus's number. The application holds one
+// for the whole run and passes it to each calculation, which fills entries
 // 1..ApparatusCount; the running-hours question then keeps the calculated
 // hours or puts these back.
 #pragma once

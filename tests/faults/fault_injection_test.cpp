@@ -9,10 +9,8 @@
 #include <set>
 #include <string>
 
-#include "app/plan_app.h"
-#include "support/quit_script.h"
+#include "support/plan_screen.h"
 #include "support/scratch_folder.h"
-#include "support/screen_text.h"
 #include "support/temporary_folder.h"
 #include "tui/headless_backend.h"
 
@@ -62,12 +60,6 @@ const char* TargetOf(Operation what) {
   }
 }
 
-bool Shows(const tui::HeadlessBackend& screen, const std::string& text) {
-  for (int y = 0; y < screen.Size().Y; ++y)
-    if (screen.RowText(y).find(text) != std::string::npos) return true;
-  return false;
-}
-
 class FaultInjection : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
@@ -85,8 +77,8 @@ TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
     entries.insert("other.dat");
   }
 
-  tui::HeadlessBackend screen{{80, 25}};
-  PlanApp app{screen};
+  PlanScreen program;
+  tui::HeadlessBackend& screen = program.Screen;
   const int firedBefore = shim.Fired();
   const tui::KeyCode key = c.What == Operation::RepairReport     ? tui::Key::AltF9
                            : c.What == Operation::CalendarReport ? tui::Key::AltF5
@@ -103,15 +95,13 @@ TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
   screen
       .Then([&] {
         shim.Inject("", 0);
-        EXPECT_TRUE(Shows(screen, "ОШИБКА ВВОДА"));
-        EXPECT_TRUE(Shows(screen, "Ошибка записи файла"));
-        EXPECT_TRUE(Shows(screen, target));
+        EXPECT_TRUE(program.Shows("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(program.Shows("Ошибка записи файла"));
+        EXPECT_TRUE(program.Shows(target));
       })
       .Press(Enter);
   if (c.What == Operation::RepairReport) screen.Press(Esc);  // the running-hours question
-  PressQuit(screen, app);
-  app.Run();
-  EXPECT_TRUE(screen.ScriptDone());
+  program.Run();
   EXPECT_EQ(shim.Fired(), firedBefore + 1);
   EXPECT_EQ(ReadBytes(target), old);
   if (c.What == Operation::HardLinkedSave) {

@@ -12,15 +12,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "app/plan_app.h"
+#include "plant/plant_data.h"
+#include "support/plan_screen.h"
+#include "support/quit_script.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
+#include "tui/dialog.h"
 #include "tui/headless_backend.h"
 #include "tui/keys.h"
 
@@ -29,6 +33,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kDefaultEventsPerSeed = 25000;  // four seeds: 10^5 events
+// The data chains ask for every product and every apparatus in turn, Esc
+// moving on to the next, with a few dialogs at most over each.
+constexpr int kMostEscsToClose = 2 * (kMaxProducts + kMaxApparatus);
 
 long FromEnvironment(const char* name, long otherwise) {
   const char* value = std::getenv(name);
@@ -66,18 +73,46 @@ class Monkey {
 
  private:
   // Checks the invariants after the last event, then scripts the next one
-  // and itself after it; at the end Esc to close what is open, and Alt-X.
+  // and itself after it, or the end.
   void Step() {
     CheckInvariants();
     if (eventsLeft_-- <= 0) {
-      finished_ = true;
-      for (int i = 0; i < 12; ++i) screen_.Press(tui::Key::Esc);
-      screen_.Press(tui::Key::AltX);
+      Finish();
       return;
     }
     ++events_;
     NextEvent();
     screen_.Then([this] { Step(); });
+  }
+
+  // The same end whatever the events left: the usual screen size, Esc until
+  // no dialog or menu is open, then Alt-X ("Не сохранять" when the save
+  // question comes). The run must end there, by that quit.
+  void Finish() {
+    finished_ = true;
+    screen_.ResizeTo(tui::Application::kScreenSize);
+    CloseWhatIsOpen(0);
+  }
+
+  void CloseWhatIsOpen(int escs) {
+    screen_.Then([this, escs] {
+      CheckInvariants();
+      if (!SomethingOpen()) {
+        PressQuit(screen_, app_);
+        return;
+      }
+      ASSERT_LT(escs, kMostEscsToClose) << "Esc does not close what is open";
+      screen_.Press(tui::Key::Esc);
+      CloseWhatIsOpen(escs + 1);
+    });
+  }
+
+  // Whether a dialog or the menu runs, where Alt-X does not quit.
+  bool SomethingOpen() {
+    if (app_.GetMenuBar() != nullptr && app_.GetMenuBar()->IsOpen()) return true;
+    return std::ranges::any_of(app_.GetDesktop().Children(), [](const auto& view) {
+      return dynamic_cast<const tui::Dialog*>(view.get()) != nullptr;
+    });
   }
 
   void CheckInvariants() {
@@ -162,8 +197,9 @@ class Monkey {
   long events_ = 0;
   long quits_ = 0;
   bool finished_ = false;
-  tui::HeadlessBackend screen_{{80, 25}};
-  PlanApp app_{screen_};
+  PlanScreen program_;
+  tui::HeadlessBackend& screen_ = program_.Screen;
+  PlanApp& app_ = program_.App;
 };
 
 class MonkeyTest : public testing::TestWithParam<unsigned> {};

@@ -90,8 +90,8 @@ void PlanApp::OnEndRequest(int signal) {
   if (state_.DataFile.HasUnsavedChanges(state_.Plant)) {
     const RescueResult rescue = WriteRescueFile(state_.Plant, state_.DataFile.Name());
     const std::string name = Cp866ToUtf8(rescue.Name);
-    report = rescue.Error ? "batchplan: the unsaved changes could not be written to " + name + "\n"
-                          : "batchplan: the unsaved changes are in " + name + "\n";
+    report = rescue.Error ? "batchplan: несохранённые данные не удалось записать в " + name + "\n"
+                          : "batchplan: несохранённые данные записаны в " + name + "\n";
   }
   throw tui::EndRequested(signal, report);
 }

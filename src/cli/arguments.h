@@ -13,8 +13,8 @@
 
 struct OptionSpec {
   std::string_view Name;   // "-o", "--format"
-  std::string_view Value;  // the value's name in the help; empty for a flag
-  std::string_view Help;   // one line for the help
+  std::string_view Value;  // the value's name in the help (UTF-8); empty for a flag
+  std::string_view Help;   // one line for the help (UTF-8)
 };
 
 class Arguments {

@@ -10,26 +10,35 @@
 
 namespace {
 
+// The columns a UTF-8 text takes: one for each character.
+std::size_t Columns(std::string_view utf8) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      utf8, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
 std::string HelpText() {
   std::string text =
-      "usage: batchplan [--help | --version]\n"
-      "       batchplan COMMAND FILE [OPTIONS]\n"
-      "Plans the preventive repairs and the batch calendar of a multi-product plant.\n"
-      "Run it without arguments in a working folder to start the program.\n"
-      "\nCommands:\n";
+      "Вызов: batchplan [--help | --version]\n"
+      "       batchplan КОМАНДА ФАЙЛ [ПАРАМЕТРЫ]\n"
+      "Планирование ремонтов и календарного плана многопродуктового\n"
+      "периодического производства. Без аргументов программа занимает экран\n"
+      "терминала; запускайте её в рабочей папке.\n"
+      "\nКоманды:\n";
   for (const CommandSpec& command : Commands()) {
     text.append("  ").append(command.Name).append(" ").append(command.Synopsis).append("\n");
     text.append("      ").append(command.Summary).append("\n");
     for (const OptionSpec& option : command.Options) {
       std::string name(option.Name);
       if (!option.Value.empty()) name.append(" ").append(option.Value);
-      name.resize(std::max<std::size_t>(name.size() + 1, 22), ' ');
+      const std::size_t columns = Columns(name);
+      name.append(std::max<std::size_t>(columns + 1, 22) - columns, ' ');
       text.append("      ").append(name).append(option.Help).append("\n");
     }
   }
   text +=
-      "\nMessages are in Russian on standard error. Exit status: 0 done, 1 a problem in the\n"
-      "data or with a file (nothing is written then), 2 a usage error.\n";
+      "\nСообщения об ошибках выводятся в стандартный поток ошибок в UTF-8. Код\n"
+      "возврата: 0 успешно, 1 ошибка в данных или файлах (тогда ничего не\n"
+      "записывается), 2 неверный вызов.\n";
   return text;
 }
 

@@ -2,20 +2,18 @@
 
 namespace {
 
-constexpr OptionSpec kReportOutput = {"-o", "REPORT",
-                                      "where the report goes, - for standard output"};
-constexpr OptionSpec kFormat = {"--format", "FORMAT",
-                                "text (the report's own bytes, the default), utf8, csv or json"};
+constexpr OptionSpec kReportOutput = {"-o", "ОТЧЁТ", "файл отчёта, - для стандартного вывода"};
+constexpr OptionSpec kFormat = {"--format", "ВИД",
+                                "text (байты отчёта, по умолчанию), utf8, csv или json"};
 constexpr OptionSpec kUpdateHours = {"--update-hours", "",
-                                     "write the advanced running hours back into PLANT.dat"};
-constexpr OptionSpec kPlantOutput = {"-o", "FILE", "where the result goes, - for standard output"};
-constexpr OptionSpec kToJson = {"--to-json", "", "the data file as a JSON document"};
-constexpr OptionSpec kToDat = {"--to-dat", "", "a JSON document as a data file (-o required)"};
+                                     "записать новую наработку аппаратов в ФАЙЛ.dat"};
+constexpr OptionSpec kPlantOutput = {"-o", "ФАЙЛ", "файл результата, - для стандартного вывода"};
+constexpr OptionSpec kToJson = {"--to-json", "", "файл данных в документ JSON"};
+constexpr OptionSpec kToDat = {"--to-dat", "", "документ JSON в файл данных (нужен -o)"};
 
-constexpr OptionSpec kChartOutput = {"-o", "PLAN.svg",
-                                     "where the chart goes, - for standard output"};
+constexpr OptionSpec kChartOutput = {"-o", "ФАЙЛ.svg", "файл диаграммы, - для стандартного вывода"};
 constexpr OptionSpec kDaysPerPage = {"--days-per-page", "N",
-                                     "pages of N working days each, PLAN-1.svg, PLAN-2.svg ..."};
+                                     "листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ..."};
 
 constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kUpdateHours};
 constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat};
@@ -23,25 +21,26 @@ constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
 
 constexpr CommandSpec kCommands[] = {
-    {"schedule", "PLANT.dat [-o REPORT] [--format FORMAT] [--update-hours]",
-     "the repair schedule, by default into PLANT.rez", kScheduleOptions, RunScheduleCommand},
-    {"calendar", "PLANT.dat [-o REPORT] [--format FORMAT]",
-     "the calendar plan, by default into PLANT.re", kCalendarOptions, RunCalendarCommand},
+    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--update-hours]",
+     "график ППР, по умолчанию в ФАЙЛ.rez", kScheduleOptions, RunScheduleCommand},
+    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД]", "календарный план, по умолчанию в ФАЙЛ.re",
+     kCalendarOptions, RunCalendarCommand},
     {"check",
-     "PLANT.dat",
-     "every problem of the data file that the calculations would refuse",
+     "ФАЙЛ.dat",
+     "все ошибки файла данных, на которых остановились бы расчёты",
      {},
      RunCheckCommand},
-    {"plant", "PLANT.dat --to-json [-o FILE] | FILE.json --to-dat -o PLANT.dat",
-     "the plant data as JSON (by default into PLANT.json) and back", kPlantOptions,
+    {"plant", "ФАЙЛ.dat --to-json [-o ФАЙЛ] | ФАЙЛ.json --to-dat -o ФАЙЛ.dat",
+     "данные установки в JSON (по умолчанию в ФАЙЛ.json) и обратно", kPlantOptions,
      RunPlantCommand},
     {"show",
-     "FILE",
-     "a report, data file or help of the program in UTF-8 on standard output",
+     "ФАЙЛ",
+     "файл программы (отчёт, файл данных, помощь) в UTF-8 в стандартный вывод",
      {},
      RunShowCommand},
-    {"chart", "PLANT.dat [-o PLAN.svg] [--days-per-page N]",
-     "the load and repair chart as SVG, by default into PLANT.svg", kChartOptions, RunChartCommand},
+    {"chart", "ФАЙЛ.dat [-o ФАЙЛ.svg] [--days-per-page N]",
+     "диаграмма загрузки и ремонтов в SVG, по умолчанию в ФАЙЛ.svg", kChartOptions,
+     RunChartCommand},
 };
 
 }  // namespace

@@ -10,8 +10,9 @@
 
 struct CommandSpec {
   std::string_view Name;
-  std::string_view Synopsis;  // after the name in the help: "PLANT.dat [-o REPORT]"
-  std::string_view Summary;   // what it does, one line of the help
+  // The help's lines, in UTF-8.
+  std::string_view Synopsis;  // after the name: "ФАЙЛ.dat [-o ОТЧЁТ]"
+  std::string_view Summary;   // what it does, one line
   std::span<const OptionSpec> Options;
   // Given the words after the name parsed against Options, with exactly one
   // operand (the file the command works on); returns the exit status.

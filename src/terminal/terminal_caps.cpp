@@ -40,8 +40,9 @@ std::string String(const char* name) {
 
 TerminalCaps TerminalCaps::Load(const std::string& term) {
   int error = 0;
-  if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
-    throw std::runtime_error("unknown terminal type; set TERM");
+  // An empty name would make setupterm read TERM itself.
+  if (term.empty() || setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
+    throw std::runtime_error("неизвестный вид терминала; задайте TERM");
   }
   TerminalCaps caps;
   caps.CursorAddress = String("cup");

@@ -26,8 +26,8 @@ struct TerminalCaps {
   // Can the program's screen be drawn at all (cursor addressing)?
   bool CanAddressCursor() const { return !CursorAddress.empty(); }
 
-  // The capabilities of terminal type `term`; std::runtime_error when the
-  // database has no such type.
+  // The capabilities of terminal type `term`; std::runtime_error, with the
+  // program's message in UTF-8, for an empty name or one the database lacks.
   static TerminalCaps Load(const std::string& term);
 };
 

@@ -10,7 +10,8 @@ namespace tui {
 
 SelfPipe::SelfPipe() {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot open a pipe");
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+    throw std::runtime_error("не открывается канал (pipe)");
   readFd_ = fds[0];
   writeFd_ = fds[1];
 }

@@ -56,11 +56,11 @@ std::string_view LocaleCodeset() {
 
 terminal::TerminalCaps LoadCaps() {
   const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') throw std::runtime_error("unknown terminal type; set TERM");
-  terminal::TerminalCaps caps = terminal::TerminalCaps::Load(term);
+  const std::string name = term != nullptr ? term : "";
+  terminal::TerminalCaps caps = terminal::TerminalCaps::Load(name);
   if (!caps.CanAddressCursor()) {
-    throw std::runtime_error("the terminal (TERM=" + std::string(term) +
-                             ") cannot move its cursor; a full-screen terminal is needed");
+    throw std::runtime_error("терминал (TERM=" + name +
+                             ") не может перемещать курсор; нужен полноэкранный терминал");
   }
   return caps;
 }
@@ -70,7 +70,7 @@ terminal::TerminalCaps LoadCaps() {
 TerminalBackend::TerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
       tcgetattr(STDOUT_FILENO, &shellMode_) != 0) {
-    throw std::runtime_error("standard input and output must be a terminal");
+    throw std::runtime_error("стандартный ввод и вывод должны быть терминалом");
   }
   std::setlocale(LC_CTYPE, "");
   decoder_ = InputDecoder(InputCodeSet::Named(LocaleCodeset()));

@@ -26,8 +26,9 @@ namespace tui {
 class TerminalBackend : public Backend {
  public:
   // Takes the terminal on standard input and output; std::runtime_error
-  // when they are not a terminal, its type is unknown or it cannot address
-  // its cursor. Nothing is written to the terminal before these checks.
+  // (the message in UTF-8) when they are not a terminal, its type is unknown
+  // or it cannot address its cursor. Nothing is written to the terminal
+  // before these checks.
   TerminalBackend();
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;

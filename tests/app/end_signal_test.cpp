@@ -98,7 +98,7 @@ TEST(EndSignal, ChangesAreKeptInARescueFileWhateverDialogIsOpen) {
     ASSERT_EQ(kill(program.Pid(), c.signal), 0);
     program.ExpectEndedBy(c.signal);
     EXPECT_EQ(ReadBytes(folder.Path() / "stderr"),
-              "batchplan: the unsaved changes are in " + std::string(c.rescue) + "\n");
+              "batchplan: несохранённые данные записаны в " + std::string(c.rescue) + "\n");
     EXPECT_EQ(DailyFundIn(c.rescue), std::stod(c.dailyFund));
     EXPECT_EQ(DailyFundIn("sample.dat"), 20);
   }
@@ -118,7 +118,7 @@ TEST(EndSignal, ATerminalThatGoesAwayLeavesTheChangesInARescueFile) {
   for (int i = 0; i < 100 && ReadBytes("stderr").empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  EXPECT_EQ(ReadBytes("stderr"), "batchplan: the unsaved changes are in sample.save.dat\n");
+  EXPECT_EQ(ReadBytes("stderr"), "batchplan: несохранённые данные записаны в sample.save.dat\n");
   EXPECT_EQ(DailyFundIn("sample.save.dat"), 24);
 }
 

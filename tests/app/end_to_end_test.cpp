@@ -110,10 +110,12 @@ TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
     const char* out;  // the start of standard output
     const char* err;  // the start of standard error
   } cases[] = {
-      {"--help", 0, "usage: batchplan [--help | --version]", ""},
+      {"--help", 0, "Вызов: batchplan [--help | --version]\n", ""},
       {"--version", 0, "batchplan 1.", ""},
       {"-x", 2, "", "batchplan: неизвестный параметр \"-x\"\nСправка: batchplan --help\n"},
       {"--help --version", 2, "", "batchplan: неизвестный параметр \"--help\""},
+      // No arguments and no terminal: the screen cannot start.
+      {"", 1, "", "batchplan: стандартный ввод и вывод должны быть терминалом\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

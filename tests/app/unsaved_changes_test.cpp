@@ -295,7 +295,7 @@ TEST_F(UnsavedChangesTest, AnEndRequestKeepsTheChangesInARescueFile) {
         EXPECT_EQ(end.Report(), "");
       } else {
         EXPECT_EQ(end.Report(),
-                  "batchplan: the unsaved changes are in " + std::string(c.rescue) + "\n");
+                  "batchplan: несохранённые данные записаны в " + std::string(c.rescue) + "\n");
       }
     }
     const auto after = std::distance(fs::directory_iterator("."), fs::directory_iterator());

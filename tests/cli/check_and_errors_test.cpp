@@ -131,9 +131,12 @@ TEST(CommandLineErrors, HelpListsEveryCommand) {
   ProgramRunner program;
   const ProgramRun run = program.Run("--help");
   EXPECT_EQ(run.Status, 0);
+  // The options' texts start in one column whatever letters their names have.
   for (const char* command :
-       {"  schedule PLANT.dat", "  calendar PLANT.dat", "  check PLANT.dat", "  plant PLANT.dat",
-        "  show FILE", "--update-hours", "--format FORMAT"}) {
+       {"\n  schedule ФАЙЛ.dat", "\n  calendar ФАЙЛ.dat", "\n  check ФАЙЛ.dat",
+        "\n  plant ФАЙЛ.dat", "\n  show ФАЙЛ\n", "\n  chart ФАЙЛ.dat",
+        "\n      -o ОТЧЁТ              файл отчёта", "\n      --format ВИД          text",
+        "\n      --update-hours        записать", "\n      --days-per-page N     листы"}) {
     EXPECT_NE(run.Out.find(command), std::string::npos) << command;
   }
 }

@@ -86,19 +86,21 @@ TEST(TerminalBackendTest, RefusesWithAMessageAndLeavesTheScreenAlone) {
   struct Case {
     const char* Term;
     bool InputFromNull;
-    const char* Message;
+    const char* Message;  // all of standard error
   };
   const Case cases[] = {
-      {"no-such-terminal", false, "unknown terminal type"},
-      {"", false, "unknown terminal type"},
-      {"dumb", false, "cannot move its cursor"},
-      {"xterm-256color", true, "must be a terminal"},
+      {"no-such-terminal", false, "tui_demo: неизвестный вид терминала; задайте TERM\n"},
+      {"", false, "tui_demo: неизвестный вид терминала; задайте TERM\n"},
+      {"dumb", false,
+       "tui_demo: терминал (TERM=dumb) не может перемещать курсор; нужен полноэкранный "
+       "терминал\n"},
+      {"xterm-256color", true, "tui_demo: стандартный ввод и вывод должны быть терминалом\n"},
   };
   for (const Case& c : cases) {
     DemoRun demo(c.Term, c.InputFromNull, false);
     ASSERT_GT(demo.Pid, 0);
     EXPECT_EQ(demo.Wait(), 1) << c.Term;
-    EXPECT_NE(ReadAll(demo.Errors).find(c.Message), std::string::npos) << c.Term;
+    EXPECT_EQ(ReadAll(demo.Errors), c.Message) << c.Term;
     EXPECT_EQ(ReadAll(demo.Master), "") << c.Term;
   }
 }

@@ -3,9 +3,11 @@
 #include "plant/in_place_number_text.h"
 #include "text/cp866.h"
 
-CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant)
+CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant,
+                               BlockDestination* destination)
     : ReportFile(fileName, Cp866("    КАЛЕНДАРНЫЙ ПЛАН ЗАГРУЗКИ И ВЫПУСКА ПАРТИЙ ПРОДУКЦИИ "),
-                 Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ"), 64),
+                 Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ"), 64,
+                 destination),
       plant_(plant) {}
 
 void CalendarReport::StartProduct(int product) {

@@ -19,15 +19,18 @@
 #include <string>
 #include <string_view>
 
+#include "plant/block_destination.h"
 #include "plant/block_writer_thread.h"
 #include "plant/failure.h"
 #include "plant/text_file.h"
 
 class ReportFile {
  public:
-  // Creates the file and writes the heading.
+  // Creates the file and writes the heading. Given a `destination`, the
+  // blocks go there in place of the file, which is not created; the name
+  // is still the one of the write failure texts.
   ReportFile(std::string_view fileName, std::string_view title, std::string_view columnTitles,
-             int dashCount);
+             int dashCount, BlockDestination* destination = nullptr);
   ~ReportFile();
 
   void ProductSeparator();
@@ -87,8 +90,8 @@ class ReportFile {
   void Take(std::span<char> block);
 
   std::string fileName_;
-  TextFileWriter file_;
-  std::unique_ptr<BlockWriterThread> writer_;  // while the file is open
+  std::unique_ptr<TextFileWriter> file_;  // none when given a destination
+  std::unique_ptr<BlockWriterThread> writer_;  // while the destination is open
   std::string dashes_;
   static constexpr std::size_t kCopyPiece = 16;
   static constexpr std::size_t kShortRowStart = 2 * kCopyPiece;

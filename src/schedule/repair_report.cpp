@@ -22,11 +22,12 @@ const char* EventCode(RepairEvent event) {
 
 }  // namespace
 
-RepairReport::RepairReport(std::string_view fileName, const PlantData& plant)
+RepairReport::RepairReport(std::string_view fileName, const PlantData& plant,
+                           BlockDestination* destination)
     : ReportFile(
           fileName, Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
           Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"),
-          78),
+          78, destination),
       plant_(plant) {}
 
 void RepairReport::StartProduct(int /*product*/) { ProductSeparator(); }

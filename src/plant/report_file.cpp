@@ -3,8 +3,7 @@
 #include <algorithm>
 
 ReportFile::ReportFile(std::string_view fileName, std::string_view title,
-                       std::string_view columnTitles, int dashCount,
-                       BlockDestination* destination)
+                       std::string_view columnTitles, int dashCount, BlockDestination* destination)
     : fileName_(fileName), dashes_(static_cast<std::size_t>(dashCount), '-') {
   if (destination == nullptr) {
     file_ = std::make_unique<TextFileWriter>(fileName, TextFileWriter::Mode::ReplaceSafely);

@@ -90,7 +90,7 @@ class ReportFile {
   void Take(std::span<char> block);
 
   std::string fileName_;
-  std::unique_ptr<TextFileWriter> file_;  // none when given a destination
+  std::unique_ptr<TextFileWriter> file_;       // none when given a destination
   std::unique_ptr<BlockWriterThread> writer_;  // while the destination is open
   std::string dashes_;
   static constexpr std::size_t kCopyPiece = 16;

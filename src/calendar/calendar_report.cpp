@@ -16,13 +16,13 @@ void CalendarReport::StartProduct(int product) {
 }
 
 void CalendarReport::BatchRow(const CalendarBatchRow& batch) {
-  char* out = PutIntegerText(NewRow(), batch.Batch, 5);
+  char* out = PutIntegerText<5>(NewRow(), batch.Batch);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText<2>(out, batch.LoadTime, 8);
+  out = PutFixedText<2, 8>(out, batch.LoadTime);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText<1>(out, batch.LoadDay, 6);
+  out = PutFixedText<1, 6>(out, batch.LoadDay);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText<2>(out, batch.ReleaseTime, 8);
+  out = PutFixedText<2, 8>(out, batch.ReleaseTime);
   out = Put(out, kColumnSeparator);
-  EndRow(PutFixedText<1>(out, batch.ReleaseDay, 6));
+  EndRow(PutFixedText<1, 6>(out, batch.ReleaseDay));
 }

@@ -37,13 +37,13 @@ void RepairReport::StartEventRows(int apparatus, int product) {
 }
 
 void RepairReport::EventRow(const RepairEventRow& event) {
-  char* out = PutIntegerText(NewRow(), event.Batch, 5);
+  char* out = PutIntegerText<5>(NewRow(), event.Batch);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText<2>(out, event.RunHours, 8);
+  out = PutFixedText<2, 8>(out, event.RunHours);
   out = Put(out, std::string_view(EventCode(event.Event), kEventCodeLength));
-  out = PutFixedText<2>(out, event.ReleaseTime, 8);
+  out = PutFixedText<2, 8>(out, event.ReleaseTime);
   out = Put(out, kColumnSeparator);
-  EndRow(PutFixedText<1>(out, event.ReleaseDay, 6));
+  EndRow(PutFixedText<1, 6>(out, event.ReleaseDay));
 }
 
 void RepairReport::PlanComplete(const PlantData& plant) {
@@ -55,6 +55,6 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line(std::string(25, '-'));
   for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
     StartRows({plant.ApparatusNames[apparatus]});
-    EndRow(PutFixedText<2>(NewRow(), plant.Apparatus[apparatus].RunHours, 8));
+    EndRow(PutFixedText<2, 8>(NewRow(), plant.Apparatus[apparatus].RunHours));
   }
 }

@@ -105,14 +105,15 @@ template <int Decimals>
   return true;
 }
 
-// Writes the point and the `Decimals` digits of `decimals` ending before
-// `end`; where they begin.
+// Writes the point and the `Decimals` digits of `decimals` (below
+// 10^Decimals) ending before `end`; where they begin. What is left for the
+// last pair or the odd digit needs no remainder.
 template <int Decimals>
 [[gnu::always_inline]] inline char* DecimalsBackwards(char* end, std::uint32_t decimals) {
   char* begin = end;
   for (int place = 0; place + 2 <= Decimals; place += 2, decimals /= 100)
-    begin = PairBackwards(begin, decimals % 100);
-  if constexpr (Decimals % 2 != 0) *--begin = static_cast<char>('0' + decimals % 10);
+    begin = PairBackwards(begin, place + 2 == Decimals ? decimals : decimals % 100);
+  if constexpr (Decimals % 2 != 0) *--begin = static_cast<char>('0' + decimals);
   *--begin = '.';
   return begin;
 }

@@ -5,20 +5,13 @@
 
 namespace {
 
-// The event's code with the separators around it, all of one length so that
-// a row copies it in one fixed piece.
+// The event's code with the separators around it, by the event's number,
+// all of one length so that a row copies it in one fixed piece.
 constexpr std::size_t kEventCodeLength = sizeof " |  TO  | " - 1;
-const char* EventCode(RepairEvent event) {
-  switch (event) {
-    case RepairEvent::Service:
-      return " |  TO  | ";
-    case RepairEvent::CurrentRepair:
-      return " |  TP  | ";
-    case RepairEvent::CapitalRepair:
-      return " |  KP  | ";
-  }
-  return "          ";
-}
+constexpr const char* kEventCodes[] = {" |  TO  | ", " |  TP  | ", " |  KP  | "};
+static_assert(static_cast<int>(RepairEvent::Service) == 0 &&
+              static_cast<int>(RepairEvent::CurrentRepair) == 1 &&
+              static_cast<int>(RepairEvent::CapitalRepair) == 2);
 
 }  // namespace
 
@@ -40,7 +33,7 @@ void RepairReport::EventRow(const RepairEventRow& event) {
   char* out = PutIntegerText<5>(NewRow(), event.Batch);
   out = Put(out, kColumnSeparator);
   out = PutFixedText<2, 8>(out, event.RunHours);
-  out = Put(out, std::string_view(EventCode(event.Event), kEventCodeLength));
+  out = Put(out, std::string_view(kEventCodes[static_cast<int>(event.Event)], kEventCodeLength));
   out = PutFixedText<2, 8>(out, event.ReleaseTime);
   out = Put(out, kColumnSeparator);
   EndRow(PutFixedText<1, 6>(out, event.ReleaseDay));

@@ -84,22 +84,22 @@ inline char* DigitsBackwards(char* end, std::uint32_t value) {
   return end;
 }
 
-// The units of |x| in steps of 10^-Decimals, rounded, for the common case: a
-// finite magnitude whose scaled value lies away from a rounding half; false
-// where the digit rule must decide, and for infinities and NaN.
+// The units of `magnitude` (|x|) in steps of 10^-Decimals, rounded, for the
+// common case: a finite magnitude whose scaled value lies away from a
+// rounding half; false where the digit rule must decide, and for
+// infinities and NaN.
 template <int Decimals>
-[[gnu::always_inline]] inline bool FastUnits(Real x, std::uint32_t& units) {
+[[gnu::always_inline]] inline bool FastUnits(Real magnitude, std::uint32_t& units) {
   static_assert(Decimals >= 0 && Decimals <= kFastDecimals);
-  const double scaled = std::fabs(x) * kPowersOfTen[Decimals];
+  const double scaled = magnitude * kPowersOfTen[Decimals];
   if (!(scaled < kFastScaledLimit)) return false;
   units = static_cast<std::uint32_t>(scaled);
   const double fraction = scaled - units;  // exact below 2^52
   // Near a half only within the margin at the largest value taken: one
   // comparison decides almost every number.
   const double fromHalf = std::fabs(fraction - 0.5);
-  if (fromHalf <= kFastHalfMargin * kFastScaledLimit && fraction != 0.5 &&
-      fromHalf <= kFastHalfMargin * scaled) {
-    return false;
+  if (fromHalf <= kFastHalfMargin * kFastScaledLimit) [[unlikely]] {
+    if (fraction != 0.5 && fromHalf <= kFastHalfMargin * scaled) return false;
   }
   units += fraction >= 0.5 ? 1 : 0;
   return true;
@@ -124,7 +124,7 @@ template <int Decimals>
 template <int Decimals>
 [[gnu::always_inline]] inline char* PutFastFixedText(char* out, Real x, int width) {
   std::uint32_t units = 0;
-  if (!FastUnits<Decimals>(x, units)) return nullptr;
+  if (!FastUnits<Decimals>(std::fabs(x), units)) return nullptr;
   constexpr auto kScale = static_cast<std::uint32_t>(kPowersOfTen[Decimals]);
   const std::uint32_t whole = units / kScale;
 
@@ -173,8 +173,8 @@ inline std::uint32_t FourCharacters(const FourDigitTable& table, std::uint32_t n
 }
 
 // Writes `whole` (below 10^8) right-aligned in at least `Width` places (at
-// most 8), as one word of eight characters from two table entries, the
-// leading zeros blanks; the end of its digits. Eight bytes are written,
+// most 8), as one word of eight characters from one or two table entries,
+// the leading zeros blanks; the end of its digits. Eight bytes are written,
 // those past the end to be overwritten. The length comes from comparisons
 // that branch, not from the digits, so that the place of what follows is
 // known before they are.
@@ -190,11 +190,16 @@ template <int Width>
   } else {
     shown = DigitCount(whole);
   }
-  const std::uint32_t high = whole / 10000;
-  const std::uint32_t low = whole - high * 10000;
-  constexpr std::uint32_t kFourBlanks = 0x20202020;
-  const std::uint64_t first = high != 0 ? FourCharacters(kFourDigitsBlanked, high) : kFourBlanks;
-  const std::uint64_t second = FourCharacters(high != 0 ? kFourDigits : kFourDigitsBlanked, low);
+  // The first four characters and the last four.
+  std::uint64_t first = 0x20202020;
+  std::uint64_t second = 0;
+  if (whole < 10000) {
+    second = FourCharacters(kFourDigitsBlanked, whole);
+  } else {
+    const std::uint32_t high = whole / 10000;
+    first = FourCharacters(kFourDigitsBlanked, high);
+    second = FourCharacters(kFourDigits, whole - high * 10000);
+  }
   // The last `shown` of the eight characters first.
   const int dropped = 8 * (8 - shown);
   std::uint64_t text = 0;
@@ -215,9 +220,13 @@ template <int Decimals, int Width>
 [[gnu::always_inline]] inline char* PutFixedText(char* out, Real x) {
   constexpr int kFractionLength = Decimals > 0 ? Decimals + 1 : 0;
   constexpr auto kScale = static_cast<std::uint32_t>(in_place::kPowersOfTen[Decimals]);
+  // Whether the units that FastUnits takes may have a whole part of more
+  // than eight digits.
+  constexpr bool kWholeMayOverflow =
+      in_place::kFastScaledLimit / kScale > in_place::kEightDigitLimit;
   std::uint32_t units = 0;
   if (!(x >= 0) || !in_place::FastUnits<Decimals>(x, units) ||
-      units / kScale >= in_place::kEightDigitLimit) {
+      (kWholeMayOverflow && units / kScale >= in_place::kEightDigitLimit)) {
     return PutFixedText(out, x, Width, Decimals);
   }
   const std::uint32_t whole = units / kScale;

@@ -172,6 +172,28 @@ inline std::uint32_t FourCharacters(const FourDigitTable& table, std::uint32_t n
   return characters;
 }
 
+// The point and the `Decimals` digits (at most 3) of every number below
+// 10^Decimals, each in four bytes, written as one piece.
+template <int Decimals>
+struct PointAndDecimalsTable {
+  static_assert(Decimals >= 1 && Decimals <= 3);
+  char Text[kPowersOfTen8[Decimals]][4];
+};
+template <int Decimals>
+constexpr PointAndDecimalsTable<Decimals> MakePointAndDecimalsTable() {
+  PointAndDecimalsTable<Decimals> table{};
+  for (std::uint32_t n = 0; n < kPowersOfTen8[Decimals]; ++n) {
+    table.Text[n][0] = '.';
+    std::uint32_t rest = n;
+    for (int place = Decimals; place >= 1; --place, rest /= 10)
+      table.Text[n][place] = static_cast<char>('0' + rest % 10);
+  }
+  return table;
+}
+template <int Decimals>
+inline constexpr PointAndDecimalsTable<Decimals> kPointAndDecimals =
+    MakePointAndDecimalsTable<Decimals>();
+
 // Writes `whole` (below 10^8) right-aligned in at least `Width` places (at
 // most 8), as one word of eight characters from one or two table entries,
 // the leading zeros blanks; the end of its digits. Eight bytes are written,
@@ -215,7 +237,8 @@ template <int Width>
 
 // PutFixedText with the decimals and the width fixed when compiling: a
 // number that is not negative with a whole part below 10^8 as one word of
-// digits (PutWholeDigits), the others by PutFixedText.
+// digits (PutWholeDigits) and the decimals (at most 3) from a table, the
+// others by PutFixedText.
 template <int Decimals, int Width>
 [[gnu::always_inline]] inline char* PutFixedText(char* out, Real x) {
   constexpr int kFractionLength = Decimals > 0 ? Decimals + 1 : 0;
@@ -231,9 +254,12 @@ template <int Decimals, int Width>
   }
   const std::uint32_t whole = units / kScale;
   char* const end = in_place::PutWholeDigits<Width - kFractionLength>(out, whole);
-  if constexpr (Decimals == 0) return end;
-  in_place::DecimalsBackwards<Decimals>(end + kFractionLength, units - whole * kScale);
-  return end + kFractionLength;
+  if constexpr (Decimals == 0) {
+    return end;
+  } else {
+    std::memcpy(end, in_place::kPointAndDecimals<Decimals>.Text[units - whole * kScale], 4);
+    return end + kFractionLength;
+  }
 }
 
 inline char* PutIntegerText(char* out, std::int32_t n, int width) {

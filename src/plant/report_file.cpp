@@ -31,6 +31,7 @@ void ReportFile::Take(std::span<char> block) {
   block_ = block.data();
   next_ = block_;
   blockEnd_ = block_ + block.size();
+  PlaceLastRowStart();
 }
 
 void ReportFile::NextBlock() {
@@ -65,6 +66,7 @@ void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
                    : pieces <= 2 * kShortRowStart ? 2 * kShortRowStart
                                                   : pieces,
                    ' ');
+  PlaceLastRowStart();
 }
 
 Failure ReportFile::Close() {

@@ -60,7 +60,7 @@ class ReportFile {
   // A new row in the block, its first columns written: the place for the
   // rest, with room for kRowRoom bytes. EndRow ends it with CR LF at `end`.
   char* NewRow() {
-    if (static_cast<std::size_t>(blockEnd_ - next_) < rowStart_.size() + kRowRoom + 2) NextBlock();
+    if (next_ > lastRowStart_) NextBlock();
     // In fixed pieces, which the compiler copies without a call, and the
     // usual short columns in one piece without a loop; the padding written
     // past the columns is overwritten by the row's rest.
@@ -101,6 +101,10 @@ class ReportFile {
   char* block_ = nullptr;
   char* next_ = nullptr;
   char* blockEnd_ = nullptr;
+  // The last place in the block where a row of the run fits, with room
+  // for kRowRoom bytes after its first columns and the line end.
+  char* lastRowStart_ = nullptr;
+  void PlaceLastRowStart() { lastRowStart_ = blockEnd_ - (rowStart_.size() + kRowRoom + 2); }
   // A block to fill while the file could not be created: rows go nowhere.
   std::unique_ptr<char[]> spare_;
 };

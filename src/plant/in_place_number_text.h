@@ -3,6 +3,8 @@
 // digits backwards from its end), and with the decimals known when compiling
 // a row's formatter holds no loop over them and no call. The characters are
 // those of FixedText and IntegerText; number_text.cpp builds those on these.
+// The report rows use the forms whose width is fixed too, which write the
+// usual numbers as whole words of characters from tables.
 #pragma once
 
 #include <algorithm>

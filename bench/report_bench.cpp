@@ -6,9 +6,22 @@
 // the name. Without events the same plant measures the calculation itself,
 // in batch steps per second.
 //
-// Reports refuse special files such as /dev/null: the cost of the rows
-// without the disk is the CPU time of the calculating thread, which the
-// writer thread relieves of the writing (the AllThreads variant counts both).
+// What each measures:
+// - RepairReportToFile: the wall time of the report to a file in the
+//   temporary folder (created, written, synced and renamed), beside
+//   BlockWritesToFile and SyncedBlockWritesToFile, the same bytes in 1 MiB
+//   blocks, plain and synced and renamed as a report is.
+// - RepairReportToFile_AllThreads: the same report, the CPU time of the
+//   whole process (calculation, formatting and the writer thread's system
+//   calls that copy the bytes to the file system).
+// - RepairReportToNowhere, CalendarPlanToNowhere: the real report sinks
+//   and block writer thread, with the blocks handed to a destination that
+//   keeps none in place of the file (reports refuse special files such as
+//   /dev/null): the CPU time of the whole process, all threads, for the rows
+//   when the bytes go nowhere; cpu_per_row is that time per row.
+// - SmallRepairReportToFile: the peak memory of a small report.
+// - RepairCalculationWithoutEvents: the calculation alone, no rows.
+// - CalendarPlanToFile: the wall time of the calendar plan to a file.
 //
 // The machine is shared: run the report and the block writes in turns,
 //   report_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
@@ -22,14 +35,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "calendar/calendar_plan.h"
+#include "calendar/calendar_report.h"
 #include "largest_plant.h"
+#include "plant/block_destination.h"
 #include "plant/plant_data.h"
+#include "schedule/repair_report.h"
 #include "schedule/repair_schedule.h"
 
 namespace {
@@ -137,6 +155,48 @@ void BM_SyncedBlockWritesToFile(benchmark::State& state) {
   WriteBlocks(state, TemporaryReport(), true);
 }
 
+// Takes the blocks of a report and keeps none: the bytes go nowhere.
+class DiscardedBlocks : public BlockDestination {
+ public:
+  bool WriteBlock(std::string_view block) override {
+    benchmark::DoNotOptimize(block.data());
+    return true;
+  }
+};
+
+// The CPU time per row, of the process when it measures that.
+void CountCpuPerRow(benchmark::State& state, std::int64_t rows) {
+  state.counters["cpu_per_row"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+void BM_RepairReportToNowhere(benchmark::State& state) {
+  const PlantData plant = LargestPlant(true);
+  DiscardedBlocks nowhere;
+  for (auto _ : state) {
+    PlantData working = plant;
+    RepairReport report(TemporaryReport(), working, &nowhere);
+    if (PlanRepairs(working, report) || report.Close()) state.SkipWithError("report failed");
+  }
+  const std::int64_t rows = std::int64_t{kMaxProducts} * kMaxApparatus * kBatches;
+  state.SetItemsProcessed(state.iterations() * rows);
+  CountCpuPerRow(state, rows);
+  CountPeakMemory(state);
+}
+
+void BM_CalendarPlanToNowhere(benchmark::State& state) {
+  const PlantData plant = LargestPlant(false);
+  DiscardedBlocks nowhere;
+  for (auto _ : state) {
+    CalendarReport report(TemporaryReport(), plant, &nowhere);
+    if (PlanCalendar(plant, report) || report.Close()) state.SkipWithError("report failed");
+  }
+  const std::int64_t rows = std::int64_t{kMaxProducts} * kBatches;
+  state.SetItemsProcessed(state.iterations() * rows);
+  CountCpuPerRow(state, rows);
+}
+
 // Takes the rows of the repair calculation and keeps none: the calculation
 // alone, without a report file (which is synced to the disk when closed).
 class DroppedRows : public RepairRows {
@@ -183,5 +243,7 @@ BENCHMARK(BM_RepairReportToFile)
 BENCHMARK(BM_SmallRepairReportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepairCalculationWithoutEvents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CalendarPlanToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairReportToNowhere)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_CalendarPlanToNowhere)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -2,11 +2,15 @@
 // whose text forms they accept again. The scientific form is a fixed point
 // (the form of the number read back is the same form); the fixed form is
 // one from its first reading on, as "-0.00" (a tiny negative) reads as 0.
+// The report rows' forms of fixed width write the characters of the fixed
+// form.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "plant/in_place_number_text.h"
 #include "plant/number_text.h"
 
 namespace {
@@ -35,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRealForm(FixedText(real.Value, 8, 2));
     const std::string fixed = FixedText(ParseReal(FixedText(real.Value, 8, 2)).Value, 8, 2);
     Check(FixedText(ParseReal(fixed).Value, 8, 2) == fixed);
+    char row[8 + kNumberTextRoom];
+    Check(std::string_view(row, PutFixedText<2, 8>(row, real.Value)) ==
+          FixedText(real.Value, 8, 2));
+    Check(std::string_view(row, PutFixedText<1, 6>(row, real.Value)) ==
+          FixedText(real.Value, 6, 1));
   } else {
     Check(real.Value == 0);
     Check(real.ErrorPosition >= 1 && static_cast<std::size_t>(real.ErrorPosition) <= size + 1);

@@ -11,8 +11,10 @@
 
 class CalendarReport : public ReportFile, public CalendarRows {
  public:
-  // Creates the file and writes the heading; names come from `plant`.
-  CalendarReport(std::string_view fileName, const PlantData& plant);
+  // Creates the file and writes the heading; names come from `plant`. Given
+  // a `destination`, the blocks go there in place of the file (ReportFile).
+  CalendarReport(std::string_view fileName, const PlantData& plant,
+                 BlockDestination* destination = nullptr);
 
   void StartProduct(int product) override;
   void BatchRow(const CalendarBatchRow& row) override;

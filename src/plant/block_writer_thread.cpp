@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-BlockWriterThread::BlockWriterThread(TextFileWriter& file)
-    : file_(file),
+BlockWriterThread::BlockWriterThread(BlockDestination& destination)
+    : destination_(destination),
       storage_(std::make_unique_for_overwrite<char[]>(kBlockSize * kBlockCount)),
       current_(storage_.get()) {
   for (std::size_t block = 1; block < kBlockCount; ++block)
@@ -48,10 +48,8 @@ void BlockWriterThread::WriteQueued() {
     const Filled block = toWrite_.front();
     toWrite_.pop_front();
     lock.unlock();
-    if (!Failed()) {
-      file_.WriteBlock(std::string_view(block.Bytes, block.Used));
-      if (file_.PendingIoError() != 0) failed_.store(true, std::memory_order_relaxed);
-    }
+    if (!Failed() && !destination_.WriteBlock(std::string_view(block.Bytes, block.Used)))
+      failed_.store(true, std::memory_order_relaxed);
     lock.lock();
     free_.push_back(block.Bytes);
     freed_.notify_one();

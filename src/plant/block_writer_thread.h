@@ -1,6 +1,6 @@
 // Writing a long text in whole blocks on a thread of its own: the caller
 // fills one block while the blocks filled before go to the file, in order,
-// through a TextFileWriter. A few blocks of a fixed size take turns, so the
+// to a BlockDestination (a TextFileWriter). A few blocks of a fixed size take turns, so the
 // memory used stays the same however long the text grows. After the first
 // failed write the thread writes nothing more and Failed() says so; the
 // caller goes on filling blocks that are dropped until it looks.
@@ -16,15 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include "plant/text_file.h"
+#include "plant/block_destination.h"
 
 class BlockWriterThread {
  public:
   static constexpr std::size_t kBlockSize = 256 * 1024;
   static constexpr std::size_t kBlockCount = 4;
 
-  // Starts the thread writing into `file`, which outlives it.
-  explicit BlockWriterThread(TextFileWriter& file);
+  // Starts the thread writing into `destination`, which outlives it.
+  explicit BlockWriterThread(BlockDestination& destination);
   // Finish() unless it ran.
   ~BlockWriterThread();
   BlockWriterThread(const BlockWriterThread&) = delete;
@@ -39,7 +39,7 @@ class BlockWriterThread {
   // is written and ends the thread.
   void Finish(std::size_t used);
 
-  // A write has failed (the file's pending error says which).
+  // A write has failed (a file's pending error says which).
   bool Failed() const { return failed_.load(std::memory_order_relaxed); }
 
  private:
@@ -50,7 +50,7 @@ class BlockWriterThread {
   void Queue(std::size_t used);
   void WriteQueued();
 
-  TextFileWriter& file_;
+  BlockDestination& destination_;
   std::unique_ptr<char[]> storage_;
   char* current_ = nullptr;
   std::mutex mutex_;

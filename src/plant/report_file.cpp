@@ -3,12 +3,14 @@
 #include <algorithm>
 
 ReportFile::ReportFile(std::string_view fileName, std::string_view title,
-                       std::string_view columnTitles, int dashCount)
-    : fileName_(fileName),
-      file_(fileName, TextFileWriter::Mode::ReplaceSafely),
-      dashes_(static_cast<std::size_t>(dashCount), '-') {
-  if (file_.IsOpen()) {
-    writer_ = std::make_unique<BlockWriterThread>(file_);
+                       std::string_view columnTitles, int dashCount, BlockDestination* destination)
+    : fileName_(fileName), dashes_(static_cast<std::size_t>(dashCount), '-') {
+  if (destination == nullptr) {
+    file_ = std::make_unique<TextFileWriter>(fileName, TextFileWriter::Mode::ReplaceSafely);
+    if (file_->IsOpen()) destination = file_.get();
+  }
+  if (destination != nullptr) {
+    writer_ = std::make_unique<BlockWriterThread>(*destination);
     Take(writer_->Block());
   } else {
     spare_ = std::make_unique_for_overwrite<char[]>(BlockWriterThread::kBlockSize);
@@ -29,6 +31,7 @@ void ReportFile::Take(std::span<char> block) {
   block_ = block.data();
   next_ = block_;
   blockEnd_ = block_ + block.size();
+  PlaceLastRowStart();
 }
 
 void ReportFile::NextBlock() {
@@ -63,13 +66,16 @@ void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
                    : pieces <= 2 * kShortRowStart ? 2 * kShortRowStart
                                                   : pieces,
                    ' ');
+  PlaceLastRowStart();
 }
 
 Failure ReportFile::Close() {
+  bool written = true;
   if (writer_) {
     writer_->Finish(static_cast<std::size_t>(next_ - block_));
+    written = !writer_->Failed();
     writer_.reset();
   }
-  if (file_.Close()) return std::nullopt;
+  if (file_ ? file_->Close() : written) return std::nullopt;
   return Fault{FaultKind::WriteFile, std::string(fileName_)};
 }

@@ -19,15 +19,18 @@
 #include <string>
 #include <string_view>
 
+#include "plant/block_destination.h"
 #include "plant/block_writer_thread.h"
 #include "plant/failure.h"
 #include "plant/text_file.h"
 
 class ReportFile {
  public:
-  // Creates the file and writes the heading.
+  // Creates the file and writes the heading. Given a `destination`, the
+  // blocks go there in place of the file, which is not created; the name
+  // is still the one of the write failure texts.
   ReportFile(std::string_view fileName, std::string_view title, std::string_view columnTitles,
-             int dashCount);
+             int dashCount, BlockDestination* destination = nullptr);
   ~ReportFile();
 
   void ProductSeparator();
@@ -57,7 +60,7 @@ class ReportFile {
   // A new row in the block, its first columns written: the place for the
   // rest, with room for kRowRoom bytes. EndRow ends it with CR LF at `end`.
   char* NewRow() {
-    if (static_cast<std::size_t>(blockEnd_ - next_) < rowStart_.size() + kRowRoom + 2) NextBlock();
+    if (next_ > lastRowStart_) NextBlock();
     // In fixed pieces, which the compiler copies without a call, and the
     // usual short columns in one piece without a loop; the padding written
     // past the columns is overwritten by the row's rest.
@@ -87,8 +90,8 @@ class ReportFile {
   void Take(std::span<char> block);
 
   std::string fileName_;
-  TextFileWriter file_;
-  std::unique_ptr<BlockWriterThread> writer_;  // while the file is open
+  std::unique_ptr<TextFileWriter> file_;       // none when given a destination
+  std::unique_ptr<BlockWriterThread> writer_;  // while the destination is open
   std::string dashes_;
   static constexpr std::size_t kCopyPiece = 16;
   static constexpr std::size_t kShortRowStart = 2 * kCopyPiece;
@@ -98,6 +101,10 @@ class ReportFile {
   char* block_ = nullptr;
   char* next_ = nullptr;
   char* blockEnd_ = nullptr;
+  // The last place in the block where a row of the run fits, with room
+  // for kRowRoom bytes after its first columns and the line end.
+  char* lastRowStart_ = nullptr;
+  void PlaceLastRowStart() { lastRowStart_ = blockEnd_ - (rowStart_.size() + kRowRoom + 2); }
   // A block to fill while the file could not be created: rows go nowhere.
   std::unique_ptr<char[]> spare_;
 };

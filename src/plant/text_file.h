@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "plant/block_destination.h"
 #include "plant/real.h"
 
 // Pending error codes, as the run time numbers them.
@@ -61,7 +62,7 @@ class TextFileReader {
 std::int32_t ReadInteger(TextFileReader& file);
 Real ReadReal(TextFileReader& file);
 
-class TextFileWriter {
+class TextFileWriter : public BlockDestination {
  public:
   // Either way only a regular file or a new name is written; anything else
   // fails at the opening with kIoAccessDenied.
@@ -81,7 +82,7 @@ class TextFileWriter {
   };
   TextFileWriter(std::string_view fileName, Mode mode = Mode::Replace);
   // Closes the file; an unfinished safe replacement is discarded.
-  ~TextFileWriter();
+  ~TextFileWriter() override;
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
@@ -91,8 +92,8 @@ class TextFileWriter {
   void EndLine();                         // CR LF
   void WriteLine(std::string_view text);  // the text and CR LF
   // Writes a whole block straight to the file, after what the buffer holds:
-  // for a writer that fills its own blocks.
-  void WriteBlock(std::string_view block);
+  // for a writer that fills its own blocks. False while an error is pending.
+  bool WriteBlock(std::string_view block) override;
   // Flushes and closes; false, with the pending error set, when the file
   // could not be created, written or closed. A safe replacement then leaves
   // the old file as it was and nothing else behind.

@@ -259,14 +259,15 @@ void TextFileWriter::Write(std::string_view text) {
   state.Used += text.size();
 }
 
-void TextFileWriter::WriteBlock(std::string_view block) {
+bool TextFileWriter::WriteBlock(std::string_view block) {
   State& state = *state_;
   if (state.PendingError != 0 || state.Descriptor < 0) {
     state.TextLost = true;
-    return;
+    return false;
   }
   state.Flush();
   state.WriteOut(block.data(), block.size());
+  return state.PendingError == 0;
 }
 
 void TextFileWriter::Write(char byte) { Write(std::string_view(&byte, 1)); }

@@ -5,28 +5,22 @@
 
 namespace {
 
-// The event's code with the separators around it, all of one length so that
-// a row copies it in one fixed piece.
+// The event's code with the separators around it, by the event's number,
+// all of one length so that a row copies it in one fixed piece.
 constexpr std::size_t kEventCodeLength = sizeof " |  TO  | " - 1;
-const char* EventCode(RepairEvent event) {
-  switch (event) {
-    case RepairEvent::Service:
-      return " |  TO  | ";
-    case RepairEvent::CurrentRepair:
-      return " |  TP  | ";
-    case RepairEvent::CapitalRepair:
-      return " |  KP  | ";
-  }
-  return "          ";
-}
+constexpr const char* kEventCodes[] = {" |  TO  | ", " |  TP  | ", " |  KP  | "};
+static_assert(static_cast<int>(RepairEvent::Service) == 0 &&
+              static_cast<int>(RepairEvent::CurrentRepair) == 1 &&
+              static_cast<int>(RepairEvent::CapitalRepair) == 2);
 
 }  // namespace
 
-RepairReport::RepairReport(std::string_view fileName, const PlantData& plant)
+RepairReport::RepairReport(std::string_view fileName, const PlantData& plant,
+                           BlockDestination* destination)
     : ReportFile(
           fileName, Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
           Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"),
-          78),
+          78, destination),
       plant_(plant) {}
 
 void RepairReport::StartProduct(int /*product*/) { ProductSeparator(); }
@@ -36,13 +30,13 @@ void RepairReport::StartEventRows(int apparatus, int product) {
 }
 
 void RepairReport::EventRow(const RepairEventRow& event) {
-  char* out = PutIntegerText(NewRow(), event.Batch, 5);
+  char* out = PutIntegerText<5>(NewRow(), event.Batch);
   out = Put(out, kColumnSeparator);
-  out = PutFixedText<2>(out, event.RunHours, 8);
-  out = Put(out, std::string_view(EventCode(event.Event), kEventCodeLength));
-  out = PutFixedText<2>(out, event.ReleaseTime, 8);
+  out = PutFixedText<2, 8>(out, event.RunHours);
+  out = Put(out, std::string_view(kEventCodes[static_cast<int>(event.Event)], kEventCodeLength));
+  out = PutFixedText<2, 8>(out, event.ReleaseTime);
   out = Put(out, kColumnSeparator);
-  EndRow(PutFixedText<1>(out, event.ReleaseDay, 6));
+  EndRow(PutFixedText<1, 6>(out, event.ReleaseDay));
 }
 
 void RepairReport::PlanComplete(const PlantData& plant) {
@@ -54,6 +48,6 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line(std::string(25, '-'));
   for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
     StartRows({plant.ApparatusNames[apparatus]});
-    EndRow(PutFixedText<2>(NewRow(), plant.Apparatus[apparatus].RunHours, 8));
+    EndRow(PutFixedText<2, 8>(NewRow(), plant.Apparatus[apparatus].RunHours));
   }
 }

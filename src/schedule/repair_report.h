@@ -12,8 +12,10 @@
 
 class RepairReport : public ReportFile, public RepairRows {
  public:
-  // Creates the file and writes the heading; names come from `plant`.
-  RepairReport(std::string_view fileName, const PlantData& plant);
+  // Creates the file and writes the heading; names come from `plant`. Given
+  // a `destination`, the blocks go there in place of the file (ReportFile).
+  RepairReport(std::string_view fileName, const PlantData& plant,
+               BlockDestination* destination = nullptr);
 
   void StartProduct(int product) override;
   void StartEventRows(int apparatus, int product) override;

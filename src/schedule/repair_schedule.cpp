@@ -73,6 +73,7 @@ class RepairCalculation {
 
     const WorkMode mode = WorkModeOf(record);
     const Real workTime = record.WorkTime[product];
+    Real& done = Done(apparatus);
     for (int batch = 1; batch <= timeLine_.BatchCount(); ++batch) {
       if (!ticker_.Step()) {
         stopped_ = true;
@@ -92,20 +93,27 @@ class RepairCalculation {
                                        ? 1
                                        : static_cast<std::int16_t>(values_.RotationPosition + 1);
       }
-      if (const std::optional<RepairEvent> event = DueEvent(apparatus)) {
-        if (Failure failure = ReportEvent(product, apparatus, batch, *event)) return failure;
-        ApplyEvent(apparatus, *event);
+      if (const std::optional<RepairEvent> event = DueEvent(record, done)) {
+        if (Failure failure = ReportEvent(product, apparatus, batch, record.RunHours, *event))
+          return failure;
+        ApplyEvent(record, done, *event);
       }
     }
     return std::nullopt;
   }
 
+  // The thresholds of an apparatus already accounted: its maintenance
+  // intervals when it has services, else its repair periods.
+  Real& Done(int apparatus) {
+    return plant_.Apparatus[apparatus].ServiceInterval != 0 ? values_.ServicesDone[apparatus]
+                                                            : values_.PeriodsDone[apparatus];
+  }
+
   // The event whose threshold the running hours of the apparatus have reached,
-  // at most one per batch; the equal value counts.
-  std::optional<RepairEvent> DueEvent(int apparatus) const {
-    const ApparatusRecord& record = plant_.Apparatus[apparatus];
+  // at most one per batch (`done`: its Done); the equal value counts.
+  std::optional<RepairEvent> DueEvent(const ApparatusRecord& record, Real done) const {
+    const Real next = done + 1;
     if (record.ServiceInterval != 0) {
-      const Real next = values_.ServicesDone[apparatus] + 1;
       if (record.RunHours < next * record.ServiceInterval) return std::nullopt;
       if (!IsWholeQuotient(next / values_.ServicesPerPeriod)) return RepairEvent::Service;
       if (!IsWholeQuotient(next / (values_.PeriodsPerCycle * values_.ServicesPerPeriod))) {
@@ -113,29 +121,26 @@ class RepairCalculation {
       }
       return RepairEvent::CapitalRepair;
     }
-    const Real next = values_.PeriodsDone[apparatus] + 1;
     if (record.RunHours < next * record.RepairPeriod) return std::nullopt;
     if (!IsWholeQuotient(next / values_.PeriodsPerCycle)) return RepairEvent::CurrentRepair;
     return RepairEvent::CapitalRepair;
   }
 
   // The row shows the running hours reached, before a capital repair resets them.
-  Failure ReportEvent(int product, int apparatus, int batch, RepairEvent event) {
+  Failure ReportEvent(int product, int apparatus, int batch, Real runHours, RepairEvent event) {
     if (Failure failure = timeLine_.CheckDailyFund()) return failure;
     rows_.EventRow({.Apparatus = apparatus,
                     .Product = product,
                     .Batch = static_cast<std::int16_t>(batch),
-                    .RunHours = plant_.Apparatus[apparatus].RunHours,
+                    .RunHours = runHours,
                     .Event = event,
                     .ReleaseTime = values_.ReleaseTime,
                     .ReleaseDay = timeLine_.InDays(values_.ReleaseTime)});
     return rows_.Stopped();
   }
 
-  void ApplyEvent(int apparatus, RepairEvent event) {
-    ApparatusRecord& record = plant_.Apparatus[apparatus];
-    Real& done = record.ServiceInterval != 0 ? values_.ServicesDone[apparatus]
-                                             : values_.PeriodsDone[apparatus];
+  // `done`: the apparatus's Done.
+  static void ApplyEvent(ApparatusRecord& record, Real& done, RepairEvent event) {
     if (event == RepairEvent::CapitalRepair) {
       done = 0;
       record.RunHours = 0;

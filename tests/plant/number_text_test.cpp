@@ -116,13 +116,46 @@ TEST(FixedText, MatchesTheDigitRuleEverywhere) {
       ASSERT_EQ(FixedText(value, 8, decimals), text)
           << std::hexfloat << value << " decimals " << decimals;
     }
-    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<2>(out, x, 8); }),
+    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<2, 8>(out, x); }),
               FixedTextByDigits(value, 8, 2))
         << std::hexfloat << value;
-    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<1>(out, x, 6); }),
+    ASSERT_EQ(inPlace(value, [](char* out, Real x) { return PutFixedText<1, 6>(out, x); }),
               FixedTextByDigits(value, 6, 1))
         << std::hexfloat << value;
   }
+}
+
+// The report rows' forms with the width fixed when compiling write one word
+// of digits: the same characters as FixedText and IntegerText for every
+// number of cents and every day to a tenth up to 20000 (every text length
+// and blank count of the width), at each power of ten and its neighbours up
+// to 10^10 (a whole part of 1 to 11 digits, past the word's eight), and for
+// every batch number and the integers beyond the word.
+TEST(NumberText, FixedWidthFormsMatchFixedText) {
+  std::vector<Real> values;
+  for (int cents = 0; cents <= 2000000; ++cents) values.push_back(cents / 100.0);
+  for (Real power = 1; power <= 1e10; power *= 10) {
+    for (const Real near : {-0.01, -0.005, 0.0, 0.004, 0.005, 0.01}) {
+      values.push_back(power + near);
+      values.push_back(power - 1 + near);
+    }
+  }
+  for (const Real special :
+       {-0.0, -1.0, -99999.99, 4e9, Real{NAN}, Real{INFINITY}, -Real{INFINITY}})
+    values.push_back(special);
+  char row[8 + kNumberTextRoom];
+  const auto text = [&row](const char* end) {
+    return std::string(row, static_cast<std::size_t>(end - row));
+  };
+  for (const Real value : values) {
+    ASSERT_EQ(text(PutFixedText<2, 8>(row, value)), FixedText(value, 8, 2)) << value;
+    ASSERT_EQ(text(PutFixedText<1, 6>(row, value / 10)), FixedText(value / 10, 6, 1)) << value;
+    ASSERT_EQ(text(PutFixedText<0, 8>(row, value)), FixedText(value, 8, 0)) << value;
+  }
+  for (std::int32_t n = -100; n <= 100000; ++n)
+    ASSERT_EQ(text(PutIntegerText<5>(row, n)), IntegerText(n, 5)) << n;
+  for (const std::int32_t n : {99999999, 100000000, INT32_MAX, INT32_MIN})
+    ASSERT_EQ(text(PutIntegerText<5>(row, n)), IntegerText(n, 5)) << n;
 }
 
 // Reports write rows in place: each form writes its characters where it is

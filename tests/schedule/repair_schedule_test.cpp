@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "plant/block_destination.h"
 #include "plant/plant_data.h"
+#include "schedule/repair_report.h"
 #include "schedule/saved_run_hours.h"
 #include "support/file_size_limit.h"
 #include "support/report_lines.h"
@@ -478,6 +482,53 @@ TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
   EXPECT_EQ(ReadBytes(report_), previous);
   EXPECT_EQ(folder_.Entries(), std::set<std::string>{"plan.rez"});
   EXPECT_EQ(ThreadCount(), threads);
+}
+
+// Keeps the blocks it takes, and refuses every block after the first
+// `accepted`.
+class KeptBlocks : public BlockDestination {
+ public:
+  explicit KeptBlocks(int accepted = INT_MAX) : accepted_(accepted) {}
+  bool WriteBlock(std::string_view block) override {
+    if (accepted_-- <= 0) return false;
+    Bytes += block;
+    return true;
+  }
+  std::string Bytes;
+
+ private:
+  int accepted_;
+};
+
+// A report given a destination (the benchmark's way to the rows without
+// the disk) hands it the bytes of the file, across many blocks, and creates
+// no file; one that refuses a block stops the plan with the file's failure
+// texts.
+TEST_F(RepairScheduleTest, AReportGivenADestinationWritesThereTheBytesOfItsFile) {
+  PlantData plant = ThreeApparatus();
+  plant.ProductCount = 1;
+  plant.Apparatus[1].ServiceInterval = 5;
+  plant.Products[1].OutputVolume = 30000;
+  PlantData written = plant;
+  ASSERT_FALSE(ComputeRepairSchedule(written, report_, saved_));
+
+  const std::string other = folder_.File("other.rez");
+  KeptBlocks kept;
+  PlantData given = plant;
+  {
+    RepairReport report(other, given, &kept);
+    EXPECT_FALSE(PlanRepairs(given, report));
+    EXPECT_FALSE(report.Close());
+  }
+  EXPECT_EQ(kept.Bytes, ReadBytes(report_));
+  EXPECT_EQ(given, written);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"plan.rez"});
+
+  KeptBlocks refusing(1);
+  RepairReport report(other, plant, &refusing);
+  const Fault failure{FaultKind::WriteFile, other};
+  EXPECT_EQ(PlanRepairs(plant, report), failure);
+  EXPECT_EQ(report.Close(), failure);
 }
 
 // The reports of the plants of report_plants.h exactly as they were written

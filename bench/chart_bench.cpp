@@ -1,14 +1,16 @@
 // The plan chart of the largest plant with an event at every batch: laying
 // out the model (both plans on a copy of the plant), and drawing one frame
-// of the chart window at the scale it opens with, beside the repair report to
-// /dev/null that computes the same events.
+// of the chart window at the scale it opens with, beside the repair report
+// that computes the same events, its bytes going nowhere.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "chart/plan_chart.h"
 #include "chart_window/chart_window.h"
+#include "discarded_blocks.h"
 #include "largest_plant.h"
+#include "schedule/repair_report.h"
 #include "schedule/repair_schedule.h"
 #include "tui/canvas.h"
 #include "tui/screen_buffer.h"
@@ -28,12 +30,13 @@ void BM_BuildPlanChart(benchmark::State& state) {
   state.counters["marks"] = static_cast<double>(marks);
 }
 
-void BM_RepairReportToDevNullPeer(benchmark::State& state) {
+void BM_RepairReportToNowherePeer(benchmark::State& state) {
   const PlantData plant = LargestPlant(true);
+  DiscardedBlocks nowhere;
   for (auto _ : state) {
     PlantData working = plant;
-    SavedRunHours saved;
-    if (ComputeRepairSchedule(working, "/dev/null", saved)) state.SkipWithError("report failed");
+    RepairReport report("nowhere.rez", working, &nowhere);
+    if (PlanRepairs(working, report) || report.Close()) state.SkipWithError("report failed");
   }
 }
 
@@ -51,6 +54,6 @@ void BM_ChartWindowFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BuildPlanChart)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RepairReportToDevNullPeer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairReportToNowherePeer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartWindowFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

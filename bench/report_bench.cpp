@@ -40,12 +40,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "calendar/calendar_plan.h"
 #include "calendar/calendar_report.h"
+#include "discarded_blocks.h"
 #include "largest_plant.h"
-#include "plant/block_destination.h"
 #include "plant/plant_data.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_schedule.h"
@@ -154,15 +153,6 @@ void BM_BlockWritesToFile(benchmark::State& state) { WriteBlocks(state, Temporar
 void BM_SyncedBlockWritesToFile(benchmark::State& state) {
   WriteBlocks(state, TemporaryReport(), true);
 }
-
-// Takes the blocks of a report and keeps none: the bytes go nowhere.
-class DiscardedBlocks : public BlockDestination {
- public:
-  bool WriteBlock(std::string_view block) override {
-    benchmark::DoNotOptimize(block.data());
-    return true;
-  }
-};
 
 // The CPU time per row, of the process when it measures that.
 void CountCpuPerRow(benchmark::State& state, std::int64_t rows) {

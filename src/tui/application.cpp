@@ -229,10 +229,10 @@ void Application::Repaint() {
   const Point size = backend_.Size();
   if (Bounds() != Rect{0, 0, size.X, size.Y}) FollowTerminalSize();
   ShowHint();
-  frame_.Reset(size);
-  desktop_->KeepDrawingUnder(
-      modalView_ != nullptr && modalView_->Owner() == desktop_ ? modalView_ : nullptr, modalRuns_);
-  Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
+  const Rect screen{0, 0, size.X, size.Y};
+  const Rect area = AreaToDraw(screen);
+  if (area == screen) frame_.Reset(size);
+  Canvas canvas(frame_, {0, 0}, area);
   Draw(canvas);
   if (size.Y > 0 && (size.X < kScreenSize.X || size.Y < kScreenSize.Y)) {
     // What fits is drawn; the top row, over the menu bar, says what the
@@ -243,7 +243,7 @@ void Application::Repaint() {
   }
   if (fullRepaint_) shown_.Reset({0, 0});
   fullRepaint_ = false;
-  frame_.SendChanges(shown_, backend_);
+  frame_.SendChanges(shown_, backend_, area);
 
   const View& focusRoot = modalView_ != nullptr ? *modalView_ : *this;
   std::optional<Point> cursor = focusRoot.CursorPosition();
@@ -251,6 +251,35 @@ void Application::Repaint() {
   if (cursor && !frame_.Contains(*cursor)) cursor.reset();
   backend_.SetCursor(cursor);
   backend_.Flush();
+}
+
+Rect Application::AreaToDraw(Rect screen) {
+  const auto& windows = desktop_->Children();
+  const bool dialogRuns = modalView_ != nullptr && modalView_->Owner() == desktop_ &&
+                          !windows.empty() && windows.back().get() == modalView_;
+  next_.Top = dialogRuns ? modalView_ : nullptr;
+  next_.Run = modalRuns_;
+  next_.Screen = screen;
+  next_.Area = screen;
+  next_.Stamps.clear();
+  if (dialogRuns) {
+    next_.Area = Rect{0, 0, modalView_->Width(), modalView_->Height()}
+                     .Moved(modalView_->ScreenOrigin())
+                     .Intersection(desktop_->Bounds())
+                     .Intersection(screen);
+    for (const auto& child : Children()) {
+      if (child.get() == desktop_) {
+        for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
+          next_.Stamps.emplace_back(windows[i].get(), windows[i]->DrawStamp());
+        }
+      }
+      next_.Stamps.emplace_back(child.get(), child->DrawStamp());
+    }
+  }
+  const bool keeps = dialogRuns && !fullRepaint_ && next_ == drawnFor_ &&
+                     frame_.Size() == Point{screen.Width(), screen.Height()};
+  std::swap(drawnFor_, next_);
+  return keeps ? drawnFor_.Area : screen;
 }
 
 Application& OwningApplication(View& view) {

@@ -3,7 +3,10 @@
 // events from a Backend and runs the one event loop (RunModal) that serves
 // the application itself, modal dialogs and the open menu; before waiting
 // for each event it repaints the view tree into a screen buffer and sends
-// the back end only the cells that changed.
+// the back end only the cells that changed. While a dialog of the desktop
+// runs, only the dialog's rectangle is drawn again: the rest of the screen
+// is kept as long as the run goes on, the dialog keeps its place and every
+// other view of the application and the desktop its DrawStamp.
 //
 // A program derives from it and replaces HandleEvent (calling this one
 // first, then looking at what is left), BuildMenuBar and BuildStatusLine.
@@ -14,6 +17,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "tui/backend.h"
 #include "tui/desktop.h"
@@ -94,6 +99,9 @@ class Application : public Group {
   // that moves from the keyboard.
   void ShowHint();
   void Repaint();
+  // The part of the screen that the next frame draws (all of it, or the
+  // running dialog's rectangle when the rest is kept).
+  Rect AreaToDraw(Rect screen);
   void FollowTerminalSize();
   static Rect MenuBarBounds(Point size);
   static Rect StatusLineBounds(Point size);
@@ -111,6 +119,17 @@ class Application : public Group {
   EscRoute escRoute_;
   ScreenBuffer frame_;
   ScreenBuffer shown_;
+  // What the last frame was drawn for: the dialog of the desktop running
+  // (nullptr: none), its run, the screen, its place on it, and every other
+  // view of the application and the desktop with its DrawStamp.
+  struct FrameKey {
+    const View* Top = nullptr;
+    std::uint64_t Run = 0;
+    Rect Screen, Area;
+    std::vector<std::pair<const View*, std::uint64_t>> Stamps;
+    bool operator==(const FrameKey&) const = default;
+  };
+  FrameKey drawnFor_, next_;
 };
 
 // The application at the root of the tree that holds `view`: what a view

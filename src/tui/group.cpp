@@ -114,30 +114,30 @@ void Group::SetBounds(Rect bounds) {
 
 void Group::Draw(Canvas& canvas) { DrawChildren(canvas); }
 
-void Group::DrawChildren(Canvas& canvas, std::size_t first, std::size_t end) {
+void Group::DrawChildren(Canvas& canvas) {
   const Rect interior = Extent().Grown(-1, -1);
   const Canvas inside = canvas.Restricted(interior);
-  // What each child may paint, in this group's coordinates; a child wholly
-  // under later siblings that paint their whole rectangle is not drawn, so
-  // a frame costs the same however many windows lie beneath.
-  end = std::min(end, children_.size());
-  first = std::min(first, end);
-  const auto from = children_.begin() + static_cast<std::ptrdiff_t>(first);
-  const auto to = children_.begin() + static_cast<std::ptrdiff_t>(end);
+  // What each child may paint of the canvas, in this group's coordinates; a
+  // child whose part of it lies wholly under later siblings that paint
+  // their whole rectangle is not drawn, so a frame costs the same however
+  // many windows lie beneath.
+  const Rect clip = canvas.LocalClip();
   covers_.clear();
   hidden_.clear();
-  if (std::any_of(from, to, [](const auto& child) { return child->PaintsWholeBounds(); })) {
+  if (std::any_of(children_.begin(), children_.end(),
+                  [](const auto& child) { return child->PaintsWholeBounds(); })) {
     hidden_.assign(children_.size(), false);
   }
-  for (std::size_t i = hidden_.empty() ? first : end; i-- > first;) {
+  for (std::size_t i = hidden_.empty() ? 0 : children_.size(); i-- > 0;) {
     const View& child = *children_[i];
     if (!child.IsVisible()) continue;
-    const Rect area =
-        child.Bounds().Intersection(child.HasOption(Option::Framed) ? interior : Extent());
-    hidden_[i] = IsCovered(area, covers_);
+    const Rect area = child.Bounds()
+                          .Intersection(child.HasOption(Option::Framed) ? interior : Extent())
+                          .Intersection(clip);
+    hidden_[i] = area.IsEmpty() || IsCovered(area, covers_);
     if (!hidden_[i] && child.PaintsWholeBounds()) covers_.push_back(area);
   }
-  for (std::size_t i = first; i < end; ++i) {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
     View& child = *children_[i];
     if (!child.IsVisible() || (!hidden_.empty() && hidden_[i])) continue;
     Canvas childCanvas = (child.HasOption(Option::Framed) ? inside : canvas).Inner(child.Bounds());

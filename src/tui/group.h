@@ -60,9 +60,7 @@ class Group : public View {
 
  protected:
   // Draws the children in Z-order; derived groups draw their own parts first.
-  void DrawChildren(Canvas& canvas) { DrawChildren(canvas, 0, children_.size()); }
-  // Draws the children from `first` up to before `end` as if they were all.
-  void DrawChildren(Canvas& canvas, std::size_t first, std::size_t end);
+  void DrawChildren(Canvas& canvas);
   // Passes a change of the focus on to the current child (the application,
   // the root, calls it once to take the focus).
   void SetFocusedState(bool focused) override;

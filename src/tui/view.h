@@ -69,10 +69,11 @@ class View {
   // True for a view whose Draw paints every cell of its rectangle: what it
   // covers of earlier siblings is not drawn.
   virtual bool PaintsWholeBounds() const { return false; }
-  // Changes whenever what the view draws changes without an event or a call
-  // reaching it (a file counted in the background); the same value for a
-  // view that changes only through those. The desktop keeps the drawing of
-  // the windows under a running dialog while their stamps stay the same.
+  // Changes whenever what the view draws changes while no event reaches it
+  // (a file counted in the background, a text set by the program); the same
+  // value for a view that changes only through events. While a dialog of
+  // the desktop runs, the application keeps the drawing of every other view
+  // as long as their stamps stay the same.
   virtual std::uint64_t DrawStamp() const { return 0; }
   virtual void HandleEvent(Event& event);
   // Where the terminal cursor stands while this view has the focus, in view

@@ -12,7 +12,7 @@ Desktop::Desktop(Rect bounds) : Group(bounds) { SetOption(Option::Selectable, tr
 Window* Desktop::ActiveWindow() const { return dynamic_cast<Window*>(Current()); }
 
 void Desktop::Draw(Canvas& canvas) {
-  canvas.Fill(Extent(), {Palette::kDesktopPattern, Palette::Desktop});
+  if (!ChildrenCover(canvas)) canvas.Fill(Extent(), {Palette::kDesktopPattern, Palette::Desktop});
   DrawChildren(canvas);
 }
 

@@ -145,6 +145,18 @@ void Group::DrawChildren(Canvas& canvas) {
   }
 }
 
+bool Group::ChildrenCover(const Canvas& canvas) {
+  const Rect interior = Extent().Grown(-1, -1);
+  covers_.clear();
+  for (const auto& child : children_) {
+    if (child->IsVisible() && child->PaintsWholeBounds()) {
+      covers_.push_back(
+          child->Bounds().Intersection(child->HasOption(Option::Framed) ? interior : Extent()));
+    }
+  }
+  return IsCovered(canvas.LocalClip(), covers_);
+}
+
 void Group::HandleEvent(Event& event) {
   switch (event.Kind) {
     case EventKind::Mouse:

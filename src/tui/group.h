@@ -61,6 +61,9 @@ class Group : public View {
  protected:
   // Draws the children in Z-order; derived groups draw their own parts first.
   void DrawChildren(Canvas& canvas);
+  // True when children that paint their whole rectangle leave nothing of the
+  // canvas to be seen: what the group would draw under them is not needed.
+  bool ChildrenCover(const Canvas& canvas);
   // Passes a change of the focus on to the current child (the application,
   // the root, calls it once to take the focus).
   void SetFocusedState(bool focused) override;

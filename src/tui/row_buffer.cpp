@@ -21,8 +21,7 @@ void RowBuffer::Fill(int x, int count, Cell cell) {
   const int from = std::max(x, 0);
   const int to = std::min(x + count, Width());
   if (from < to) {
-    FillCells(cells_.subspan(static_cast<std::size_t>(from),
-                                              static_cast<std::size_t>(to - from)),
+    FillCells(cells_.subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)),
               cell);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "tui/palette.h"
 
@@ -116,11 +117,13 @@ void Window::Draw(Canvas& canvas) {
   top.PutChar(w - 1, glyph.TopRight, frame);
   std::string numberText = number_ > 0 ? std::to_string(number_) : std::string();
   const int titleRoom = std::max(w - 2 * (kCloseX2 + 1) - static_cast<int>(numberText.size()), 0);
-  std::string shown(1, ' ');
-  shown.append(title_, 0, static_cast<std::size_t>(std::max(titleRoom - 2, 0)));
-  shown += ' ';
   if (titleRoom >= 3) {
-    top.PutText((w - static_cast<int>(shown.size())) / 2, shown, active ? colors.Title : frame);
+    // The title with a space either side, centred.
+    const std::string_view title =
+        std::string_view(title_).substr(0, static_cast<std::size_t>(titleRoom - 2));
+    const int x = (w - static_cast<int>(title.size()) - 2) / 2;
+    const Color color = active ? colors.Title : frame;
+    top.PutText(top.PutText(top.PutText(x, " ", color), title, color), " ", color);
   }
   if (!numberText.empty())
     top.PutText(w - 3 - static_cast<int>(numberText.size()), numberText, frame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "text/cp866.h"
 #include "tui/end_requested.h"
@@ -255,18 +256,23 @@ void Application::Repaint() {
 
 Rect Application::AreaToDraw(Rect screen) {
   const auto& windows = desktop_->Children();
-  const bool dialogRuns = modalView_ != nullptr && modalView_->Owner() == desktop_ &&
-                          !windows.empty() && windows.back().get() == modalView_;
-  next_.Top = dialogRuns ? modalView_ : nullptr;
+  const bool onTop = modalView_ != nullptr && modalView_->Owner() == desktop_ && !windows.empty() &&
+                     windows.back().get() == modalView_;
+  const auto* dialog = onTop ? dynamic_cast<const Group*>(modalView_) : nullptr;
+  next_.Top = dialog;
   next_.Run = modalRuns_;
   next_.Screen = screen;
   next_.Area = screen;
+  next_.Controls.clear();
   next_.Stamps.clear();
-  if (dialogRuns) {
-    next_.Area = Rect{0, 0, modalView_->Width(), modalView_->Height()}
-                     .Moved(modalView_->ScreenOrigin())
+  if (dialog != nullptr) {
+    next_.Area = Rect{0, 0, dialog->Width(), dialog->Height()}
+                     .Moved(dialog->ScreenOrigin())
                      .Intersection(desktop_->Bounds())
                      .Intersection(screen);
+    for (const auto& control : dialog->Children()) {
+      next_.Controls.push_back({control.get(), control->Bounds(), control->IsVisible()});
+    }
     for (const auto& child : Children()) {
       if (child.get() == desktop_) {
         for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
@@ -276,10 +282,26 @@ Rect Application::AreaToDraw(Rect screen) {
       next_.Stamps.emplace_back(child.get(), child->DrawStamp());
     }
   }
-  const bool keeps = dialogRuns && !fullRepaint_ && next_ == drawnFor_ &&
+  const bool keeps = dialog != nullptr && !fullRepaint_ && next_ == drawnFor_ &&
                      frame_.Size() == Point{screen.Width(), screen.Height()};
   std::swap(drawnFor_, next_);
-  return keeps ? drawnFor_.Area : screen;
+  if (!keeps) return screen;
+  return dialog->DrawsAsBefore() ? ChangedControls() : drawnFor_.Area;
+}
+
+// The screen rectangle that holds every visible control of the running
+// dialog that would not draw as before (empty when none would).
+Rect Application::ChangedControls() const {
+  const Point origin = drawnFor_.Top->ScreenOrigin();
+  std::optional<Rect> changed;
+  for (const auto& control : drawnFor_.Top->Children()) {
+    if (!control->IsVisible() || control->DrawsAsBefore()) continue;
+    const Rect at = control->Bounds().Moved(origin);
+    changed = changed ? Rect{std::min(changed->X1, at.X1), std::min(changed->Y1, at.Y1),
+                             std::max(changed->X2, at.X2), std::max(changed->Y2, at.Y2)}
+                      : at;
+  }
+  return changed ? changed->Intersection(drawnFor_.Area) : Rect{};
 }
 
 Application& OwningApplication(View& view) {

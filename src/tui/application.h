@@ -5,8 +5,10 @@
 // for each event it repaints the view tree into a screen buffer and sends
 // the back end only the cells that changed. While a dialog of the desktop
 // runs, only the dialog's rectangle is drawn again: the rest of the screen
-// is kept as long as the run goes on, the dialog keeps its place and every
-// other view of the application and the desktop its DrawStamp.
+// is kept as long as the run goes on, the dialog and its controls keep
+// their places and every other view of the application and the desktop its
+// DrawStamp; and while the dialog's frame would draw as before
+// (View::DrawsAsBefore), only the controls that would not.
 //
 // A program derives from it and replaces HandleEvent (calling this one
 // first, then looking at what is left), BuildMenuBar and BuildStatusLine.
@@ -99,9 +101,11 @@ class Application : public Group {
   // that moves from the keyboard.
   void ShowHint();
   void Repaint();
-  // The part of the screen that the next frame draws (all of it, or the
-  // running dialog's rectangle when the rest is kept).
+  // The part of the screen that the next frame draws: all of it, or the
+  // running dialog's rectangle when the rest is kept, or the part of that
+  // which its changed controls cover.
   Rect AreaToDraw(Rect screen);
+  Rect ChangedControls() const;
   void FollowTerminalSize();
   static Rect MenuBarBounds(Point size);
   static Rect StatusLineBounds(Point size);
@@ -120,12 +124,20 @@ class Application : public Group {
   ScreenBuffer frame_;
   ScreenBuffer shown_;
   // What the last frame was drawn for: the dialog of the desktop running
-  // (nullptr: none), its run, the screen, its place on it, and every other
-  // view of the application and the desktop with its DrawStamp.
+  // (nullptr: none), its run, the screen, its place on it, its controls with
+  // their places and visibility, and every other view of the application
+  // and the desktop with its DrawStamp.
+  struct Control {
+    const View* Of = nullptr;
+    Rect Bounds;
+    bool Visible = false;
+    bool operator==(const Control&) const = default;
+  };
   struct FrameKey {
-    const View* Top = nullptr;
+    const Group* Top = nullptr;
     std::uint64_t Run = 0;
     Rect Screen, Area;
+    std::vector<Control> Controls;
     std::vector<std::pair<const View*, std::uint64_t>> Stamps;
     bool operator==(const FrameKey&) const = default;
   };

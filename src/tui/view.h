@@ -75,6 +75,12 @@ class View {
   // the desktop runs, the application keeps the drawing of every other view
   // as long as their stamps stay the same.
   virtual std::uint64_t DrawStamp() const { return 0; }
+  // True when Draw would paint just what the last Draw painted, for a view
+  // that remembers what its drawing depends on (a group answers for its own
+  // parts, its children for themselves). The controls of a running dialog
+  // that answer true are not drawn again. False by default: drawn at every
+  // frame.
+  virtual bool DrawsAsBefore() const { return false; }
   virtual void HandleEvent(Event& event);
   // Where the terminal cursor stands while this view has the focus, in view
   // coordinates; nothing hides it.

@@ -104,11 +104,12 @@ void Window::HandleMoveKey(KeyCode key) {
 }
 
 void Window::Draw(Canvas& canvas) {
-  const FrameColors colors = Colors();
-  const bool active = IsFocused();
+  drawnLook_ = Look();
+  const FrameColors& colors = drawnLook_->Colors;
+  const bool active = drawnLook_->Active;
   const FrameGlyphs& glyph = active ? kDouble : kSingle;
   // While it moves from the keyboard, the frame takes the icons' colour.
-  const Color frame = moveFrom_ ? colors.Icons : active ? colors.Active : colors.Passive;
+  const Color frame = drawnLook_->Moving ? colors.Icons : active ? colors.Active : colors.Passive;
   const int w = Width(), h = Height();
   // The top row, the side rows and the bottom row cover the whole window.
 

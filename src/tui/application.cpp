@@ -123,7 +123,7 @@ void Application::ShowHint() {
   if (statusLine_ == nullptr) return;
   std::optional<std::string> hint;
   const Window* active = desktop_->ActiveWindow();
-  if (escRoute_.IsArmed(backend_.Now())) {
+  if (escRoute_.WasArmed() && escRoute_.IsArmed(backend_.Now())) {
     hint = Cp866("Esc: цифра = F1..F10");
   } else if (active != nullptr && active->IsMovingByKeyboard()) {
     hint = Cp866("Стрелки, Shift+стрелки, Enter, Esc");
@@ -145,6 +145,7 @@ Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* reco
       if (!Taken) From.Remove(What);
     }
   } takeOut{*desktop_, running, nullptr};
+  const Restore<Dialog*> runs(runningDialog_, running);
   const Command result = RunModal(*running);
   takeOut.Taken = desktop_->Remove(running);
   if (record != nullptr && result != Cmd::Cancel) *record = running->GetData();
@@ -256,9 +257,10 @@ void Application::Repaint() {
 
 Rect Application::AreaToDraw(Rect screen) {
   const auto& windows = desktop_->Children();
-  const bool onTop = modalView_ != nullptr && modalView_->Owner() == desktop_ && !windows.empty() &&
-                     windows.back().get() == modalView_;
-  const auto* dialog = onTop ? dynamic_cast<const Group*>(modalView_) : nullptr;
+  // The dialog that ExecView runs, while it is the one taking events, on top.
+  const bool onTop = runningDialog_ != nullptr && modalView_ == runningDialog_ &&
+                     !windows.empty() && windows.back().get() == runningDialog_;
+  const Dialog* dialog = onTop ? runningDialog_ : nullptr;
   next_.Top = dialog;
   next_.Run = modalRuns_;
   next_.Screen = screen;

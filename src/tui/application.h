@@ -116,7 +116,8 @@ class Application : public Group {
   MenuBar* menuBar_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   View* modalView_ = nullptr;
-  std::uint64_t modalRuns_ = 0;  // counts the starts and ends of modal runs
+  Dialog* runningDialog_ = nullptr;  // the dialog that ExecView runs, if any
+  std::uint64_t modalRuns_ = 0;      // counts the starts and ends of modal runs
   bool initialized_ = false;
   bool fullRepaint_ = true;
   std::deque<Event> posted_;

@@ -21,6 +21,8 @@ class Button : public View {
   const std::string& Title() const { return title_; }
 
   void Draw(Canvas& canvas) override;
+  // Its face and its shadow below.
+  bool PaintsWholeBounds() const override { return Height() <= 2; }
   bool DrawsAsBefore() const override { return drawnFace_ == Face(); }
   void HandleEvent(Event& event) override;
 

@@ -21,6 +21,8 @@ class EscRoute {
   void UnusedEsc(Millis now);
   void Disarm() { armedAt_.reset(); }
   bool IsArmed(Millis now) const { return armedAt_ && now - *armedAt_ <= kWindow; }
+  // Whether an Esc armed it, however long ago (no clock needed).
+  bool WasArmed() const { return armedAt_.has_value(); }
   // When an armed route runs out.
   std::optional<Millis> Deadline() const;
   // The key that the route makes of a key pressed at `now`, which ends the

@@ -22,6 +22,7 @@ class InputLine : public View {
   int FirstShown() const { return firstShown_; }
 
   void Draw(Canvas& canvas) override;
+  bool PaintsWholeBounds() const override { return Height() <= 1; }
   bool DrawsAsBefore() const override;
   void HandleEvent(Event& event) override;
   std::optional<Point> CursorPosition() const override;

@@ -18,6 +18,7 @@ class Label : public View {
   View* Link() const { return link_; }
 
   void Draw(Canvas& canvas) override;
+  bool PaintsWholeBounds() const override { return Height() <= 1; }
   bool DrawsAsBefore() const override { return drawnLit_ == IsLit(); }
   void HandleEvent(Event& event) override;
 

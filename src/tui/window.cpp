@@ -104,6 +104,13 @@ void Window::HandleMoveKey(KeyCode key) {
 }
 
 void Window::Draw(Canvas& canvas) {
+  // Where its controls paint every cell of what is being drawn (one typed
+  // into), the frame and the interior would not be seen.
+  if (!ChildrenCover(canvas)) DrawFrame(canvas);
+  DrawChildren(canvas);
+}
+
+void Window::DrawFrame(Canvas& canvas) {
   drawnLook_ = Look();
   const FrameColors& colors = drawnLook_->Colors;
   const bool active = drawnLook_->Active;
@@ -143,8 +150,6 @@ void Window::Draw(Canvas& canvas) {
   bottom.PutChar(0, glyph.BottomLeft, frame);
   bottom.PutChar(w - 1, glyph.BottomRight, active && resizable_ ? colors.Icons : frame);
   if (h > 1) canvas.WriteRow(h - 1, bottom);
-
-  DrawChildren(canvas);
 }
 
 void Window::HandleEvent(Event& event) {

@@ -55,6 +55,7 @@ class Window : public Group {
 
  private:
   enum class Drag { None, Move, Resize, Close };
+  void DrawFrame(Canvas& canvas);
   // What the frame's drawing depends on besides the title and the number.
   struct FrameLook {
     bool Active = false, Moving = false, Resizable = false;

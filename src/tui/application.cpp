@@ -277,8 +277,12 @@ Rect Application::AreaToDraw(Rect screen) {
     }
     for (const auto& child : Children()) {
       if (child.get() == desktop_) {
+        // Windows wholly covered by others cannot show a change of their own.
+        const auto& hidden = desktop_->HiddenChildren(desktop_->Extent());
         for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
-          next_.Stamps.emplace_back(windows[i].get(), windows[i]->DrawStamp());
+          if (hidden.empty() || hidden[i] == 0) {
+            next_.Stamps.emplace_back(windows[i].get(), windows[i]->DrawStamp());
+          }
         }
       }
       next_.Stamps.emplace_back(child.get(), child->DrawStamp());

@@ -114,14 +114,8 @@ void Group::SetBounds(Rect bounds) {
 
 void Group::Draw(Canvas& canvas) { DrawChildren(canvas); }
 
-void Group::DrawChildren(Canvas& canvas) {
+const std::vector<char>& Group::HiddenChildren(Rect clip) {
   const Rect interior = Extent().Grown(-1, -1);
-  const Canvas inside = canvas.Restricted(interior);
-  // What each child may paint of the canvas, in this group's coordinates; a
-  // child whose part of it lies wholly under later siblings that paint
-  // their whole rectangle is not drawn, so a frame costs the same however
-  // many windows lie beneath.
-  const Rect clip = canvas.LocalClip();
   covers_.clear();
   hidden_.clear();
   if (std::any_of(children_.begin(), children_.end(),
@@ -137,6 +131,14 @@ void Group::DrawChildren(Canvas& canvas) {
     hidden_[i] = area.IsEmpty() || IsCovered(area, covers_);
     if (!hidden_[i] && child.PaintsWholeBounds()) covers_.push_back(area);
   }
+  return hidden_;
+}
+
+void Group::DrawChildren(Canvas& canvas) {
+  const Canvas inside = canvas.Restricted(Extent().Grown(-1, -1));
+  // A child whose part of the canvas lies wholly under later siblings is not
+  // drawn, so a frame costs the same however many windows lie beneath.
+  HiddenChildren(canvas.LocalClip());
   for (std::size_t i = 0; i < children_.size(); ++i) {
     View& child = *children_[i];
     if (!child.IsVisible() || (!hidden_.empty() && hidden_[i])) continue;

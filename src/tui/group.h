@@ -53,6 +53,12 @@ class Group : public View {
   // The deepest current view below this group (itself if it has none).
   const View* FocusedLeaf() const;
 
+  // Which children lie wholly outside `clip` (in this group's coordinates)
+  // or under later siblings that paint their whole rectangle: they are not
+  // drawn, and nothing they change can be seen. Empty when no child paints
+  // its whole rectangle.
+  const std::vector<char>& HiddenChildren(Rect clip);
+
   void SetBounds(Rect bounds) override;
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;

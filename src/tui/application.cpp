@@ -280,7 +280,7 @@ Rect Application::AreaToDraw(Rect screen) {
         // Windows wholly covered by others cannot show a change of their own.
         const auto& hidden = desktop_->HiddenChildren(desktop_->Extent());
         for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
-          if (hidden.empty() || hidden[i] == 0) {
+          if (hidden[i] == 0) {
             next_.Stamps.emplace_back(windows[i].get(), windows[i]->DrawStamp());
           }
         }

@@ -117,19 +117,21 @@ void Group::Draw(Canvas& canvas) { DrawChildren(canvas); }
 const std::vector<char>& Group::HiddenChildren(Rect clip) {
   const Rect interior = Extent().Grown(-1, -1);
   covers_.clear();
-  hidden_.clear();
-  if (std::any_of(children_.begin(), children_.end(),
-                  [](const auto& child) { return child->PaintsWholeBounds(); })) {
-    hidden_.assign(children_.size(), false);
-  }
-  for (std::size_t i = hidden_.empty() ? 0 : children_.size(); i-- > 0;) {
+  hidden_.assign(children_.size(), 0);
+  for (std::size_t i = children_.size(); i-- > 0;) {
     const View& child = *children_[i];
     if (!child.IsVisible()) continue;
     const Rect area = child.Bounds()
                           .Intersection(child.HasOption(Option::Framed) ? interior : Extent())
                           .Intersection(clip);
-    hidden_[i] = area.IsEmpty() || IsCovered(area, covers_);
-    if (!hidden_[i] && child.PaintsWholeBounds()) covers_.push_back(area);
+    hidden_[i] = area.IsEmpty() || IsCovered(area, covers_) ? 1 : 0;
+    if (hidden_[i] != 0 || !child.PaintsWholeBounds()) continue;
+    if (area == clip) {
+      // It holds all of the clip: every child beneath is hidden.
+      std::fill(hidden_.begin(), hidden_.begin() + static_cast<std::ptrdiff_t>(i), 1);
+      break;
+    }
+    covers_.push_back(area);
   }
   return hidden_;
 }
@@ -140,8 +142,9 @@ void Group::DrawChildren(Canvas& canvas) {
   // drawn, so a frame costs the same however many windows lie beneath.
   HiddenChildren(canvas.LocalClip());
   for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (hidden_[i] != 0) continue;
     View& child = *children_[i];
-    if (!child.IsVisible() || (!hidden_.empty() && hidden_[i])) continue;
+    if (!child.IsVisible()) continue;
     Canvas childCanvas = (child.HasOption(Option::Framed) ? inside : canvas).Inner(child.Bounds());
     if (!childCanvas.Clip().IsEmpty()) child.Draw(childCanvas);
   }
@@ -149,14 +152,17 @@ void Group::DrawChildren(Canvas& canvas) {
 
 bool Group::ChildrenCover(const Canvas& canvas) {
   const Rect interior = Extent().Grown(-1, -1);
+  const Rect clip = canvas.LocalClip();
   covers_.clear();
-  for (const auto& child : children_) {
-    if (child->IsVisible() && child->PaintsWholeBounds()) {
-      covers_.push_back(
-          child->Bounds().Intersection(child->HasOption(Option::Framed) ? interior : Extent()));
-    }
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    const View& child = **it;
+    if (!child.IsVisible() || !child.PaintsWholeBounds()) continue;
+    const Rect area =
+        child.Bounds().Intersection(child.HasOption(Option::Framed) ? interior : Extent());
+    if (area.Intersection(clip) == clip) return true;  // one holds it all
+    covers_.push_back(area);
   }
-  return IsCovered(canvas.LocalClip(), covers_);
+  return IsCovered(clip, covers_);
 }
 
 void Group::HandleEvent(Event& event) {

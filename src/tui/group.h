@@ -55,8 +55,8 @@ class Group : public View {
 
   // Which children lie wholly outside `clip` (in this group's coordinates)
   // or under later siblings that paint their whole rectangle: they are not
-  // drawn, and nothing they change can be seen. Empty when no child paints
-  // its whole rectangle.
+  // drawn, and nothing they change can be seen. Non-zero for those, one
+  // for each child.
   const std::vector<char>& HiddenChildren(Rect clip);
 
   void SetBounds(Rect bounds) override;

@@ -39,7 +39,7 @@ void TerminalWriter::Resize(int width, int height) {
   const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   wanted_.assign(cells, Cell{});
   shown_.assign(cells, Cell{});
-  dirtyRows_.assign(static_cast<std::size_t>(height_), true);
+  dirty_.assign(static_cast<std::size_t>(height_), Columns{});
   formatted_.clear();
   full_ = true;
 }
@@ -49,7 +49,13 @@ void TerminalWriter::Put(Position at, std::span<const Cell> cells) {
   const int first = std::max(0, -at.X);
   const int end = std::min(static_cast<int>(cells.size()), width_ - at.X);
   for (int i = first; i < end; ++i) Wanted(at.X + i, at.Y) = cells[static_cast<std::size_t>(i)];
-  if (first < end) dirtyRows_[static_cast<std::size_t>(at.Y)] = true;
+  if (first >= end) return;
+  Columns& dirty = dirty_[static_cast<std::size_t>(at.Y)];
+  if (dirty.From >= dirty.To) {
+    dirty = {at.X + first, at.X + end};
+  } else {
+    dirty = {std::min(dirty.From, at.X + first), std::max(dirty.To, at.X + end)};
+  }
 }
 
 void TerminalWriter::Invalidate() {
@@ -71,8 +77,13 @@ const std::string& TerminalWriter::Frame() {
     at_ = {0, 0, true, true};
   }
   for (int y = 0; y < height_; ++y) {
-    if (full_ || dirtyRows_[static_cast<std::size_t>(y)]) DrawRow(y);
-    dirtyRows_[static_cast<std::size_t>(y)] = false;
+    Columns& dirty = dirty_[static_cast<std::size_t>(y)];
+    if (full_) {
+      DrawRow(y, 0, width_);
+    } else if (dirty.From < dirty.To) {
+      DrawRow(y, dirty.From, dirty.To);
+    }
+    dirty = {};
   }
   full_ = false;
   if (cursor_ && cursor_->X >= 0 && cursor_->Y >= 0 && cursor_->X < width_ &&
@@ -95,9 +106,9 @@ const std::string& TerminalWriter::Formatted(const std::string& capability, int 
   return found->second;
 }
 
-void TerminalWriter::DrawRow(int y) {
-  int x = 0;
-  while (x < width_) {
+void TerminalWriter::DrawRow(int y, int from, int to) {
+  int x = from;
+  while (x < to) {
     if ((!full_ && Wanted(x, y) == Shown(x, y)) || SkipsLastCell(x, y)) {
       ++x;
       continue;

@@ -65,7 +65,9 @@ class TerminalWriter {
 
   Cell& Wanted(int x, int y) { return wanted_[static_cast<std::size_t>(y * width_ + x)]; }
   Cell& Shown(int x, int y) { return shown_[static_cast<std::size_t>(y * width_ + x)]; }
-  void DrawRow(int y);
+  // Writes the cells of row y from column `from` up to before `to` that
+  // differ from what the terminal shows.
+  void DrawRow(int y, int from, int to);
   // A capability with its parameters, remembered: the same moves and
   // colours come again frame after frame.
   const std::string& Formatted(const std::string& capability, int first, int second = 0);
@@ -88,7 +90,12 @@ class TerminalWriter {
 
   int width_ = 0, height_ = 0;
   std::vector<Cell> wanted_, shown_;
-  std::vector<bool> dirtyRows_;  // rows written by Put since the last frame
+  // The columns of each row written by Put since the last frame (From >= To:
+  // none).
+  struct Columns {
+    int From = 0, To = 0;
+  };
+  std::vector<Columns> dirty_;
   std::optional<Position> cursor_;
   bool full_ = true;
 

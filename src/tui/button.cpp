@@ -57,10 +57,15 @@ void Button::HandleEvent(Event& event) {
   }
 }
 
+Color Button::Face() const {
+  return IsFocused()          ? Palette::ButtonFocused
+         : HoldsDefaultRole() ? Palette::ButtonDefault
+                              : Palette::ButtonNormal;
+}
+
 void Button::Draw(Canvas& canvas) {
-  const Color face = IsFocused()          ? Palette::ButtonFocused
-                     : HoldsDefaultRole() ? Palette::ButtonDefault
-                                          : Palette::ButtonNormal;
+  const Color face = Face();
+  drawnFace_ = face;
   const int faceWidth = Width() - 1;
   RowBuffer row(Width(), {' ', face});
   row.PutMarkedText((faceWidth - ShownLength(title_) + 1) / 2, title_, face, Palette::ButtonHotkey);

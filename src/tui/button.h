@@ -7,6 +7,7 @@
 // event into its command.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tui/view.h"
@@ -20,9 +21,15 @@ class Button : public View {
   const std::string& Title() const { return title_; }
 
   void Draw(Canvas& canvas) override;
+  // Its face and its shadow below.
+  bool PaintsWholeBounds() const override { return Height() <= 2; }
+  bool DrawsAsBefore() const override { return drawnFace_ == Face(); }
   void HandleEvent(Event& event) override;
 
  private:
+  // The colour of its face: focused, holding the default role, or neither.
+  Color Face() const;
+
   void Press(Event& event);
   // Whether Enter pressed elsewhere presses it and it is drawn as the
   // default: the default button while no other button has the focus.
@@ -31,7 +38,8 @@ class Button : public View {
   std::string title_;
   Command command_;
   bool isDefault_;
-  bool held_ = false;  // the mouse button went down on it
+  std::optional<Color> drawnFace_;  // as the last Draw showed it
+  bool held_ = false;               // the mouse button went down on it
 };
 
 }  // namespace tui

@@ -1,7 +1,6 @@
 #include "tui/canvas.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "tui/cell_run.h"
 
@@ -47,23 +46,6 @@ void Canvas::WriteText(Point at, std::string_view text, Color attr) {
   RowBuffer row(static_cast<int>(text.size()));
   row.PutText(0, text, attr);
   WriteRow(at.Y, row, at.X);
-}
-
-void Canvas::Save(std::vector<Cell>& cells) const {
-  cells.clear();
-  for (int y = clip_.Y1; y < clip_.Y2; ++y) {
-    const auto row = std::as_const(*screen_).Row(y);
-    cells.insert(cells.end(), row.begin() + clip_.X1, row.begin() + clip_.X2);
-  }
-}
-
-void Canvas::Restore(std::span<const Cell> cells) {
-  const auto width = static_cast<std::size_t>(std::max(clip_.Width(), 0));
-  for (int y = clip_.Y1; y < clip_.Y2 && cells.size() >= width; ++y) {
-    std::copy(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(width),
-              screen_->Row(y).begin() + clip_.X1);
-    cells = cells.subspan(width);
-  }
 }
 
 }  // namespace tui

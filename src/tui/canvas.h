@@ -5,7 +5,6 @@
 
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "tui/backend.h"
 #include "tui/geometry.h"
@@ -25,14 +24,13 @@ class Canvas {
   Canvas Restricted(Rect area) const;
 
   Rect Clip() const { return clip_; }
+  // The clip rectangle in this canvas's coordinates.
+  Rect LocalClip() const { return clip_.Moved(Point{} - origin_); }
 
   void WriteRow(int y, const RowBuffer& row, int x = 0);
   void WriteCells(Point at, std::span<const Cell> cells);
   void Fill(Rect area, Cell cell);
   void WriteText(Point at, std::string_view text, Color attr);
-  // The cells of the clip rectangle, row by row, into `cells`; and back.
-  void Save(std::vector<Cell>& cells) const;
-  void Restore(std::span<const Cell> cells);
 
  private:
   ScreenBuffer* screen_;

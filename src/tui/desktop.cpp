@@ -11,56 +11,9 @@ Desktop::Desktop(Rect bounds) : Group(bounds) { SetOption(Option::Selectable, tr
 
 Window* Desktop::ActiveWindow() const { return dynamic_cast<Window*>(Current()); }
 
-void Desktop::KeepDrawingUnder(const View* top, std::uint64_t run) {
-  keepTop_ = top;
-  keepRun_ = run;
-}
-
 void Desktop::Draw(Canvas& canvas) {
-  const auto& children = Children();
-  if (keepTop_ == nullptr || children.empty() || children.back().get() != keepTop_) {
-    backdrop_.Top = nullptr;
-    DrawUnder(canvas, children.size());
-    return;
-  }
-  if (BackdropHolds(canvas)) {
-    canvas.Restore(backdrop_.Cells);
-  } else {
-    DrawUnder(canvas, children.size() - 1);
-    SaveBackdrop(canvas);
-  }
-  DrawChildren(canvas, children.size() - 1, children.size());
-}
-
-void Desktop::DrawUnder(Canvas& canvas, std::size_t end) {
-  canvas.Fill(Extent(), {Palette::kDesktopPattern, Palette::Desktop});
-  DrawChildren(canvas, 0, end);
-}
-
-bool Desktop::BackdropHolds(const Canvas& canvas) const {
-  if (backdrop_.Top != keepTop_ || backdrop_.Run != keepRun_ || backdrop_.Bounds != Bounds() ||
-      backdrop_.Clip != canvas.Clip()) {
-    return false;
-  }
-  const auto& children = Children();
-  if (backdrop_.Stamps.size() + 1 != children.size()) return false;
-  for (std::size_t i = 0; i + 1 < children.size(); ++i) {
-    if (children[i]->DrawStamp() != backdrop_.Stamps[i]) return false;
-  }
-  return true;
-}
-
-void Desktop::SaveBackdrop(const Canvas& canvas) {
-  backdrop_.Top = keepTop_;
-  backdrop_.Run = keepRun_;
-  backdrop_.Bounds = Bounds();
-  backdrop_.Clip = canvas.Clip();
-  const auto& children = Children();
-  backdrop_.Stamps.clear();
-  for (std::size_t i = 0; i + 1 < children.size(); ++i) {
-    backdrop_.Stamps.push_back(children[i]->DrawStamp());
-  }
-  canvas.Save(backdrop_.Cells);
+  if (!ChildrenCover(canvas)) canvas.Fill(Extent(), {Palette::kDesktopPattern, Palette::Desktop});
+  DrawChildren(canvas);
 }
 
 void Desktop::Activate(View* window) {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "tui/self_pipe.h"
+
 namespace tui {
 
 namespace {
@@ -16,12 +18,14 @@ constexpr int kSignals[] = {SIGHUP, SIGTERM};
 
 int writeFd = -1;
 volatile std::sig_atomic_t recorded = 0;
+volatile std::sig_atomic_t pending = 0;  // a signal came since the last Take
 volatile std::sig_atomic_t childPid = 0;
 struct sigaction previous[2];
 
 void OnEndSignal(int signal) {
   const int savedErrno = errno;
   if (recorded == 0) recorded = signal;
+  pending = 1;
   if (childPid > 0) kill(static_cast<pid_t>(childPid), signal);
   errno = savedErrno;
   SelfPipe::Wake(writeFd);
@@ -29,9 +33,10 @@ void OnEndSignal(int signal) {
 
 }  // namespace
 
-EndSignal::EndSignal() {
-  writeFd = pipe_.WriteFd();
+EndSignal::EndSignal(int wakeFd) {
+  writeFd = wakeFd;
   recorded = 0;
+  pending = 0;
   struct sigaction action {};
   action.sa_handler = OnEndSignal;
   action.sa_flags = SA_RESTART;
@@ -50,7 +55,8 @@ EndSignal::~EndSignal() {
 }
 
 int EndSignal::Take() {
-  pipe_.Drain();
+  if (pending == 0) return 0;
+  pending = 0;
   return recorded;
 }
 

@@ -1,28 +1,26 @@
 // SIGHUP and SIGTERM through a self-pipe, for a program that ends in its
-// own time: the handler records the signal, writes a byte that wakes the
-// event loop, and passes the signal on to a child program being waited for;
+// own time: the handler records the signal, writes a byte to the pipe that
+// wakes the event loop (the pipe may wake it for other signals too), and
+// passes the signal on to a child program being waited for;
 // the loop then delivers it as an EventKind::EndRequest event. While no
 // EndSignal lives, the signals keep their earlier handling.
 #pragma once
 
 #include <sys/types.h>
 
-#include "tui/self_pipe.h"
-
 namespace tui {
 
 class EndSignal {
  public:
-  // Opens the pipe and installs the handlers; std::runtime_error on failure.
-  EndSignal();
+  // Installs the handlers, which wake the loop through `wakeFd` (a
+  // SelfPipe's write end).
+  explicit EndSignal(int wakeFd);
   // Puts the earlier handling back.
   ~EndSignal();
   EndSignal(const EndSignal&) = delete;
   EndSignal& operator=(const EndSignal&) = delete;
 
-  // The descriptor to poll for reading.
-  int Fd() const { return pipe_.ReadFd(); }
-  // Empties the pipe; the signal recorded first, or 0 when none came.
+  // The signal recorded first when one came since the last call, else 0.
   int Take();
 
   // Ends the program by `signal` as if it had never been caught: default
@@ -40,9 +38,6 @@ class EndSignal {
     ForwardTo(const ForwardTo&) = delete;
     ForwardTo& operator=(const ForwardTo&) = delete;
   };
-
- private:
-  SelfPipe pipe_;
 };
 
 }  // namespace tui

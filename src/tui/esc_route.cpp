@@ -2,13 +2,9 @@
 
 namespace tui {
 
-void EscRoute::Typed(bool esc, Millis now) {
-  secondEsc_ = esc && lastEscAt_ && now - *lastEscAt_ <= kWindow;
-  if (esc) {
-    lastEscAt_ = now;
-  } else {
-    lastEscAt_.reset();
-  }
+void EscRoute::EscTyped(Millis now) {
+  secondEsc_ = lastEscAt_ && now - *lastEscAt_ <= kWindow;
+  lastEscAt_ = now;
 }
 
 void EscRoute::UnusedEsc(Millis now) {

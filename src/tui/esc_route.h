@@ -17,14 +17,17 @@ class EscRoute {
  public:
   static constexpr Millis kWindow{1000};
 
-  // Every key and click, in whatever loop reads it, before it is handled:
-  // whether it is an Esc that follows another within kWindow.
-  void Typed(bool esc, Millis now);
+  // Every key and click, in whatever loop reads it, before it is handled: an
+  // Esc at `now`, which may follow another within kWindow, or anything else.
+  void EscTyped(Millis now);
+  void OtherTyped() { lastEscAt_.reset(); }
   // An Esc that nothing used, at `now`: arms the route unless it was the
   // second of two Escs, which disarms it.
   void UnusedEsc(Millis now);
   void Disarm() { armedAt_.reset(); }
   bool IsArmed(Millis now) const { return armedAt_ && now - *armedAt_ <= kWindow; }
+  // Whether an Esc armed it, however long ago (no clock needed).
+  bool WasArmed() const { return armedAt_.has_value(); }
   // When an armed route runs out.
   std::optional<Millis> Deadline() const;
   // The key that the route makes of a key pressed at `now`, which ends the

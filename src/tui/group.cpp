@@ -114,35 +114,55 @@ void Group::SetBounds(Rect bounds) {
 
 void Group::Draw(Canvas& canvas) { DrawChildren(canvas); }
 
-void Group::DrawChildren(Canvas& canvas, std::size_t first, std::size_t end) {
+const std::vector<char>& Group::HiddenChildren(Rect clip) {
   const Rect interior = Extent().Grown(-1, -1);
-  const Canvas inside = canvas.Restricted(interior);
-  // What each child may paint, in this group's coordinates; a child wholly
-  // under later siblings that paint their whole rectangle is not drawn, so
-  // a frame costs the same however many windows lie beneath.
-  end = std::min(end, children_.size());
-  first = std::min(first, end);
-  const auto from = children_.begin() + static_cast<std::ptrdiff_t>(first);
-  const auto to = children_.begin() + static_cast<std::ptrdiff_t>(end);
   covers_.clear();
-  hidden_.clear();
-  if (std::any_of(from, to, [](const auto& child) { return child->PaintsWholeBounds(); })) {
-    hidden_.assign(children_.size(), false);
-  }
-  for (std::size_t i = hidden_.empty() ? first : end; i-- > first;) {
+  hidden_.assign(children_.size(), 0);
+  for (std::size_t i = children_.size(); i-- > 0;) {
     const View& child = *children_[i];
     if (!child.IsVisible()) continue;
-    const Rect area =
-        child.Bounds().Intersection(child.HasOption(Option::Framed) ? interior : Extent());
-    hidden_[i] = IsCovered(area, covers_);
-    if (!hidden_[i] && child.PaintsWholeBounds()) covers_.push_back(area);
+    const Rect area = child.Bounds()
+                          .Intersection(child.HasOption(Option::Framed) ? interior : Extent())
+                          .Intersection(clip);
+    hidden_[i] = area.IsEmpty() || IsCovered(area, covers_) ? 1 : 0;
+    if (hidden_[i] != 0 || !child.PaintsWholeBounds()) continue;
+    if (area == clip) {
+      // It holds all of the clip: every child beneath is hidden.
+      std::fill(hidden_.begin(), hidden_.begin() + static_cast<std::ptrdiff_t>(i), 1);
+      break;
+    }
+    covers_.push_back(area);
   }
-  for (std::size_t i = first; i < end; ++i) {
+  return hidden_;
+}
+
+void Group::DrawChildren(Canvas& canvas) {
+  const Canvas inside = canvas.Restricted(Extent().Grown(-1, -1));
+  // A child whose part of the canvas lies wholly under later siblings is not
+  // drawn, so a frame costs the same however many windows lie beneath.
+  HiddenChildren(canvas.LocalClip());
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (hidden_[i] != 0) continue;
     View& child = *children_[i];
-    if (!child.IsVisible() || (!hidden_.empty() && hidden_[i])) continue;
+    if (!child.IsVisible()) continue;
     Canvas childCanvas = (child.HasOption(Option::Framed) ? inside : canvas).Inner(child.Bounds());
     if (!childCanvas.Clip().IsEmpty()) child.Draw(childCanvas);
   }
+}
+
+bool Group::ChildrenCover(const Canvas& canvas) {
+  const Rect interior = Extent().Grown(-1, -1);
+  const Rect clip = canvas.LocalClip();
+  covers_.clear();
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    const View& child = **it;
+    if (!child.IsVisible() || !child.PaintsWholeBounds()) continue;
+    const Rect area =
+        child.Bounds().Intersection(child.HasOption(Option::Framed) ? interior : Extent());
+    if (area.Intersection(clip) == clip) return true;  // one holds it all
+    covers_.push_back(area);
+  }
+  return IsCovered(clip, covers_);
 }
 
 void Group::HandleEvent(Event& event) {

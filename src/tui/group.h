@@ -53,6 +53,12 @@ class Group : public View {
   // The deepest current view below this group (itself if it has none).
   const View* FocusedLeaf() const;
 
+  // Which children lie wholly outside `clip` (in this group's coordinates)
+  // or under later siblings that paint their whole rectangle: they are not
+  // drawn, and nothing they change can be seen. Non-zero for those, one
+  // for each child.
+  const std::vector<char>& HiddenChildren(Rect clip);
+
   void SetBounds(Rect bounds) override;
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;
@@ -60,9 +66,10 @@ class Group : public View {
 
  protected:
   // Draws the children in Z-order; derived groups draw their own parts first.
-  void DrawChildren(Canvas& canvas) { DrawChildren(canvas, 0, children_.size()); }
-  // Draws the children from `first` up to before `end` as if they were all.
-  void DrawChildren(Canvas& canvas, std::size_t first, std::size_t end);
+  void DrawChildren(Canvas& canvas);
+  // True when children that paint their whole rectangle leave nothing of the
+  // canvas to be seen: what the group would draw under them is not needed.
+  bool ChildrenCover(const Canvas& canvas);
   // Passes a change of the focus on to the current child (the application,
   // the root, calls it once to take the focus).
   void SetFocusedState(bool focused) override;

@@ -34,9 +34,10 @@ unsigned char UpperCp866(unsigned char c) {
 }
 
 bool IsAltHotkey(std::string_view text, KeyCode key) {
-  const auto letter = HotLetter(text);
   const auto altLetter = LetterOfAltKey(key);
-  return letter && altLetter && UpperCp866(*letter) == static_cast<unsigned char>(*altLetter);
+  if (!altLetter) return false;
+  const auto letter = HotLetter(text);
+  return letter && UpperCp866(*letter) == static_cast<unsigned char>(*altLetter);
 }
 
 bool IsPlainHotkey(std::string_view text, KeyCode key) {

@@ -3,6 +3,7 @@
 // lit while that control has the focus.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tui/view.h"
@@ -17,11 +18,17 @@ class Label : public View {
   View* Link() const { return link_; }
 
   void Draw(Canvas& canvas) override;
+  bool PaintsWholeBounds() const override { return Height() <= 1; }
+  bool DrawsAsBefore() const override { return drawnLit_ == IsLit(); }
   void HandleEvent(Event& event) override;
 
  private:
+  // Lit while its control has the focus.
+  bool IsLit() const { return link_ != nullptr && link_->IsFocused(); }
+
   std::string text_;
   View* link_;
+  std::optional<bool> drawnLit_;  // as the last Draw showed it
 };
 
 }  // namespace tui

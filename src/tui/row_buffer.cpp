@@ -6,15 +6,22 @@
 
 namespace tui {
 
-RowBuffer::RowBuffer(int width, Cell fill)
-    : cells_(static_cast<std::size_t>(std::max(width, 0)), fill) {}
+RowBuffer::RowBuffer(int width, Cell fill) {
+  const auto count = static_cast<std::size_t>(std::max(width, 0));
+  if (count <= kInlineWidth) {
+    cells_ = std::span<Cell>(inline_.Cells, count);
+  } else {
+    wide_.resize(count);
+    cells_ = wide_;
+  }
+  FillCells(cells_, fill);
+}
 
 void RowBuffer::Fill(int x, int count, Cell cell) {
   const int from = std::max(x, 0);
   const int to = std::min(x + count, Width());
   if (from < to) {
-    FillCells(std::span<Cell>(cells_).subspan(static_cast<std::size_t>(from),
-                                              static_cast<std::size_t>(to - from)),
+    FillCells(cells_.subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)),
               cell);
   }
 }

@@ -2,6 +2,7 @@
 // through the Canvas. Writes past either end are dropped.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace tui {
 class RowBuffer {
  public:
   explicit RowBuffer(int width, Cell fill = {});
+  // Its cells may lie inside it.
+  RowBuffer(const RowBuffer&) = delete;
+  RowBuffer& operator=(const RowBuffer&) = delete;
 
   int Width() const { return static_cast<int>(cells_.size()); }
   std::span<const Cell> Cells() const { return cells_; }
@@ -28,7 +32,16 @@ class RowBuffer {
   int PutMarkedText(int x, std::string_view text, Color normal, Color highlight);
 
  private:
-  std::vector<Cell> cells_;
+  // Rows up to this width live in the buffer itself: views build them on
+  // the stack at every frame, and a frame allocates nothing.
+  // Left unset until the constructor fills the cells in use.
+  static constexpr std::size_t kInlineWidth = 256;
+  union Inline {
+    Inline() {}
+    Cell Cells[kInlineWidth];
+  } inline_;
+  std::vector<Cell> wide_;
+  std::span<Cell> cells_;
 };
 
 }  // namespace tui

@@ -30,28 +30,34 @@ std::span<Cell> ScreenBuffer::Row(int y) {
       static_cast<std::size_t>(size_.X));
 }
 
-int ScreenBuffer::SendChanges(ScreenBuffer& shown, Backend& backend) const {
-  if (shown.size_ != size_) shown.Reset(size_, Cell{0, 0});  // differs from every cell
+int ScreenBuffer::SendChanges(ScreenBuffer& shown, Backend& backend, Rect area) const {
+  if (shown.size_ != size_) {
+    shown.Reset(size_, Cell{0, 0});  // differs from every cell
+    area = {0, 0, size_.X, size_.Y};
+  }
+  area = area.Intersection({0, 0, size_.X, size_.Y});
+  if (area.IsEmpty()) return 0;
+  const auto from = static_cast<std::size_t>(area.X1);
+  const auto width = static_cast<std::size_t>(area.Width());
   int sent = 0;
-  for (int y = 0; y < size_.Y; ++y) {
-    const auto now = Row(y);
-    const auto before = shown.Row(y);
+  for (int y = area.Y1; y < area.Y2; ++y) {
+    const auto now = Row(y).subspan(from, width);
+    const auto before = shown.Row(y).subspan(from, width);
     if (SameCells(now, before)) continue;
-    const auto same = [&](int x) {
-      return now[static_cast<std::size_t>(x)] == before[static_cast<std::size_t>(x)];
-    };
-    int x = 0;
-    while (x < size_.X) {
+    const auto same = [&](std::size_t x) { return now[x] == before[x]; };
+    std::size_t x = 0;
+    while (x < width) {
       if (same(x)) {
         ++x;
         continue;
       }
-      int end = x + 1;
-      while (end < size_.X && !same(end)) ++end;
-      backend.WriteCells(
-          {x, y}, now.subspan(static_cast<std::size_t>(x), static_cast<std::size_t>(end - x)));
-      std::copy(now.begin() + x, now.begin() + end, before.begin() + x);
-      sent += end - x;
+      std::size_t end = x + 1;
+      while (end < width && !same(end)) ++end;
+      backend.WriteCells({area.X1 + static_cast<int>(x), y}, now.subspan(x, end - x));
+      std::copy(now.begin() + static_cast<std::ptrdiff_t>(x),
+                now.begin() + static_cast<std::ptrdiff_t>(end),
+                before.begin() + static_cast<std::ptrdiff_t>(x));
+      sent += static_cast<int>(end - x);
       x = end;
     }
   }

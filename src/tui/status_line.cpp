@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "tui/group.h"
 #include "tui/hotkey_text.h"
@@ -16,6 +17,18 @@ constexpr int kFirstColumn = 1, kGap = 2;
 StatusLine::StatusLine(Rect bounds, std::vector<StatusDef> defs)
     : View(bounds), defs_(std::move(defs)) {
   SetOption(Option::PreProcess, true);
+}
+
+void StatusLine::SetRightText(std::string cp866Text) {
+  if (cp866Text == rightText_) return;
+  rightText_ = std::move(cp866Text);
+  ++textChanges_;
+}
+
+void StatusLine::SetHint(std::optional<std::string> cp866Hint) {
+  if (cp866Hint == hint_) return;
+  hint_ = std::move(cp866Hint);
+  ++textChanges_;
 }
 
 const std::vector<StatusKey>& StatusLine::KeysFor(std::uint16_t helpContext) const {

@@ -37,11 +37,13 @@ class StatusLine : public View {
 
   // The text at the right end, in code page 866 ("" for none); where it
   // would reach the keys, its start is left out.
-  void SetRightText(std::string cp866Text) { rightText_ = std::move(cp866Text); }
+  void SetRightText(std::string cp866Text);
   // A passing hint shown in the right text's place; nothing gives the text back.
-  void SetHint(std::optional<std::string> cp866Hint) { hint_ = std::move(cp866Hint); }
+  void SetHint(std::optional<std::string> cp866Hint);
   const std::optional<std::string>& Hint() const { return hint_; }
 
+  // Changes with the right text and the hint.
+  std::uint64_t DrawStamp() const override { return textChanges_; }
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;
 
@@ -53,6 +55,7 @@ class StatusLine : public View {
   std::optional<Command> held_;  // the key whose text the mouse went down on
   std::string rightText_;
   std::optional<std::string> hint_;
+  std::uint64_t textChanges_ = 0;
 };
 
 }  // namespace tui

@@ -151,17 +151,19 @@ void TerminalBackend::WaitForInput(std::optional<Millis> limit) {
   if (limit && (!until || *limit < *until)) until = limit;
   int timeout = -1;
   if (until) timeout = static_cast<int>(std::max<Millis::rep>(0, (*until - SteadyNow()).count()));
-  pollfd fds[3] = {{terminalGone_ ? -1 : STDIN_FILENO, POLLIN, 0},
-                   {resizeSignal_.Fd(), POLLIN, 0},
-                   {endSignal_ ? endSignal_->Fd() : -1, POLLIN, 0}};
-  const int ready = poll(fds, 3, timeout);
+  pollfd fds[2] = {{terminalGone_ ? -1 : STDIN_FILENO, POLLIN, 0},
+                   {signalWake_.ReadFd(), POLLIN, 0}};
+  const int ready = poll(fds, 2, timeout);
   if (ready < 0) return;  // interrupted: look again
-  if ((fds[2].revents & POLLIN) != 0) {
-    if (const int signal = endSignal_->Take()) events_.push_back(Event::EndRequestBy(signal));
-  }
-  if ((fds[1].revents & POLLIN) != 0 && resizeSignal_.Take()) {
-    FollowTerminalSize();
-    events_.push_back(ResizeEvent());
+  if ((fds[1].revents & POLLIN) != 0) {
+    signalWake_.Drain();
+    if (const int signal = endSignal_ ? endSignal_->Take() : 0) {
+      events_.push_back(Event::EndRequestBy(signal));
+    }
+    if (resizeSignal_.Take()) {
+      FollowTerminalSize();
+      events_.push_back(ResizeEvent());
+    }
   }
   if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
     ReadInput();
@@ -190,11 +192,12 @@ void TerminalBackend::ReadInput() {
 }
 
 void TerminalBackend::Append(const std::vector<Event>& events) {
-  events_.insert(events_.end(), events.begin(), events.end());
+  // One by one: a range inserted into an empty deque takes a new block.
+  for (const Event& event : events) events_.push_back(event);
 }
 
 void TerminalBackend::DeliverEndSignals() {
-  if (!endSignal_) endSignal_.emplace();
+  if (!endSignal_) endSignal_.emplace(signalWake_.WriteFd());
 }
 
 bool TerminalBackend::FollowTerminalSize() {

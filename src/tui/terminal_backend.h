@@ -19,6 +19,7 @@
 #include "tui/backend.h"
 #include "tui/end_signal.h"
 #include "tui/input_decoder.h"
+#include "tui/self_pipe.h"
 #include "tui/terminal_resize_signal.h"
 
 namespace tui {
@@ -61,7 +62,8 @@ class TerminalBackend : public Backend {
   void ArmRestore();
 
   termios shellMode_{};
-  TerminalResizeSignal resizeSignal_;
+  SelfPipe signalWake_;  // the resize and the end signals wake the loop through it
+  TerminalResizeSignal resizeSignal_{signalWake_.WriteFd()};
   std::optional<EndSignal> endSignal_;
   bool terminalGone_ = false;
   InputDecoder decoder_;

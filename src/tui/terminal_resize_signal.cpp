@@ -2,19 +2,28 @@
 
 #include <signal.h>
 
+#include <csignal>
+
+#include "tui/self_pipe.h"
+
 namespace tui {
 
 namespace {
 
 int writeFd = -1;
+volatile std::sig_atomic_t resized = 0;
 struct sigaction previousAction;
 
-void OnResize(int) { SelfPipe::Wake(writeFd); }
+void OnResize(int) {
+  resized = 1;
+  SelfPipe::Wake(writeFd);
+}
 
 }  // namespace
 
-TerminalResizeSignal::TerminalResizeSignal() {
-  writeFd = pipe_.WriteFd();
+TerminalResizeSignal::TerminalResizeSignal(int wakeFd) {
+  writeFd = wakeFd;
+  resized = 0;
   struct sigaction action {};
   action.sa_handler = OnResize;
   action.sa_flags = SA_RESTART;
@@ -27,6 +36,10 @@ TerminalResizeSignal::~TerminalResizeSignal() {
   writeFd = -1;
 }
 
-bool TerminalResizeSignal::Take() { return pipe_.Drain(); }
+bool TerminalResizeSignal::Take() {
+  if (resized == 0) return false;
+  resized = 0;
+  return true;
+}
 
 }  // namespace tui

@@ -1,27 +1,22 @@
-// SIGWINCH through a self-pipe: the handler writes a byte, the event loop
-// polls the pipe's read end next to the terminal and learns of a resize
-// without any work in the signal handler.
+// SIGWINCH through a self-pipe: the handler notes the resize and writes a
+// byte to the pipe, which the event loop polls next to the terminal; it
+// learns of the resize without any work in the signal handler. The pipe
+// may wake the loop for other signals too.
 #pragma once
-
-#include "tui/self_pipe.h"
 
 namespace tui {
 
 class TerminalResizeSignal {
  public:
-  // Opens the pipe and installs the handler; std::runtime_error on failure.
-  TerminalResizeSignal();
+  // Installs the handler, which wakes the loop through `wakeFd` (a
+  // SelfPipe's write end).
+  explicit TerminalResizeSignal(int wakeFd);
   ~TerminalResizeSignal();
   TerminalResizeSignal(const TerminalResizeSignal&) = delete;
   TerminalResizeSignal& operator=(const TerminalResizeSignal&) = delete;
 
-  // The descriptor to poll for reading.
-  int Fd() const { return pipe_.ReadFd(); }
-  // Empties the pipe; true if a resize had been signalled.
+  // True if a resize was signalled since the last call.
   bool Take();
-
- private:
-  SelfPipe pipe_;
 };
 
 }  // namespace tui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "tui/palette.h"
 
@@ -103,11 +104,19 @@ void Window::HandleMoveKey(KeyCode key) {
 }
 
 void Window::Draw(Canvas& canvas) {
-  const FrameColors colors = Colors();
-  const bool active = IsFocused();
+  // Where its controls paint every cell of what is being drawn (one typed
+  // into), the frame and the interior would not be seen.
+  if (!ChildrenCover(canvas)) DrawFrame(canvas);
+  DrawChildren(canvas);
+}
+
+void Window::DrawFrame(Canvas& canvas) {
+  drawnLook_ = Look();
+  const FrameColors& colors = drawnLook_->Colors;
+  const bool active = drawnLook_->Active;
   const FrameGlyphs& glyph = active ? kDouble : kSingle;
   // While it moves from the keyboard, the frame takes the icons' colour.
-  const Color frame = moveFrom_ ? colors.Icons : active ? colors.Active : colors.Passive;
+  const Color frame = drawnLook_->Moving ? colors.Icons : active ? colors.Active : colors.Passive;
   const int w = Width(), h = Height();
   // The top row, the side rows and the bottom row cover the whole window.
 
@@ -116,11 +125,13 @@ void Window::Draw(Canvas& canvas) {
   top.PutChar(w - 1, glyph.TopRight, frame);
   std::string numberText = number_ > 0 ? std::to_string(number_) : std::string();
   const int titleRoom = std::max(w - 2 * (kCloseX2 + 1) - static_cast<int>(numberText.size()), 0);
-  std::string shown(1, ' ');
-  shown.append(title_, 0, static_cast<std::size_t>(std::max(titleRoom - 2, 0)));
-  shown += ' ';
   if (titleRoom >= 3) {
-    top.PutText((w - static_cast<int>(shown.size())) / 2, shown, active ? colors.Title : frame);
+    // The title with a space either side, centred.
+    const std::string_view title =
+        std::string_view(title_).substr(0, static_cast<std::size_t>(titleRoom - 2));
+    const int x = (w - static_cast<int>(title.size()) - 2) / 2;
+    const Color color = active ? colors.Title : frame;
+    top.PutText(top.PutText(top.PutText(x, " ", color), title, color), " ", color);
   }
   if (!numberText.empty())
     top.PutText(w - 3 - static_cast<int>(numberText.size()), numberText, frame);
@@ -139,8 +150,6 @@ void Window::Draw(Canvas& canvas) {
   bottom.PutChar(0, glyph.BottomLeft, frame);
   bottom.PutChar(w - 1, glyph.BottomRight, active && resizable_ ? colors.Icons : frame);
   if (h > 1) canvas.WriteRow(h - 1, bottom);
-
-  DrawChildren(canvas);
 }
 
 void Window::HandleEvent(Event& event) {

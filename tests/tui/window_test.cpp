@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_app.h"
+#include "tui/button.h"
+#include "tui/label.h"
 #include "tui/palette.h"
 
 namespace tui_test {
@@ -344,6 +347,54 @@ TEST(Windows, UnderARunningDialogTheWindowsAreDrawnOnlyWhenTheyChange) {
   h.screen.Press(Key::AltX);
   h.app.ExecView(std::move(dialog));
   h.app.Run();
+}
+
+// A label and a button that count their draws.
+template <class Control>
+class Counted : public Control {
+ public:
+  template <class... Args>
+  Counted(int& draws, Args&&... args) : Control(std::forward<Args>(args)...), draws_(draws) {}
+  void Draw(Canvas& canvas) override {
+    ++draws_;
+    Control::Draw(canvas);
+  }
+
+ private:
+  int& draws_;
+};
+
+// In a running dialog only the controls that would look different are
+// drawn again: typing draws the input line alone, Tab the controls whose
+// focus changed, and the screen shows each as it is.
+TEST(Windows, ARunningDialogDrawsOnlyTheControlsThatChange) {
+  Harness h;
+  int labelDraws = 0, buttonDraws = 0;
+  auto dialog = std::make_unique<Dialog>(Rect{10, 3, 50, 10}, "Dialog");
+  auto* input = dialog->Insert(std::make_unique<InputLine>(Rect{10, 2, 30, 3}, 20));
+  dialog->Insert(std::make_unique<Counted<Label>>(labelDraws, Rect{2, 2, 9, 3}, "~N~ame", input));
+  dialog->Insert(
+      std::make_unique<Counted<Button>>(buttonDraws, Rect{10, 4, 20, 6}, "~O~k", Cmd::Ok, true));
+  int labels = 0, buttons = 0;
+  Color litLabel = 0;
+  h.screen.Then([&] {
+    labels = labelDraws;
+    buttons = buttonDraws;
+    litLabel = h.screen.ColorAt({14, 6});
+  });
+  h.screen.Type("ab").Then([&] {
+    EXPECT_EQ(labelDraws, labels);
+    EXPECT_EQ(buttonDraws, buttons);
+    EXPECT_EQ(h.screen.Text({21, 6, 24, 7}), "ab ");
+  });
+  h.screen.Press(Key::Tab).Then([&] {
+    EXPECT_EQ(labelDraws, labels + 1);
+    EXPECT_EQ(buttonDraws, buttons + 1);
+    EXPECT_NE(h.screen.ColorAt({14, 6}), litLabel);
+    EXPECT_EQ(h.screen.Text({21, 6, 24, 7}), "ab ");
+  });
+  h.screen.Press(Key::Esc);
+  h.app.ExecView(std::move(dialog));
 }
 
 // The active window shows its scroll bars; an inactive one shows its frame

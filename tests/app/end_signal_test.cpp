@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "plant/data_file.h"
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
 #include "support/terminal_session.h"
@@ -55,10 +56,7 @@ class SignalledProgram {
   // Loads the sample and types a new daily fund.
   void LoadAndChange(const std::string& dailyFund) {
     ASSERT_TRUE(terminal_.WaitFor("Alt-X Выход")) << terminal_.Screen();
-    terminal_.Keys("F3");
-    ASSERT_TRUE(terminal_.WaitFor("Введите имя существующего")) << terminal_.Screen();
-    terminal_.Text("sample");
-    terminal_.Keys("Enter");
+    ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal_, "sample"));
     ASSERT_TRUE(terminal_.WaitFor("sample.dat")) << terminal_.Screen();
     terminal_.Keys("F6");
     ASSERT_TRUE(terminal_.WaitFor("ОБЩИЕ СВЕДЕНИЯ")) << terminal_.Screen();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 
@@ -35,23 +36,10 @@ TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
   ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
   EXPECT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  1"));
 
-  terminal.Keys("F3");
-  ASSERT_TRUE(terminal.WaitFor("Введите имя существующего файла данных")) << terminal.Screen();
-  terminal.Text("sample");
-  terminal.Keys("Enter");
-  terminal.Keys("M-F9");
-  ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
-  terminal.Keys("Enter");  // the name typed last, "sample"
-  ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
-  terminal.Text("Y");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample"));
+  ASSERT_NO_FATAL_FAILURE(KeepRepairSchedule(terminal));  // into "sample", the name typed last
 
-  terminal.Keys("F4");
-  ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
-  terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
-  terminal.Keys("Down");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(ShowRepairReport(terminal));
   ASSERT_TRUE(terminal.WaitFor("R1         | B               |     1 |   305.00 |  KP"))
       << terminal.Screen();
   EXPECT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2"));

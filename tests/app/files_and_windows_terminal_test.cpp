@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
 #include "support/terminal_session.h"
@@ -34,30 +35,17 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
   ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();
 
   // "sample.dat" typed with its extension loads the sample.
-  terminal.Keys("F3");
-  ASSERT_TRUE(terminal.WaitFor("существующего файла данных")) << terminal.Screen();
-  terminal.Text("sample.dat");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample.dat"));
   ASSERT_TRUE(terminal.WaitGone("существующего файла данных")) << terminal.Screen();
   EXPECT_EQ(terminal.Screen().find("Файл не найден"), std::string::npos) << terminal.Screen();
   EXPECT_NE(terminal.Screen().find("sample.dat\n"), std::string::npos) << terminal.Screen();
 
   // The repair report, kept (Y): the plant now differs from its file.
-  terminal.Keys("M-F9");
-  ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
-  terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
-  terminal.Text("Y");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(KeepRepairSchedule(terminal));
   ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
 
   // The report in window 2; window 1 still shows the help.
-  terminal.Keys("F4");
-  ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
-  terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
-  terminal.Keys("Down");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(ShowRepairReport(terminal));
   ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2")) << terminal.Screen();
   ASSERT_TRUE(terminal.WaitFor("R1         | B")) << terminal.Screen();
   terminal.Keys("M-1");

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
 #include "support/terminal_session.h"
@@ -30,10 +31,7 @@ TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
                            folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
 
-  terminal.Keys("F3");
-  ASSERT_TRUE(terminal.WaitFor("существующего файла данных")) << terminal.Screen();
-  terminal.Text("sample");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample"));
   // F2 shows the name; Tab to Cancel and Enter leave the file alone.
   terminal.Keys("F2");
   ASSERT_TRUE(terminal.WaitFor("для записи")) << terminal.Screen();

@@ -9,6 +9,7 @@
 
 #include "largest_plant.h"
 #include "plant/data_file.h"
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 
@@ -22,10 +23,7 @@ TEST(ProgressInATerminal, TheLargestPlantShowsProgressAndStopsOnEsc) {
   TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
                            folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Выход")) << terminal.Screen();
-  terminal.Keys("F3");
-  ASSERT_TRUE(terminal.WaitFor("Введите имя существующего файла данных")) << terminal.Screen();
-  terminal.Text("big");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "big"));
   terminal.Keys("M-F9");
   ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
   terminal.Keys("Enter");  // the name typed last, "big"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 
@@ -20,10 +21,7 @@ TEST(ChartTerminal, F9ShowsTheSamplesChart) {
           folder.Path()),
       folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
-  terminal.Keys("F3");
-  ASSERT_TRUE(terminal.WaitFor("Введите имя существующего файла данных")) << terminal.Screen();
-  terminal.Text("sample");
-  terminal.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample"));
   terminal.Keys("F9");
   ASSERT_TRUE(terminal.WaitFor("ДИАГРАММА ПЛАНА")) << terminal.Screen();
   EXPECT_TRUE(terminal.WaitFor("║R1             │···ТО·ТП··ТОТО····КП··")) << terminal.Screen();

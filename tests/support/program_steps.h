@@ -1,0 +1,37 @@
+// Steps of the program in a real terminal that several tests take, each
+// waiting for the screen it leads to. Call them in ASSERT_NO_FATAL_FAILURE.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/terminal_session.h"
+
+// F3 and `name` typed into the data file request.
+inline void OpenDataFile(TerminalSession& terminal, const std::string& name) {
+  terminal.Keys("F3");
+  ASSERT_TRUE(terminal.WaitFor("Введите имя существующего файла данных")) << terminal.Screen();
+  terminal.Text(name);
+  terminal.Keys("Enter");
+}
+
+// Alt-F9 into the name typed last, and Y: the advanced running hours kept.
+inline void KeepRepairSchedule(TerminalSession& terminal) {
+  terminal.Keys("M-F9");
+  ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
+  terminal.Text("Y");
+  terminal.Keys("Enter");
+}
+
+// F4 with the name typed last, shown as the repair report: a new window.
+inline void ShowRepairReport(TerminalSession& terminal) {
+  terminal.Keys("F4");
+  ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
+  terminal.Keys("Down");
+  terminal.Keys("Enter");
+}

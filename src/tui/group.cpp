@@ -114,16 +114,18 @@ void Group::SetBounds(Rect bounds) {
 
 void Group::Draw(Canvas& canvas) { DrawChildren(canvas); }
 
+Rect Group::PaintedArea(const View& child) const {
+  return child.Bounds().Intersection(child.HasOption(Option::Framed) ? Extent().Grown(-1, -1)
+                                                                     : Extent());
+}
+
 const std::vector<char>& Group::HiddenChildren(Rect clip) {
-  const Rect interior = Extent().Grown(-1, -1);
   covers_.clear();
   hidden_.assign(children_.size(), 0);
   for (std::size_t i = children_.size(); i-- > 0;) {
     const View& child = *children_[i];
     if (!child.IsVisible()) continue;
-    const Rect area = child.Bounds()
-                          .Intersection(child.HasOption(Option::Framed) ? interior : Extent())
-                          .Intersection(clip);
+    const Rect area = PaintedArea(child).Intersection(clip);
     hidden_[i] = area.IsEmpty() || IsCovered(area, covers_) ? 1 : 0;
     if (hidden_[i] != 0 || !child.PaintsWholeBounds()) continue;
     if (area == clip) {
@@ -151,14 +153,12 @@ void Group::DrawChildren(Canvas& canvas) {
 }
 
 bool Group::ChildrenCover(const Canvas& canvas) {
-  const Rect interior = Extent().Grown(-1, -1);
   const Rect clip = canvas.LocalClip();
   covers_.clear();
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     const View& child = **it;
     if (!child.IsVisible() || !child.PaintsWholeBounds()) continue;
-    const Rect area =
-        child.Bounds().Intersection(child.HasOption(Option::Framed) ? interior : Extent());
+    const Rect area = PaintedArea(child);
     if (area.Intersection(clip) == clip) return true;  // one holds it all
     covers_.push_back(area);
   }

@@ -77,6 +77,9 @@ class Group : public View {
  private:
   void RouteMouse(Event& event);
   void RouteFocused(Event& event);
+  // Where `child` may paint, in this group's coordinates: its rectangle,
+  // within the group's frame when it is framed.
+  Rect PaintedArea(const View& child) const;
 
   std::vector<std::unique_ptr<View>> children_;
   // DrawChildren's work lists, kept so that a frame allocates nothing.

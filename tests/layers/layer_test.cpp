@@ -33,7 +33,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"viewer", {"dialogs", "lines", "tui", "plant", "text"}},
     {"chart", {"schedule", "calendar", "plant", "text"}},
     {"messages", {"plant", "text"}},
-    {"cli", {"chart", "messages", "schedule", "calendar", "plant", "text"}},
+    {"cli", {"chart", "messages", "schedule", "calendar", "changes", "plant", "text"}},
     {"changes", {"plant", "text"}},
     {"system", {"tui", "text"}},
     {"dialogs", {"messages", "tui", "schedule", "plant", "text"}},

@@ -23,6 +23,7 @@ using Folders = std::set<std::string>;
 // (main.cpp). A new folder must be added here with its place in the layers.
 const std::map<std::string, Folders> kMayInclude = {
     {"text", {}},
+    {"dates", {}},
     {"plant", {"text"}},
     {"schedule", {"plant", "text"}},
     {"calendar", {"plant", "text"}},

@@ -64,7 +64,8 @@ void OnlyMembers(const Json& object, const Names& names, const std::string& path
   if (!object.is_object()) throw Refusal{path, "нужен объект"};
   for (const auto& [key, value] : object.items()) {
     if (std::ranges::find(names, key) == names.end())
-      throw Refusal{path.empty() ? key : path + "." + key, "такого поля нет"};
+      throw Refusal{path.empty() ? key : std::string(path).append(".").append(key),
+                    "такого поля нет"};
   }
 }
 

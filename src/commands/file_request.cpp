@@ -17,6 +17,7 @@
 #include "dialogs/input_error_box.h"
 #include "plant/data_file.h"
 #include "progress/progress_window.h"
+#include "questions/calculation_stopped.h"
 #include "questions/unsaved_questions.h"
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"
@@ -94,28 +95,41 @@ void ShowInWindow(tui::Application& app, const FileRequestState& state,
   OpenResultWindow(app, state.WindowCount, fullName);
 }
 
+// How a calculation ended: its failure, or the user stopped it.
+struct Outcome {
+  Failure Failed;
+  bool Stopped = false;
+};
+
 // Runs a calculation with its progress window, which is gone when it ends.
 template <typename Calculation>
-Failure WithProgress(tui::Application& app, const FileRequestState& state, const char* whatUtf8,
+Outcome WithProgress(tui::Application& app, const FileRequestState& state, const char* whatUtf8,
                      Calculation calculation) {
   ProgressWindow progress(app, Cp866(whatUtf8), state.Clock);
-  return calculation(&progress);
+  Outcome outcome{calculation(&progress)};
+  outcome.Stopped = progress.Stopped();
+  return outcome;
 }
 
+// A stopped calculation left everything as it was, and the box says so;
+// after the others the running-hours question follows.
 void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
                      const std::string& fullName) {
-  ShowFailure(app, WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
-                return ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore, progress);
-              }));
+  const Outcome outcome = WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
+    return ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore, progress);
+  });
+  if (outcome.Stopped) return TellCalculationStopped(app, fullName, true);
+  ShowFailure(app, outcome.Failed);
   ConfirmRunHours(app, state.Plant, state.RunHoursBefore, state.RunHoursAnswer);
 }
 
 void PlanCalendarInto(tui::Application& app, const FileRequestState& state,
                       const std::string& fullName) {
-  ShowFailure(app,
-              WithProgress(app, state, "Расчет календарного плана", [&](PlanProgress* progress) {
-                return CalendarPlan(state.Plant, fullName, progress);
-              }));
+  const Outcome outcome = WithProgress(
+      app, state, "Расчет календарного плана",
+      [&](PlanProgress* progress) { return CalendarPlan(state.Plant, fullName, progress); });
+  if (outcome.Stopped) return TellCalculationStopped(app, fullName, false);
+  ShowFailure(app, outcome.Failed);
 }
 
 constexpr FileCommand kFileCommands[] = {

@@ -11,6 +11,7 @@
 // shows in WriteFailure() within a few blocks.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -22,6 +23,7 @@
 #include "plant/block_destination.h"
 #include "plant/block_writer_thread.h"
 #include "plant/failure.h"
+#include "plant/plan_progress.h"
 #include "plant/text_file.h"
 
 class ReportFile {
@@ -43,8 +45,14 @@ class ReportFile {
     return Fault{FaultKind::WriteFile, fileName_};
   }
   // Writes what is left and closes the file; the write failure texts when it
-  // could not be created, written or closed.
-  Failure Close();
+  // could not be created, written or closed. While the rest goes to the
+  // disk, `progress` is told so (PlanPosition::Writing) at once and every
+  // kLookEvery; when it asks to stop, the report is dropped as by Discard.
+  Failure Close(PlanProgress* progress = nullptr);
+  // Drops the report: the file of its name stays as it was before.
+  void Discard();
+
+  static constexpr std::chrono::milliseconds kLookEvery{50};
 
  protected:
   // Between the columns of a row.

@@ -66,6 +66,7 @@ struct TextFileWriter::State {
   // replacement then never takes the old file's place, even after the
   // pending error was taken.
   bool TextLost = false;
+  bool Synced = false;  // on the disk with its bits; Finish only puts it in place
 
   void Fail(int code) {
     if (PendingError == 0) PendingError = code;
@@ -171,14 +172,22 @@ struct TextFileWriter::State {
     Used = 0;
   }
 
+  // Puts the text written so far on the disk; a safe replacement's new file
+  // gets the old one's permission bits first.
+  void SyncToDisk() {
+    Flush();
+    if (PendingError == 0 && WriteMode == Mode::ReplaceSafely && Replacing && BackupName.empty() &&
+        ::fchmod(Descriptor, Old.st_mode & 07777) != 0)
+      FailWith(errno);
+    if (PendingError == 0 && ::fsync(Descriptor) != 0) FailWith(errno);
+    Synced = true;
+  }
+
   // Brings the safe replacement to its end once the text is written: on the
   // disk, then in Target's place; any failure puts the old text back.
   void Finish() {
     const bool inPlace = !BackupName.empty();
-    if (PendingError == 0 && Replacing && !inPlace &&
-        ::fchmod(Descriptor, Old.st_mode & 07777) != 0)
-      FailWith(errno);
-    if (PendingError == 0 && ::fsync(Descriptor) != 0) FailWith(errno);
+    if (!Synced) SyncToDisk();
     if (::close(Descriptor) != 0) FailWith(errno);
     Descriptor = -1;
     if (PendingError == 0 && !inPlace && ::rename(TemporaryName.c_str(), Target.c_str()) != 0)
@@ -299,6 +308,12 @@ bool TextFileWriter::Close() {
     if (::close(state.Descriptor) != 0) state.FailWith(errno);
     state.Descriptor = -1;
   }
+  return state.PendingError == 0;
+}
+
+bool TextFileWriter::Sync() {
+  State& state = *state_;
+  if (state.Descriptor >= 0) state.SyncToDisk();
   return state.PendingError == 0;
 }
 

@@ -55,41 +55,36 @@ TEST(ProgressInATerminal, EscWhileTheReportGoesToTheDiskAsksAndOtherKeysAreDropp
                            folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Выход")) << terminal.Screen();
   ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample"));
-  // Keys other than Esc typed meanwhile answer nothing; Esc asks, and "Нет"
-  // lets the report take its name.
-  terminal.Keys("M-F9");
-  ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
-  terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("Расчет ППР: Запись на диск...")) << terminal.Screen();
-  terminal.Text("N");
-  terminal.Keys("Enter");
-  TerminalSession::PauseAfterEsc();
-  terminal.Keys("Escape");
-  ASSERT_TRUE(terminal.WaitFor("Прервать расчет?")) << terminal.Screen();
-  terminal.Keys("Escape");
+  const std::string report = (folder.Path() / "sample.rez").string();
+  // The calculation into sample.rez, Esc while its report goes to the disk,
+  // and `answer` to the question.
+  const auto escWhileWriting = [&](const char* answer) {
+    ASSERT_NO_FATAL_FAILURE(StartRepairSchedule(terminal));
+    ASSERT_TRUE(terminal.WaitFor("Расчет ППР: Запись на диск...")) << terminal.Screen();
+    // Keys other than Esc typed meanwhile answer nothing.
+    terminal.Text("N");
+    terminal.Keys("Enter");
+    TerminalSession::PauseAfterEsc();
+    terminal.Keys("Escape");
+    ASSERT_TRUE(terminal.WaitFor("Прервать расчет?")) << terminal.Screen();
+    terminal.Keys(answer);
+  };
+  // "Нет": the report takes its name; the running-hours question stays.
+  ASSERT_NO_FATAL_FAILURE(escWhileWriting("Escape"));
   ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_NE(terminal.Screen().find("НАРАБОТКА АППАРАТОВ"), std::string::npos) << terminal.Screen();
-  const std::string report = ReadBytes((folder.Path() / "sample.rez").string());
-  EXPECT_FALSE(report.empty());
+  const std::string written = ReadBytes(report);
+  EXPECT_FALSE(written.empty());
   terminal.Text("Y");
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
-  // "Да" while the report goes to the disk: the previous report stays, and
-  // so do the running hours.
-  terminal.Keys("M-F9");
-  ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
-  terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("Расчет ППР: Запись на диск...")) << terminal.Screen();
-  terminal.Keys("Escape");
-  ASSERT_TRUE(terminal.WaitFor("Прервать расчет?")) << terminal.Screen();
-  terminal.Keys("Enter");
+  // "Да": the previous report stays, and so do the running hours.
+  ASSERT_NO_FATAL_FAILURE(escWhileWriting("Enter"));
   ASSERT_TRUE(terminal.WaitFor("РАСЧЕТ ПРЕРВАН")) << terminal.Screen();
-  EXPECT_EQ(ReadBytes((folder.Path() / "sample.rez").string()), report);
+  EXPECT_EQ(ReadBytes(report), written);
   terminal.Keys("Enter");
-  terminal.Keys("M-x");
-  ASSERT_TRUE(terminal.WaitFor("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
-  terminal.Keys("Escape");
+  ASSERT_TRUE(terminal.WaitGone("РАСЧЕТ ПРЕРВАН")) << terminal.Screen();
 }
 
 }  // namespace

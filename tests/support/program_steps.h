@@ -16,11 +16,16 @@ inline void OpenDataFile(TerminalSession& terminal, const std::string& name) {
   terminal.Keys("Enter");
 }
 
-// Alt-F9 into the name typed last, and Y: the advanced running hours kept.
-inline void KeepRepairSchedule(TerminalSession& terminal) {
+// Alt-F9 into the name typed last: the repair calculation starts.
+inline void StartRepairSchedule(TerminalSession& terminal) {
   terminal.Keys("M-F9");
   ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
   terminal.Keys("Enter");
+}
+
+// Alt-F9 into the name typed last, and Y: the advanced running hours kept.
+inline void KeepRepairSchedule(TerminalSession& terminal) {
+  ASSERT_NO_FATAL_FAILURE(StartRepairSchedule(terminal));
   ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
   terminal.Text("Y");
   terminal.Keys("Enter");

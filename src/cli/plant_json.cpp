@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/script_text.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 
 namespace {

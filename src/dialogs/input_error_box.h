@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "tui/application.h"
 
 void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2);

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/real.h"
 #include "plant/one_based_array.h"
-#include "plant/real.h"
 
 inline constexpr int kMaxProducts = 10;
 inline constexpr int kMaxApparatus = 53;

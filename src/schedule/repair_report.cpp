@@ -1,6 +1,6 @@
 #include "schedule/repair_report.h"
 
-#include "plant/in_place_number_text.h"
+#include "numbers/in_place_number_text.h"
 #include "text/cp866.h"
 
 namespace {

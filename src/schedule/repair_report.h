@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "plant/plant_data.h"
-#include "plant/report_file.h"
+#include "report/report_file.h"
 #include "schedule/repair_rows.h"
 
 class RepairReport : public ReportFile, public RepairRows {

@@ -58,7 +58,7 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
   const FormatName* format = FindFormat(arguments.Value("--format", "text"));
   if (format == nullptr || (format->Format == OutputFormat::Ics && !command.TakesIcs)) {
     return UsageError("неизвестный формат \"" + arguments.Value("--format") +
-                      "\" (text, utf8, csv, json" + (command.TakesIcs ? ", ics)" : ")"));
+                      "\" (text, utf8, csv, json)");
   }
   const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
   if (!plantFile) return kExitDataProblem;

@@ -65,14 +65,18 @@ Failure RepairIcs::Close() {
     const int count = ++counts[{row.Apparatus, row.Event}];
     const std::string apparatus = ScriptName(plant_.ApparatusNames[row.Apparatus]);
     const std::string product = ScriptName(plant_.ProductNames[row.Product]);
-    const std::string uid = plantName_ + "-A" + std::to_string(row.Apparatus) + "-" +
-                            RepairEventCode(row.Event) + "-" + std::to_string(count) + "@batchplan";
-    const std::string summary = std::string(RepairEventCode(row.Event)) + " " + apparatus;
-    const std::string description =
-        EventTitle(row.Event) + "\nАппарат: " + apparatus + "\nПродукт: " + product +
-        "\nПартия: " + std::to_string(row.Batch) + "\nНаработка: " + FullNumber(row.RunHours) +
-        " ч" + "\nВыпуск партии: " + FullNumber(row.ReleaseTime) + " ч от начала плана, сутки " +
-        FullNumber(row.ReleaseDay);
+    std::string uid = plantName_;
+    uid.append("-A").append(std::to_string(row.Apparatus)).append("-");
+    uid.append(RepairEventCode(row.Event)).append("-").append(std::to_string(count));
+    uid.append("@batchplan");
+    const std::string summary = std::string(RepairEventCode(row.Event)).append(" ") + apparatus;
+    std::string description = EventTitle(row.Event);
+    description.append("\nАппарат: ").append(apparatus);
+    description.append("\nПродукт: ").append(product);
+    description.append("\nПартия: ").append(std::to_string(row.Batch));
+    description.append("\nНаработка: ").append(FullNumber(row.RunHours)).append(" ч");
+    description.append("\nВыпуск партии: ").append(FullNumber(row.ReleaseTime));
+    description.append(" ч от начала плана, сутки ").append(FullNumber(row.ReleaseDay));
     icalcomponent* event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.c_str()), icalproperty_new_dtstamp(stamp),
         icalproperty_new_dtstart(FloatingTime(*moment)), icalproperty_new_summary(summary.c_str()),

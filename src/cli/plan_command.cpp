@@ -8,6 +8,7 @@
 #include "cli/exit_status.h"
 #include "cli/output_file.h"
 #include "cli/plant_input.h"
+#include "cli/same_file.h"
 #include "cli/scratch_file.h"
 
 namespace {
@@ -66,7 +67,9 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
       "-o",
       WithExtension(plantFile->Utf8, command.ReportExtension) + std::string(format->Extension)));
   if (!target) return kExitDataProblem;
+  if (const int refused = RefuseOverInput(*plantFile, *target)) return refused;
 
+  const std::optional<FileStamp> readStamp = StampOf(plantFile->Cp866);
   PlantData plant;
   if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
   // --dates: the report's date column, as the calendar's setting asks for it.
@@ -92,5 +95,5 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
   }
   if (Failure failure = Deliver(scratch, *target, format->Format)) return Complain("", *failure);
   if (command.AfterPlan == nullptr) return kExitSuccess;
-  return command.AfterPlan(arguments, plant, *plantFile);
+  return command.AfterPlan(arguments, plant, *plantFile, readStamp);
 }

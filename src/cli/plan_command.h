@@ -5,8 +5,10 @@
 // data file's name with the report's extension).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "changes/file_stamp.h"
 #include "cli/arguments.h"
 #include "cli/file_name.h"
 #include "cli/plant_checks.h"
@@ -25,7 +27,9 @@ struct PlanCommand {
   Failure (*WritePlan)(PlantData& plant, OutputFormat format, std::string_view fileName,
                        std::string_view plantName);
   // What follows a plan that reached its destination; nullptr for nothing.
-  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile);
+  // `readStamp`: the data file's stamp taken before it was read.
+  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile,
+                   const std::optional<FileStamp>& readStamp);
 };
 
 int RunPlanCommand(const PlanCommand& command, const Arguments& arguments);

@@ -31,9 +31,16 @@ Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fi
 }
 
 // --update-hours: the answer Y to the screen's running-hours question, the
-// advanced hours saved into the data file as a save writes it.
-int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName& plantFile) {
+// advanced hours saved into the data file as a save writes it; refused when
+// another program wrote the file after it was read.
+int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName& plantFile,
+                   const std::optional<FileStamp>& readStamp) {
   if (!arguments.Has("--update-hours")) return kExitSuccess;
+  const std::optional<FileStamp> now = StampOf(plantFile.Cp866);
+  if (!readStamp || !now || !readStamp->Unchanged(*now)) {
+    return Complain(plantFile.Utf8,
+                    "файл изменён другой программой после загрузки; наработка не записана");
+  }
   if (Failure failure = WriteDataFile(plant, plantFile.Cp866)) return Complain("", *failure);
   return kExitSuccess;
 }

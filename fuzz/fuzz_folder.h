@@ -18,7 +18,7 @@ class FuzzFolder {
   // /dev/shm where a folder can be made there (a chroot or container may
   // have it read-only or not mounted), else the temporary folder.
   FuzzFolder() {
-    for (const std::string base : {std::string("/dev/shm"), TemporaryBase()}) {
+    for (const std::string& base : {std::string("/dev/shm"), TemporaryBase()}) {
       std::string pattern = base + "/batchplan-fuzz.XXXXXX";
       if (mkdtemp(pattern.data()) != nullptr) {
         path_ = pattern;

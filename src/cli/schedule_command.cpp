@@ -3,14 +3,22 @@
 #include "cli/exit_status.h"
 #include "cli/plan_command.h"
 #include "cli/repair_csv.h"
+#include "cli/repair_ics.h"
 #include "cli/repair_json.h"
 #include "plant/data_file.h"
 #include "schedule/repair_schedule.h"
 
 namespace {
 
-Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fileName) {
+Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fileName,
+                      std::string_view plantName) {
   switch (format) {
+    case OutputFormat::Ics: {
+      RepairIcs table(fileName, plant, plantName);
+      const Failure failure = PlanRepairs(plant, table, nullptr);
+      const Failure closed = table.Close();
+      return failure ? failure : closed;
+    }
     case OutputFormat::Csv:
       return WriteTable<RepairCsv>(plant, fileName, PlanRepairs);
     case OutputFormat::Json:
@@ -37,7 +45,7 @@ int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName&
   return kExitSuccess;
 }
 
-constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, WriteSchedule,
+constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, true, WriteSchedule,
                                    UpdateRunHours};
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"progress", {}},
     {"plant", {"dates", "files", "failure", "numbers", "text"}},
     {"companion", {"dates", "plant", "files", "failure", "text"}},
-    {"report", {"files", "failure"}},
+    {"report", {"files", "failure", "progress"}},
     {"schedule", {"report", "progress", "dates", "plant", "failure", "numbers", "text"}},
     {"calendar", {"report", "progress", "dates", "plant", "failure", "numbers", "text"}},
     {"changes", {"companion", "plant", "failure", "text"}},

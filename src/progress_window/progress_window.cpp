@@ -50,9 +50,12 @@ void ProgressWindow::Redraw(const PlanPosition& position) {
     view_->Show(what_ + Cp866(": Запись на диск..."), 1);
   } else {
     const int percent = std::clamp(static_cast<int>(position.Done * 100), 0, 100);
-    view_->Show(what_ + Cp866(": продукт ") + std::to_string(position.Product) + Cp866(" из ") +
-                    std::to_string(position.ProductCount) + ", " + std::to_string(percent) + " %",
-                position.Done);
+    const std::string product = position.ProductCount == 0
+                                    ? std::string()
+                                    : Cp866(" продукт ") + std::to_string(position.Product) +
+                                          Cp866(" из ") + std::to_string(position.ProductCount) +
+                                          ",";
+    view_->Show(what_ + ":" + product + " " + std::to_string(percent) + " %", position.Done);
   }
   app_.DrawNow();
 }

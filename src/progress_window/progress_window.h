@@ -1,10 +1,10 @@
 // The screen side of a calculation's progress: a calculation that runs
 // longer than kShowAfter gets a small window saying what it does and how far
-// it has got, redrawn every kRedrawEvery at most, and at the end, while the
-// report goes to the disk, "Запись на диск..."; Esc asks whether to stop
-// it, also then; other keys typed meanwhile are dropped, so that none
-// reaches the dialog after it. The window goes when this object does, and
-// with it the keys typed since the last look.
+// it has got (the product, when the position names one, and the percent), redrawn every
+// kRedrawEvery at most, and at the end, while the report goes to the disk, "Запись на диск..."; Esc
+// asks whether to stop it, also then; other keys typed meanwhile are dropped, so that none reaches
+// the dialog after it. The window goes when this object does, and with it the keys typed since the
+// last look.
 #pragma once
 
 #include <chrono>

@@ -48,7 +48,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"dialogs", {"messages", "tui", "plant", "failure", "numbers", "text"}},
     {"questions", {"tui", "text"}},
     {"progress_window", {"questions", "progress", "tui", "text"}},
-    {"viewer", {"dialogs", "lines", "tui", "numbers", "text"}},
+    {"viewer", {"dialogs", "lines", "progress_window", "progress", "tui", "numbers", "text"}},
     {"chart_window", {"chart", "dialogs", "tui", "plant", "numbers", "text"}},
     {"commands",
      {"viewer", "questions", "changes", "companion", "dialogs", "progress_window", "lines",

@@ -31,10 +31,12 @@ inline void KeepRepairSchedule(TerminalSession& terminal) {
   terminal.Keys("Enter");
 }
 
-// F4 with the name typed last, shown as the repair report: a new window.
-inline void ShowRepairReport(TerminalSession& terminal) {
+// F4 with `name` typed (none: the name typed last), shown as the repair
+// report: a new window.
+inline void ShowRepairReport(TerminalSession& terminal, const std::string& name = "") {
   terminal.Keys("F4");
   ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
+  if (!name.empty()) terminal.Text(name);
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
   terminal.Keys("Down");

@@ -40,7 +40,7 @@ const std::map<std::string, Folders> kMayInclude = {
       "text"}},
     {"changes", {"companion", "plant", "text"}},
     {"system", {"tui", "text"}},
-    {"dialogs", {"messages", "tui", "schedule", "plant", "text"}},
+    {"dialogs", {"dates", "messages", "tui", "schedule", "plant", "text"}},
     {"questions", {"tui", "text"}},
     {"progress", {"tui", "plant", "text"}},
     {"commands",

@@ -26,8 +26,8 @@ void CalendarCsv::BatchRow(const CalendarBatchRow& row) {
       .Number(row.ReleaseTime)
       .Number(row.ReleaseDay);
   if (dates_.Dated()) {
-    record_.Field(dates_.Iso(row.LoadTime));
-    record_.Field(dates_.Iso(row.ReleaseTime));
+    record_.Plain(dates_.Iso(row.LoadTime));
+    record_.Plain(dates_.Iso(row.ReleaseTime));
   }
   Write(record_.End());
 }

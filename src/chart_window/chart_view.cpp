@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dates/plan_dates.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 #include "tui/row_buffer.h"
 

@@ -184,10 +184,11 @@ class SvgPage {
       const int off = dates_.DaysOffBefore(day);
       const std::optional<int> date = dates_.DateOf(day);
       if (off <= 0 || !date) continue;
-      const std::string first = DottedDateText(*date - off), last = DottedDateText(*date - 1);
+      std::string days = DottedDateText(*date - off);
+      if (off > 1) days.append("–").append(DottedDateText(*date - 1));
       svg_ += "<rect x=\"" + Number(X(day) - kDaysOffWidth / 2) + "\" y=\"" + Number(Top()) +
               "\" width=\"" + Number(kDaysOffWidth) + "\" height=\"" + Number(bottom - Top()) +
-              "\"><title>выходные " + (off == 1 ? first : first + "–" + last) + "</title></rect>\n";
+              "\"><title>выходные " + days + "</title></rect>\n";
     }
     svg_ += "</g>\n<text x=\"" + Number(kMargin) + "\" y=\"" + Number(y) +
             "\" font-size=\"10\" fill=\"#555555\">Даты</text>\n";

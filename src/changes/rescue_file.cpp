@@ -16,6 +16,15 @@ bool Taken(const std::string& fullName) {
   return lstat(Cp866ToUtf8(fullName).c_str(), &entry) == 0;
 }
 
+// The current file's permission bits (and the owner's reading and writing),
+// or the owner's alone without one: the rescue file is read by no one who
+// could not read the data.
+unsigned RescueBits(std::string_view currentName) {
+  struct stat entry {};
+  if (currentName.empty() || ::stat(Cp866ToUtf8(currentName).c_str(), &entry) != 0) return 0600;
+  return (entry.st_mode & 0777) | 0600;
+}
+
 }  // namespace
 
 std::string RescueFileName(std::string_view currentName) {
@@ -31,8 +40,12 @@ std::string RescueFileName(std::string_view currentName) {
 }
 
 RescueResult WriteRescueFile(const PlantData& plant, std::string_view currentName) {
+  const unsigned bits = RescueBits(currentName);
   RescueResult result{RescueFileName(currentName), std::nullopt};
-  result.Error = WriteDataFile(plant, result.Name);
-  if (result.Error && !currentName.empty()) return WriteRescueFile(plant, "");
+  result.Error = WriteDataFile(plant, result.Name, bits);
+  if (result.Error && !currentName.empty()) {
+    result.Name = RescueFileName("");
+    result.Error = WriteDataFile(plant, result.Name, bits);
+  }
   return result;
 }

@@ -265,18 +265,21 @@ TEST_F(UnsavedChangesTest, TheEditorsChangeToTheCurrentFileOffersToLoadItAgain) 
 }
 
 // The end request arrives while a dialog is open; what is unsaved goes to a
-// new file beside the current one, never over an existing one.
+// new file beside the current one, never over an existing one, readable by
+// no one who may not read the data file.
 TEST_F(UnsavedChangesTest, AnEndRequestKeepsTheChangesInARescueFile) {
   const struct {
     const char* open;  // the data file loaded first, or none
     bool change;
     const char* rescue;  // the file written, or none
+    fs::perms bits;      // the rescue file's: the data file's, or the owner's alone
   } cases[] = {
-      {"sample", true, "sample.save.dat"},
-      {"sample", true, "sample.save1.dat"},  // the first is not replaced
-      {"sample", false, nullptr},
-      {nullptr, true, "batchplan.save.dat"},
+      {"sample", true, "sample.save.dat", fs::perms(0640)},
+      {"sample", true, "sample.save1.dat", fs::perms(0640)},  // the first is not replaced
+      {"sample", false, nullptr, {}},
+      {nullptr, true, "batchplan.save.dat", fs::perms(0600)},
   };
+  fs::permissions("sample.dat", fs::perms(0640));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rescue != nullptr ? c.rescue : "nothing");
     const auto before = std::distance(fs::directory_iterator("."), fs::directory_iterator());
@@ -302,6 +305,7 @@ TEST_F(UnsavedChangesTest, AnEndRequestKeepsTheChangesInARescueFile) {
     EXPECT_EQ(after, before + (c.rescue != nullptr ? 1 : 0));
     if (c.rescue != nullptr) {
       EXPECT_EQ(DailyFundIn(c.rescue), 24);
+      EXPECT_EQ(fs::status(c.rescue).permissions(), c.bits);
     }
     EXPECT_EQ(DailyFundIn("sample.dat"), 20);
     EXPECT_TRUE(screen_.ScriptDone());

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "changes/file_extension.h"
+#include "companion/companion_file.h"
 #include "plant/data_file.h"
 #include "text/cp866.h"
 
@@ -25,6 +26,13 @@ unsigned RescueBits(std::string_view currentName) {
   return (entry.st_mode & 0777) | 0600;
 }
 
+// The data file and, when the plant has any, its companion file.
+Failure WriteRescueData(const PlantData& plant, const std::string& name, unsigned bits) {
+  Failure failure = WriteDataFile(plant, name, bits);
+  if (!failure && HasCompanionData(plant)) failure = WriteCompanionFile(plant, name, bits);
+  return failure;
+}
+
 }  // namespace
 
 std::string RescueFileName(std::string_view currentName) {
@@ -42,10 +50,10 @@ std::string RescueFileName(std::string_view currentName) {
 RescueResult WriteRescueFile(const PlantData& plant, std::string_view currentName) {
   const unsigned bits = RescueBits(currentName);
   RescueResult result{RescueFileName(currentName), std::nullopt};
-  result.Error = WriteDataFile(plant, result.Name, bits);
+  result.Error = WriteRescueData(plant, result.Name, bits);
   if (result.Error && !currentName.empty()) {
     result.Name = RescueFileName("");
-    result.Error = WriteDataFile(plant, result.Name, bits);
+    result.Error = WriteRescueData(plant, result.Name, bits);
   }
   return result;
 }

@@ -42,6 +42,25 @@ ResolvedPath Refused(int error) {
   return refused;
 }
 
+// Puts what the link `link` (in the folder `done`, with the status `entry`,
+// the `count`th link followed) leads to in front of `rest`; the pending
+// error code when it may not be followed.
+int FollowLink(std::string& done, const std::string& link, const struct stat& entry, int count,
+               std::deque<std::string>& rest) {
+  struct stat folder {};
+  if (count > kMaxLinks) return IoErrorCode(ELOOP, kIoWriteFault);
+  if (::stat(done.empty() ? "." : done.c_str(), &folder) != 0)
+    return IoErrorCode(errno, kIoWriteFault);
+  if (!MayFollowLink(folder, entry, ::geteuid())) return kIoAccessDenied;
+  char target[PATH_MAX];
+  const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) return kIoPathNotFound;
+  const std::string_view next(target, static_cast<std::size_t>(length));
+  if (next.front() == '/') done.assign(1, '/');
+  PrependParts(next, rest);
+  return 0;
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -66,29 +85,19 @@ ResolvedPath ResolveLinks(const std::string& path) {
     const std::string part = std::move(rest.front());
     rest.pop_front();
     const std::string candidate = Join(done, part);
-    struct stat entry {};
-    if (part == ".." || ::lstat(candidate.c_str(), &entry) != 0) {
-      if (part != ".." && errno == ENOENT && rest.empty()) {
-        resolved.Leaf = part;  // a new file
-        break;
-      }
-      if (part != "..") return Refused(IoErrorCode(errno, kIoWriteFault));
+    if (part == "..") {
       done = candidate;  // no link in `done`: its parent is the one the kernel sees
       continue;
     }
+    struct stat entry {};
+    if (::lstat(candidate.c_str(), &entry) != 0) {
+      if (errno != ENOENT || !rest.empty()) return Refused(IoErrorCode(errno, kIoWriteFault));
+      resolved.Leaf = part;  // a new file
+      break;
+    }
     if (S_ISLNK(entry.st_mode)) {
-      struct stat folder {};
-      if (++links > kMaxLinks) return Refused(IoErrorCode(ELOOP, kIoWriteFault));
-      if (::stat(done.empty() ? "." : done.c_str(), &folder) != 0)
-        return Refused(IoErrorCode(errno, kIoWriteFault));
-      if (!MayFollowLink(folder, entry, ::geteuid())) return Refused(kIoAccessDenied);
-      char target[PATH_MAX];
-      const ssize_t length = ::readlink(candidate.c_str(), target, sizeof target);
-      if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target)
-        return Refused(kIoPathNotFound);
-      const std::string_view next(target, static_cast<std::size_t>(length));
-      if (next.front() == '/') done.assign(1, '/');
-      PrependParts(next, rest);
+      if (const int error = FollowLink(done, candidate, entry, ++links, rest))
+        return Refused(error);
       continue;
     }
     if (rest.empty()) {

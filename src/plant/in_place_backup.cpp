@@ -30,7 +30,7 @@ bool NoteIsOf(int folder, const char* note, const struct stat& file, std::string
   if (length <= 0) return false;
   const std::string_view whole(text, static_cast<std::size_t>(length));
   const std::string_view heading = whole.substr(0, whole.find('\n'));
-  const std::string_view expected = NoteText(file, "");
+  const std::string expected = NoteText(file, "");
   if (heading.size() + 1 != expected.size() || !whole.starts_with(expected)) return false;
   backup = whole.substr(expected.size());
   return !backup.empty() && backup.find('/') == std::string::npos;

@@ -1,8 +1,9 @@
 // Unsaved changes as the user meets them: the current file and its mark on
 // the status line, the question before quitting and before opening another
 // data file, the question before replacing another file, the names typed
-// with their extension or without any name, the reload after the editor, and
-// the rescue file when a signal ends the program.
+// with their extension or without any name, the reload after the editor,
+// the load after a save that did not end, and the rescue file when a signal
+// ends the program.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,6 +13,7 @@
 
 #include "plan_app_fixture.h"
 #include "plant/data_file.h"
+#include "support/unfinished_write.h"
 #include "text/cp866.h"
 #include "tui/end_requested.h"
 
@@ -185,6 +187,26 @@ TEST_F(UnsavedChangesTest, OpeningAnotherFileAsksTheSameQuestion) {
   EXPECT_EQ(DailyFundIn("sample.dat"), 20);
   EXPECT_EQ(DailyFundIn("other.dat"), 30);
   EXPECT_EQ(app_.State().Plant.DailyFund, 20);
+}
+
+// A save over a hard-linked data file that did not end (a kill, a crash)
+// is undone by the next load, which says so.
+TEST_F(UnsavedChangesTest, AnUnfinishedSaveIsPutBackAtTheNextLoad) {
+  fs::create_hard_link("sample.dat", "linked.dat");
+  const std::string old = ReadBytes("sample.dat");
+  WriteHalfWay("sample.dat");
+  Open("sample");
+  ExpectTitle("ЗАПИСЬ ПРЕРВАНА");
+  screen_.Then([&] {
+    EXPECT_TRUE(Shows("Прервана запись файла sample.dat"));
+    EXPECT_TRUE(Shows("Прежний текст восстановлен из копии."));
+  });
+  screen_.Press(Enter);
+  ExpectStatus("sample.dat");
+  RunToQuit();
+  EXPECT_EQ(ReadBytes("sample.dat"), old);
+  EXPECT_EQ(app_.State().Plant.DailyFund, 20);
+  EXPECT_FALSE(fs::exists("sample.dat~"));
 }
 
 TEST_F(UnsavedChangesTest, SavingOverAnotherExistingFileAsksFirst) {

@@ -19,6 +19,7 @@
 #include "plant/unfinished_write.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_folder.h"
+#include "support/unfinished_write.h"
 
 namespace fs = std::filesystem;
 
@@ -273,36 +274,6 @@ TEST_F(SharedFolder, AnotherUsersLinkIsRefusedWhereverItIsOnThePath) {
   fs::permissions(Shared(""), fs::perms(0755));
   EXPECT_EQ(Save(Shared("sub/victim"), "private folder"), 0);
   EXPECT_EQ(ReadBytes(Victim()), "private folder");
-}
-
-// Starts an in-place write of `name` in a child process that writes part of
-// the new text and ends without closing, as a kill leaves it; with
-// `release` the child waits until that descriptor is closed.
-void WriteHalfWay(const std::string& name, int* release = nullptr) {
-  int ready[2], wait[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(wait), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    TextFileWriter file(name, kSafely);
-    file.Write(std::string(2 << 20, 'y'));  // past the buffer: in the file at once
-    close(ready[1]);
-    close(wait[1]);
-    char byte;
-    if (release != nullptr) (void)!read(wait[0], &byte, 1);
-    _exit(0);
-  }
-  close(ready[1]);
-  close(wait[0]);
-  char byte;
-  (void)!read(ready[0], &byte, 1);
-  close(ready[0]);
-  if (release != nullptr) {
-    *release = wait[1];
-  } else {
-    close(wait[1]);
-    waitpid(child, nullptr, 0);
-  }
 }
 
 // The old text of a hard-linked file whose write did not end is kept in the

@@ -12,3 +12,7 @@
 // save over the file that did not end is put back first, and said so; a
 // file whose old text could not be put back is not read.
 bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefused = nullptr);
+
+// Whether the plant's calendar dates its plan; false, the reason reported
+// with the data file's heading line, when it has none or cannot.
+bool CanDate(const FileName& name, const PlantData& plant);

@@ -105,6 +105,8 @@ struct Loop {
   bool Report;  // a calendar plan, else a data file save
 };
 
+void PrintTo(const Loop& loop, std::ostream* out) { *out << loop.What; }
+
 class KillDuringWrites : public testing::TestWithParam<Loop> {};
 
 TEST_P(KillDuringWrites, LeaveAWholeTextEveryTime) {

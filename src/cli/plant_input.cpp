@@ -2,9 +2,9 @@
 
 #include "cli/diagnostics.h"
 #include "companion/companion_file.h"
+#include "files/unfinished_write.h"
 #include "messages/dating_texts.h"
 #include "plant/data_file.h"
-#include "plant/unfinished_write.h"
 #include "text/cp866.h"
 
 bool CanDate(const FileName& name, const PlantData& plant) {

@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "calendar/calendar_plan.h"
+#include "files/unfinished_write.h"
 #include "plant/data_file.h"
-#include "plant/unfinished_write.h"
 #include "support/temporary_folder.h"
 
 namespace fs = std::filesystem;

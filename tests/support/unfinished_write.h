@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "plant/text_file.h"
+#include "files/text_file.h"
 
 // With `release` the child is still running when the function returns, and
 // ends once that descriptor is closed.

@@ -1,23 +1,9 @@
-#include "calendar/calendar_plan.h"
-#include "cli/calendar_csv.h"
-#include "cli/calendar_json.h"
 #include "cli/commands.h"
 #include "cli/plan_command.h"
 
 namespace {
 
-Failure WriteCalendar(PlantData& plant, OutputFormat format, std::string_view fileName) {
-  switch (format) {
-    case OutputFormat::Csv:
-      return WriteTable<CalendarCsv>(plant, fileName, PlanCalendar);
-    case OutputFormat::Json:
-      return WriteTable<CalendarJson>(plant, fileName, PlanCalendar);
-    default:
-      return CalendarPlan(plant, fileName);
-  }
-}
-
-constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, WriteCalendar, nullptr};
+constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, kCalendarPlanWriters, nullptr};
 
 }  // namespace
 

@@ -1,10 +1,20 @@
+#include <string>
+
 #include "cli/commands.h"
+#include "formats/output_formats.h"
 
 namespace {
 
+// "text, utf8, csv или json": the names of the format table.
+std::string_view FormatNames() {
+  static const std::string names = OutputFormatNames(" или ") + " (ниже)";
+  return names;
+}
+
 constexpr OptionSpec kReportOutput = {"-o", "ОТЧЁТ", "файл отчёта, - для стандартного вывода"};
-constexpr OptionSpec kFormat = {"--format", "ВИД",
-                                "text (байты отчёта, по умолчанию), utf8, csv или json"};
+const OptionSpec kFormat = {"--format", "ВИД", FormatNames()};
+constexpr OptionSpec kDecimalComma = {"--decimal-comma", "",
+                                      "csv: поля через «;», десятичная запятая"};
 constexpr OptionSpec kUpdateHours = {"--update-hours", "",
                                      "записать новую наработку аппаратов в ФАЙЛ.dat"};
 constexpr OptionSpec kPlantOutput = {"-o", "ФАЙЛ", "файл результата, - для стандартного вывода"};
@@ -15,16 +25,16 @@ constexpr OptionSpec kChartOutput = {"-o", "ФАЙЛ.svg", "файл диагр�
 constexpr OptionSpec kDaysPerPage = {"--days-per-page", "N",
                                      "листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ..."};
 
-constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kUpdateHours};
-constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat};
+const OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kUpdateHours};
+const OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma};
 constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
 
-constexpr CommandSpec kCommands[] = {
-    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--update-hours]",
+const CommandSpec kCommands[] = {
+    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--update-hours]",
      "график ППР, по умолчанию в ФАЙЛ.rez", kScheduleOptions, RunScheduleCommand},
-    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД]", "календарный план, по умолчанию в ФАЙЛ.re",
-     kCalendarOptions, RunCalendarCommand},
+    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma]",
+     "календарный план, по умолчанию в ФАЙЛ.re", kCalendarOptions, RunCalendarCommand},
     {"check",
      "ФАЙЛ.dat",
      "все ошибки файла данных, на которых остановились бы расчёты",

@@ -6,7 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "cli/script_text.h"
+#include "formats/script_text.h"
 #include "plant/number_text.h"
 #include "text/cp866.h"
 

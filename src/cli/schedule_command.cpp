@@ -2,25 +2,9 @@
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
 #include "cli/plan_command.h"
-#include "cli/repair_csv.h"
-#include "cli/repair_json.h"
 #include "plant/data_file.h"
-#include "schedule/repair_schedule.h"
 
 namespace {
-
-Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fileName) {
-  switch (format) {
-    case OutputFormat::Csv:
-      return WriteTable<RepairCsv>(plant, fileName, PlanRepairs);
-    case OutputFormat::Json:
-      return WriteTable<RepairJson>(plant, fileName, PlanRepairs);
-    default: {
-      SavedRunHours unused;
-      return ComputeRepairSchedule(plant, fileName, unused);
-    }
-  }
-}
 
 // --update-hours: the answer Y to the screen's running-hours question, the
 // advanced hours saved into the data file as a save writes it.
@@ -30,7 +14,7 @@ int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName&
   return kExitSuccess;
 }
 
-constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, WriteSchedule,
+constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, kRepairPlanWriters,
                                    UpdateRunHours};
 
 }  // namespace

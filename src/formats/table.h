@@ -24,14 +24,14 @@ struct Column {
   int ShownDecimals = 0;  // of a Number: those the report shows
 };
 
-// A local date and time of the plant's calendar.
+// A local date and time of the plant's calendar, to the minute (as plan
+// dates are taken).
 struct DateTime {
   int Year = 0;
   int Month = 0;  // 1..12
   int Day = 0;    // 1..31
   int Hour = 0;
   int Minute = 0;
-  int Second = 0;
 };
 
 // One cell: the member its column's kind names is the value.

@@ -17,9 +17,9 @@ inline char* PutShortestNumber(char* out, Real value) {
   return std::to_chars(out, out + kValueCharsRoom, value).ptr;
 }
 
-// "2027-01-11T08:30:00", local time without a zone.
+// "2027-01-11T08:30", local time without a zone.
 inline char* PutIsoDateTime(char* out, const DateTime& d) {
-  const int length = std::snprintf(out, kValueCharsRoom, "%04d-%02d-%02dT%02d:%02d:%02d", d.Year,
-                                   d.Month, d.Day, d.Hour, d.Minute, d.Second);
+  const int length = std::snprintf(out, kValueCharsRoom, "%04d-%02d-%02dT%02d:%02d", d.Year,
+                                   d.Month, d.Day, d.Hour, d.Minute);
   return out + length;
 }

@@ -95,8 +95,7 @@ class XlsxSink : public TableSink {
           break;
         case ColumnKind::DateTime: {
           const DateTime& d = value.Date;
-          lxw_datetime date = {d.Year, d.Month,  d.Day,
-                               d.Hour, d.Minute, static_cast<double>(d.Second)};
+          lxw_datetime date = {d.Year, d.Month, d.Day, d.Hour, d.Minute, 0};
           worksheet_write_datetime(sheet_, row_, column, &date, dateTime_);
           break;
         }

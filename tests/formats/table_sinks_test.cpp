@@ -42,11 +42,11 @@ void WriteTables(TableSink& sink) {
   const std::string apparatus[] = {"R1", "F\"2"};
   sink.Names(products, apparatus);
   sink.StartTable(kTable);
-  const DateTime date = {2027, 2, 23, 8, 30, 15};
+  const DateTime date = {2027, 2, 23, 8, 30};
   const Value first[] = {Cell(1, 0, "", {}), Cell(0, 0, "Реактор, \"Б\"", {}), Cell(0, 1.5, "", {}),
                          Cell(0, 0, "", date)};
   const Value second[] = {Cell(2, 0, "", {}), Cell(0, 0, "F;1", {}), Cell(0, 1e20 / 3, "", {}),
-                          Cell(0, 0, "", {1999, 12, 31, 23, 59, 0})};
+                          Cell(0, 0, "", {1999, 12, 31, 23, 59})};
   sink.Row(first);
   sink.Row(second);
   sink.StartTable(kMoreTable);
@@ -64,13 +64,13 @@ TEST(TableSinks, CsvWithCommasOrWithSemicolonsAndDecimalCommas) {
   } cases[] = {
       {false,
        "N,\"Имя; \"\"имя\"\"\",Часы,Дата\r\n"
-       "1,\"Реактор, \"\"Б\"\"\",1.5,2027-02-23T08:30:15\r\n"
-       "2,F;1,33333333333333331968,1999-12-31T23:59:00\r\n",
+       "1,\"Реактор, \"\"Б\"\"\",1.5,2027-02-23T08:30\r\n"
+       "2,F;1,33333333333333331968,1999-12-31T23:59\r\n",
        "Всего\r\n0.125\r\n"},
       {true,
        "N;\"Имя; \"\"имя\"\"\";Часы;Дата\r\n"
-       "1;\"Реактор, \"\"Б\"\"\";1,5;2027-02-23T08:30:15\r\n"
-       "2;\"F;1\";33333333333333331968;1999-12-31T23:59:00\r\n",
+       "1;\"Реактор, \"\"Б\"\"\";1,5;2027-02-23T08:30\r\n"
+       "2;\"F;1\";33333333333333331968;1999-12-31T23:59\r\n",
        "Всего\r\n0,125\r\n"},
   };
   for (const auto& c : cases) {
@@ -96,7 +96,7 @@ TEST(TableSinks, JsonReadsBackWithTheLibrary) {
   const nlohmann::json document = nlohmann::json::parse(text);
   EXPECT_EQ(document["Rows"].size(), 2U);
   EXPECT_EQ(document["Rows"][0], nlohmann::json::parse(R"({"Number": 1, "Name": "Реактор, \"Б\"",
-      "Hours": 1.5, "Date": "2027-02-23T08:30:15"})"));
+      "Hours": 1.5, "Date": "2027-02-23T08:30"})"));
   EXPECT_EQ(document["Rows"][1]["Hours"].get<double>(), 1e20 / 3);
   EXPECT_EQ(document["More"], nlohmann::json::parse(R"([{"Total": 0.125}])"));
 }
@@ -116,7 +116,7 @@ first = rows[2]
 assert first[0].value == 1 and first[0].data_type == "n"
 assert first[1].value == "Реактор, \"Б\""
 assert first[2].value == 1.5 and first[2].number_format == "0.00"
-assert first[3].value == datetime.datetime(2027, 2, 23, 8, 30, 15), first[3].value
+assert first[3].value == datetime.datetime(2027, 2, 23, 8, 30), first[3].value
 assert first[3].is_date
 assert rows[3][2].value == 1e20 / 3
 assert rows.column_dimensions["B"].width >= 16

@@ -1,9 +1,21 @@
+#include "calendar/calendar_plan.h"
+#include "calendar/calendar_report.h"
 #include "cli/commands.h"
 #include "cli/plan_command.h"
+#include "formats/plan_tables.h"
 
 namespace {
 
-constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, kCalendarPlanWriters, nullptr};
+const PlanWriters kCalendarWriters = {
+    [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
+      CalendarReport report(fileName, plant, &destination);
+      return PlanAndClose(plant, report, PlanCalendar);
+    },
+    [](PlantData& plant, TableSink& sink) { return CalendarTables(plant, sink); },
+    nullptr,
+};
+
+const PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, kCalendarWriters, nullptr};
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace {
 
 // "text, utf8, csv или json": the names of the format table.
 std::string_view FormatNames() {
-  static const std::string names = OutputFormatNames(" или ") + " (ниже)";
+  static const std::string names = OutputFormatNames(nullptr, " или ") + " (ниже)";
   return names;
 }
 
@@ -15,6 +15,8 @@ constexpr OptionSpec kReportOutput = {"-o", "ОТЧЁТ", "файл отчёта
 const OptionSpec kFormat = {"--format", "ВИД", FormatNames()};
 constexpr OptionSpec kDecimalComma = {"--decimal-comma", "",
                                       "csv: поля через «;», десятичная запятая"};
+constexpr OptionSpec kDates = {"--dates", "",
+                               "столбец дат по календарю установки в отчёте (text, utf8)"};
 constexpr OptionSpec kUpdateHours = {"--update-hours", "",
                                      "записать новую наработку аппаратов в ФАЙЛ.dat"};
 constexpr OptionSpec kPlantOutput = {"-o", "ФАЙЛ", "файл результата, - для стандартного вывода"};
@@ -25,15 +27,21 @@ constexpr OptionSpec kChartOutput = {"-o", "ФАЙЛ.svg", "файл диагр�
 constexpr OptionSpec kDaysPerPage = {"--days-per-page", "N",
                                      "листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ..."};
 
-const OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kUpdateHours};
-const OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma};
+constexpr OptionSpec kDueOutput = {"-o", "ФАЙЛ", "файл списка, по умолчанию стандартный вывод"};
+constexpr OptionSpec kDueFrom = {"--from", "ДАТА", "с даты ДД.ММ.ГГГГ (по умолчанию сегодня)"};
+constexpr OptionSpec kDueDays = {"--days", "N", "на N суток (по умолчанию 14)"};
+constexpr OptionSpec kDueFormat = {"--format", "ВИД", "text (по умолчанию), utf8, csv или json"};
+
+const OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates, kUpdateHours};
+const OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates};
 constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
+constexpr OptionSpec kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
 
 const CommandSpec kCommands[] = {
-    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--update-hours]",
+    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates] [--update-hours]",
      "график ППР, по умолчанию в ФАЙЛ.rez", kScheduleOptions, RunScheduleCommand},
-    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma]",
+    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates]",
      "календарный план, по умолчанию в ФАЙЛ.re", kCalendarOptions, RunCalendarCommand},
     {"check",
      "ФАЙЛ.dat",
@@ -51,6 +59,8 @@ const CommandSpec kCommands[] = {
     {"chart", "ФАЙЛ.dat [-o ФАЙЛ.svg] [--days-per-page N]",
      "диаграмма загрузки и ремонтов в SVG, по умолчанию в ФАЙЛ.svg", kChartOptions,
      RunChartCommand},
+    {"due", "ФАЙЛ.dat [--from ДАТА] [--days N] [--format ВИД] [-o ФАЙЛ]",
+     "ремонты ближайших суток по календарю установки, по времени", kDueOptions, RunDueCommand},
 };
 
 }  // namespace

@@ -6,8 +6,10 @@
 // extension and the format's).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "changes/file_stamp.h"
 #include "cli/arguments.h"
 #include "cli/file_name.h"
 #include "cli/plant_checks.h"
@@ -19,7 +21,9 @@ struct PlanCommand {
   PlanChecks Checks;
   const PlanWriters& Writers;
   // What follows a plan that reached its destination; nullptr for nothing.
-  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile);
+  // `readStamp`: the data file's stamp taken before it was read.
+  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile,
+                   const std::optional<FileStamp>& readStamp);
 };
 
 int RunPlanCommand(const PlanCommand& command, const Arguments& arguments);

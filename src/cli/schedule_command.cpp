@@ -2,20 +2,43 @@
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
 #include "cli/plan_command.h"
+#include "cli/repair_ics.h"
+#include "formats/plan_tables.h"
 #include "plant/data_file.h"
+#include "schedule/repair_report.h"
+#include "schedule/repair_schedule.h"
 
 namespace {
 
+const PlanWriters kScheduleWriters = {
+    [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
+      RepairReport report(fileName, plant, &destination);
+      return PlanAndClose(plant, report, PlanRepairs);
+    },
+    RepairTables,
+    [](PlantData& plant, std::string_view fileName, std::string_view plantName) {
+      RepairIcs events(fileName, plant, plantName);
+      return PlanAndClose(plant, events, PlanRepairs);
+    },
+};
+
 // --update-hours: the answer Y to the screen's running-hours question, the
-// advanced hours saved into the data file as a save writes it.
-int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName& plantFile) {
+// advanced hours saved into the data file as a save writes it; refused when
+// another program wrote the file after it was read.
+int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName& plantFile,
+                   const std::optional<FileStamp>& readStamp) {
   if (!arguments.Has("--update-hours")) return kExitSuccess;
+  const std::optional<FileStamp> now = StampOf(plantFile.Cp866);
+  if (!readStamp || !now || !readStamp->Unchanged(*now)) {
+    return Complain(plantFile.Utf8,
+                    "файл изменён другой программой после загрузки; наработка не записана");
+  }
   if (Failure failure = WriteDataFile(plant, plantFile.Cp866)) return Complain("", *failure);
   return kExitSuccess;
 }
 
-constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, kRepairPlanWriters,
-                                   UpdateRunHours};
+const PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, kScheduleWriters,
+                               UpdateRunHours};
 
 }  // namespace
 

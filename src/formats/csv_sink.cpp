@@ -12,13 +12,11 @@
 #include <string>
 
 #include "formats/block_output.h"
+#include "formats/csv_field.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
 
 namespace {
-
-// The most a field's text takes in a record, quoted and doubled.
-constexpr std::size_t kFieldRoom = 64;
 
 class CsvSink : public TableSink {
  public:
@@ -48,7 +46,12 @@ class CsvSink : public TableSink {
 
   void Row(std::span<const Value> values) override {
     if (!output_) return;
-    char* out = output_->Room(values.size() * kFieldRoom);
+    std::size_t room = 2;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      room += 1 + (table_->Columns[k].Kind == ColumnKind::Text ? CsvFieldRoom(values[k].Text)
+                                                               : kValueCharsRoom);
+    }
+    char* out = output_->Room(room);
     for (std::size_t k = 0; k < values.size(); ++k) {
       if (k != 0) *out++ = separator_;
       out = PutField(out, table_->Columns[k], values[k]);
@@ -78,37 +81,20 @@ class CsvSink : public TableSink {
     return Fault{FaultKind::WriteFile, fileName_};
   }
 
-  bool NeedsQuotes(std::string_view text) const {
-    return std::ranges::any_of(
-        text, [this](char c) { return c == separator_ || c == '"' || c == '\r' || c == '\n'; });
-  }
-
   void AppendField(std::string& out, std::string_view text) const {
-    std::string field(2 * text.size() + 2, ' ');
+    std::string field(CsvFieldRoom(text), ' ');
     field.resize(static_cast<std::size_t>(PutText(field.data(), text) - field.data()));
     out += field;
   }
 
-  // The text as a field; names are short (at most 15 code page 866
-  // letters, twice that in UTF-8, doubled quotes and all within the room).
   char* PutText(char* out, std::string_view text) const {
-    if (!NeedsQuotes(text)) {
-      std::memcpy(out, text.data(), text.size());
-      return out + text.size();
-    }
-    *out++ = '"';
-    for (const char c : text) {
-      if (c == '"') *out++ = '"';
-      *out++ = c;
-    }
-    *out++ = '"';
-    return out;
+    return PutCsvField(out, text, separator_);
   }
 
   char* PutField(char* out, const Column& column, const Value& value) const {
     switch (column.Kind) {
       case ColumnKind::Integer:
-        return std::to_chars(out, out + kFieldRoom, value.Integer).ptr;
+        return std::to_chars(out, out + kValueCharsRoom, value.Integer).ptr;
       case ColumnKind::Number: {
         char* end = PutShortestNumber(out, value.Number);
         if (decimalComma_) std::replace(out, end, '.', ',');
@@ -117,7 +103,7 @@ class CsvSink : public TableSink {
       case ColumnKind::Text:
         return PutText(out, value.Text);
       case ColumnKind::DateTime:
-        return PutIsoDateTime(out, value.Date);
+        return value.Moment ? PutText(out, IsoMomentText(*value.Moment)) : out;
     }
     return out;
   }

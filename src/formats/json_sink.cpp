@@ -112,11 +112,8 @@ class JsonSink : public TableSink {
         return PutJsonNumber(out, value.Number);
       case ColumnKind::Text:
         return PutJsonString(out, value.Text);
-      case ColumnKind::DateTime: {
-        char text[kValueCharsRoom];
-        return PutJsonString(
-            out, {text, static_cast<std::size_t>(PutIsoDateTime(text, value.Date) - text)});
-      }
+      case ColumnKind::DateTime:
+        return PutJsonString(out, value.Moment ? IsoMomentText(*value.Moment) : std::string());
     }
     return out;
   }

@@ -1,13 +1,9 @@
 #include "formats/output_formats.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "calendar/calendar_plan.h"
-#include "calendar/calendar_report.h"
-#include "formats/plan_tables.h"
 #include "formats/utf8_blocks.h"
-#include "schedule/repair_report.h"
-#include "schedule/repair_schedule.h"
 
 namespace {
 
@@ -22,16 +18,9 @@ constexpr OutputFormat kFormats[] = {
      FormatKind::Tables, MakeJsonSink, false},
     {"xlsx", ".xlsx", "электронная таблица: лист на таблицу, числа и даты", FormatKind::Tables,
      MakeXlsxSink, false},
+    {"ics", ".ics", "iCalendar (RFC 5545): событие на ремонт (schedule, по календарю)",
+     FormatKind::RepairEvents, nullptr, false},
 };
-
-template <typename Report, typename Plan>
-Failure ReportInto(PlantData& plant, std::string_view fileName, BlockDestination& destination,
-                   Plan plan) {
-  Report report(fileName, plant, &destination);
-  const Failure failure = plan(plant, report, nullptr);
-  const Failure closed = report.Close();
-  return failure ? failure : closed;
-}
 
 }  // namespace
 
@@ -42,29 +31,33 @@ const OutputFormat* FindOutputFormat(std::string_view name) {
   return found == std::end(kFormats) ? nullptr : &*found;
 }
 
-std::string OutputFormatNames(std::string_view last) {
-  std::string names;
-  for (const OutputFormat& format : kFormats) {
-    if (!names.empty()) names += &format == &kFormats[std::size(kFormats) - 1] ? last : ", ";
-    names += format.Name;
+bool Writes(const PlanWriters& plan, const OutputFormat& format) {
+  switch (format.Kind) {
+    case FormatKind::Report:
+    case FormatKind::Utf8Report:
+    case FormatKind::Tables:
+      return true;
+    case FormatKind::RepairEvents:
+      return plan.RepairEvents != nullptr;
   }
-  return names;
+  return false;
 }
 
-const PlanWriters kRepairPlanWriters = {
-    [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
-      return ReportInto<RepairReport>(plant, fileName, destination, PlanRepairs);
-    },
-    RepairTables};
-
-const PlanWriters kCalendarPlanWriters = {
-    [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
-      return ReportInto<CalendarReport>(plant, fileName, destination, PlanCalendar);
-    },
-    [](PlantData& plant, TableSink& sink) { return CalendarTables(plant, sink); }};
+std::string OutputFormatNames(const PlanWriters* plan, std::string_view last) {
+  std::vector<std::string_view> names;
+  for (const OutputFormat& format : kFormats) {
+    if (plan == nullptr || Writes(*plan, format)) names.push_back(format.Name);
+  }
+  std::string text;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k != 0) text += k + 1 == names.size() ? last : ", ";
+    text += names[k];
+  }
+  return text;
+}
 
 Failure WritePlan(const PlanWriters& plan, const OutputFormat& format, PlantData& plant,
-                  PlanOutputs& outputs, const FormatOptions& options) {
+                  PlanOutputs& outputs, const FormatOptions& options, std::string_view plantName) {
   switch (format.Kind) {
     case FormatKind::Report:
       return plan.Report(plant, outputs.FileName(""), *outputs.Destination(""));
@@ -78,6 +71,8 @@ Failure WritePlan(const PlanWriters& plan, const OutputFormat& format, PlantData
       const std::unique_ptr<TableSink> sink = format.MakeSink(outputs, options);
       return plan.Tables(plant, *sink);
     }
+    case FormatKind::RepairEvents:
+      return plan.RepairEvents(plant, outputs.FileName(""), plantName);
   }
   return std::nullopt;
 }

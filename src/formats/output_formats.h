@@ -16,9 +16,10 @@
 #include "plant/plant_data.h"
 
 enum class FormatKind {
-  Report,      // the report's own code page 866 bytes, as the screen writes it
-  Utf8Report,  // the same text in UTF-8 with LF line ends
-  Tables,      // the plan's tables, through the format's sink
+  Report,        // the report's own code page 866 bytes, as the screen writes it
+  Utf8Report,    // the same text in UTF-8 with LF line ends
+  Tables,        // the plan's tables, through the format's sink
+  RepairEvents,  // the repair schedule's events as a calendar file (schedule only)
 };
 
 struct OutputFormat {
@@ -33,20 +34,34 @@ struct OutputFormat {
 
 std::span<const OutputFormat> OutputFormats();
 const OutputFormat* FindOutputFormat(std::string_view name);
-// "text, utf8, csv, json" and the like, in the table's order; `last`
-// between the last two.
-std::string OutputFormatNames(std::string_view last = ", ");
 
-// What a plan writes in each kind of format.
+// How a plan is written in each kind of format.
 struct PlanWriters {
   // The text report into `destination`, its write failures named `fileName`.
   Failure (*Report)(PlantData& plant, std::string_view fileName, BlockDestination& destination);
   Failure (*Tables)(PlantData& plant, TableSink& sink);
+  // The repair events as a calendar file made under `fileName`; `plantName`
+  // (the data file's base name) names them. Nullptr for a plan without.
+  Failure (*RepairEvents)(PlantData& plant, std::string_view fileName, std::string_view plantName);
 };
-extern const PlanWriters kRepairPlanWriters;
-extern const PlanWriters kCalendarPlanWriters;
 
-// Writes the plan in `format` into `outputs`: the plan's failure, else that
-// of the writing.
+// Whether the plan can be written in the format.
+bool Writes(const PlanWriters& plan, const OutputFormat& format);
+// "text, utf8, csv, json" and the like: the formats a plan can be written
+// in (every format without one), in the table's order; `last` between the
+// last two.
+std::string OutputFormatNames(const PlanWriters* plan, std::string_view last = ", ");
+
+// Writes the plan in `format`, which it must take, into `outputs`: the
+// plan's failure, else that of the writing.
 Failure WritePlan(const PlanWriters& plan, const OutputFormat& format, PlantData& plant,
-                  PlanOutputs& outputs, const FormatOptions& options);
+                  PlanOutputs& outputs, const FormatOptions& options, std::string_view plantName);
+
+// Runs `plan` into `rows` and closes them: the plan's failure, else the
+// closing's.
+template <typename Rows, typename Plan>
+Failure PlanAndClose(PlantData& plant, Rows& rows, Plan plan) {
+  const Failure failure = plan(plant, rows, nullptr);
+  const Failure closed = rows.Close();
+  return failure ? failure : closed;
+}

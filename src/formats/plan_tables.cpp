@@ -1,11 +1,14 @@
 #include "formats/plan_tables.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "calendar/calendar_plan.h"
 #include "calendar/calendar_rows.h"
+#include "dates/plan_dates.h"
 #include "formats/script_text.h"
 #include "schedule/repair_rows.h"
 #include "schedule/repair_schedule.h"
@@ -22,7 +25,10 @@ constexpr Column kEventColumns[] = {
     {"РЕМ.", "Event", ColumnKind::Text},
     {"ВЫХ.ПАРТ", "ReleaseTime", ColumnKind::Number, 2},
     {"СУТКИ", "ReleaseDay", ColumnKind::Number, 1},
+    // Of a plant with a calendar:
+    {"ДАТА ВЫХ.ПАРТ (местное время)", "ReleaseDateTime", ColumnKind::DateTime},
 };
+constexpr std::size_t kUndatedEventColumns = 9;
 
 constexpr Column kRunHoursColumns[] = {
     {"N апп.", "Apparatus", ColumnKind::Integer},
@@ -38,7 +44,11 @@ constexpr Column kBatchColumns[] = {
     {"СУТ-ВХ", "LoadDay", ColumnKind::Number, 1},
     {"ВЫХ.ПАРТ", "ReleaseTime", ColumnKind::Number, 2},
     {"СУТ-ВЫХ", "ReleaseDay", ColumnKind::Number, 1},
+    // Of a plant with a calendar:
+    {"ДАТА ВХ. ПАРТ (местное время)", "LoadDateTime", ColumnKind::DateTime},
+    {"ДАТА ВЫХ.ПАРТ (местное время)", "ReleaseDateTime", ColumnKind::DateTime},
 };
+constexpr std::size_t kUndatedBatchColumns = 7;
 
 // The names of entries 1..count as scripts take them.
 template <typename Names>
@@ -84,10 +94,29 @@ Value Text(std::string_view value) {
   return cell;
 }
 
+// The plan's dates, for a plant with a calendar (which must date its daily
+// fund).
+class RowDates {
+ public:
+  explicit RowDates(const PlantData& plant) {
+    if (plant.Calendar) dates_.emplace(*plant.Calendar, plant.DailyFund);
+  }
+  bool Dated() const { return dates_.has_value(); }
+  Value At(Real hour) {
+    Value cell;
+    cell.Moment = dates_->At(hour);
+    return cell;
+  }
+
+ private:
+  std::optional<PlanDates> dates_;
+};
+
 class RepairTableRows : public RepairRows {
  public:
-  RepairTableRows(const PlantData& plant, TableSink& sink) : names_(plant, sink), sink_(sink) {
-    sink_.StartTable(kEventTable);
+  RepairTableRows(const PlantData& plant, TableSink& sink)
+      : names_(plant, sink), dates_(plant), sink_(sink) {
+    sink_.StartTable(dates_.Dated() ? kDatedEventTable : kEventTable);
   }
 
   void StartProduct(int /*product*/) override {}
@@ -103,8 +132,9 @@ class RepairTableRows : public RepairRows {
         Text(RepairEventCode(row.Event)),
         Number(row.ReleaseTime),
         Number(row.ReleaseDay),
+        dates_.Dated() ? dates_.At(row.ReleaseTime) : Value{},
     };
-    sink_.Row(values);
+    sink_.Row(std::span(values).first(dates_.Dated() ? values.size() : kUndatedEventColumns));
   }
   void PlanComplete(const PlantData& plant) override {
     sink_.StartTable(kRunHoursAfterTable);
@@ -121,38 +151,51 @@ class RepairTableRows : public RepairRows {
 
  private:
   PlantNames names_;
+  RowDates dates_;
   TableSink& sink_;
 };
 
 class CalendarTableRows : public CalendarRows {
  public:
-  CalendarTableRows(const PlantData& plant, TableSink& sink) : names_(plant, sink), sink_(sink) {
-    sink_.StartTable(kBatchTable);
+  CalendarTableRows(const PlantData& plant, TableSink& sink)
+      : names_(plant, sink), dates_(plant), sink_(sink) {
+    sink_.StartTable(dates_.Dated() ? kDatedBatchTable : kBatchTable);
   }
 
   void StartProduct(int /*product*/) override {}
   void BatchRow(const CalendarBatchRow& row) override {
+    const bool dated = dates_.Dated();
     const std::array<Value, std::size(kBatchColumns)> values = {
-        Integer(row.Product),   Text(names_.Product(row.Product)),
-        Integer(row.Batch),     Number(row.LoadTime),
-        Number(row.LoadDay),    Number(row.ReleaseTime),
+        Integer(row.Product),
+        Text(names_.Product(row.Product)),
+        Integer(row.Batch),
+        Number(row.LoadTime),
+        Number(row.LoadDay),
+        Number(row.ReleaseTime),
         Number(row.ReleaseDay),
+        dated ? dates_.At(row.LoadTime) : Value{},
+        dated ? dates_.At(row.ReleaseTime) : Value{},
     };
-    sink_.Row(values);
+    sink_.Row(std::span(values).first(dated ? values.size() : kUndatedBatchColumns));
   }
   Failure Stopped() const override { return sink_.Stopped(); }
 
  private:
   PlantNames names_;
+  RowDates dates_;
   TableSink& sink_;
 };
 
 }  // namespace
 
-const TableDescription kEventTable = {"Events", "События", "", kEventColumns};
+const TableDescription kEventTable = {"Events", "События", "",
+                                      std::span(kEventColumns).first(kUndatedEventColumns)};
+const TableDescription kDatedEventTable = {"Events", "События", "", kEventColumns};
 const TableDescription kRunHoursAfterTable = {"RunHoursAfter", "Наработка после плана", ".hours",
                                               kRunHoursColumns};
-const TableDescription kBatchTable = {"Batches", "Партии", "", kBatchColumns};
+const TableDescription kBatchTable = {"Batches", "Партии", "",
+                                      std::span(kBatchColumns).first(kUndatedBatchColumns)};
+const TableDescription kDatedBatchTable = {"Batches", "Партии", "", kBatchColumns};
 
 Failure RepairTables(PlantData& plant, TableSink& sink) {
   RepairTableRows rows(plant, sink);

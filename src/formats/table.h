@@ -5,16 +5,18 @@
 // report shows; a value is the full one, never the report's rounded text.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "dates/plan_dates.h"
 #include "plant/real.h"
 
 enum class ColumnKind {
   Integer,   // a count or a number in a list
   Number,    // a measured or computed quantity
   Text,      // a name or a code
-  DateTime,  // a local date and time, no time zone
+  DateTime,  // a local date and time of the plant's calendar, no time zone
 };
 
 struct Column {
@@ -24,22 +26,12 @@ struct Column {
   int ShownDecimals = 0;  // of a Number: those the report shows
 };
 
-// A local date and time of the plant's calendar, to the minute (as plan
-// dates are taken).
-struct DateTime {
-  int Year = 0;
-  int Month = 0;  // 1..12
-  int Day = 0;    // 1..31
-  int Hour = 0;
-  int Minute = 0;
-};
-
 // One cell: the member its column's kind names is the value.
 struct Value {
   long Integer = 0;
   Real Number = 0;
-  std::string_view Text;  // UTF-8
-  DateTime Date;
+  std::string_view Text;             // UTF-8
+  std::optional<PlanMoment> Moment;  // none for a time outside the calendar's years
 };
 
 struct TableDescription {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "dates/civil_date.h"
 #include "formats/table_sinks.h"
 #include "text/cp866.h"
 
@@ -94,9 +95,12 @@ class XlsxSink : public TableSink {
           worksheet_write_string(sheet_, row_, column, std::string(value.Text).c_str(), nullptr);
           break;
         case ColumnKind::DateTime: {
-          const DateTime& d = value.Date;
-          lxw_datetime date = {d.Year, d.Month, d.Day, d.Hour, d.Minute, 0};
-          worksheet_write_datetime(sheet_, row_, column, &date, dateTime_);
+          if (!value.Moment) break;
+          const CivilDate date = DateOfDay(value.Moment->Day);
+          lxw_datetime moment = {
+              date.Year, date.Month, date.Day, value.Moment->Minute / 60, value.Moment->Minute % 60,
+              0};
+          worksheet_write_datetime(sheet_, row_, column, &moment, dateTime_);
           break;
         }
       }

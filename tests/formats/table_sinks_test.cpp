@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "dates/civil_date.h"
 #include "formats/output_formats.h"
 #include "formats/plan_tables.h"
 #include "memory_outputs.h"
@@ -27,12 +28,12 @@ constexpr TableDescription kTable = {"Rows", "Строки", "", kColumns};
 constexpr Column kMoreColumns[] = {{"Всего", "Total", ColumnKind::Number, 1}};
 constexpr TableDescription kMoreTable = {"More", "Итог", ".more", kMoreColumns};
 
-Value Cell(long integer, Real number, std::string_view text, DateTime date) {
+Value Cell(long integer, Real number, std::string_view text, std::optional<PlanMoment> moment) {
   Value value;
   value.Integer = integer;
   value.Number = number;
   value.Text = text;
-  value.Date = date;
+  value.Moment = moment;
   return value;
 }
 
@@ -42,11 +43,11 @@ void WriteTables(TableSink& sink) {
   const std::string apparatus[] = {"R1", "F\"2"};
   sink.Names(products, apparatus);
   sink.StartTable(kTable);
-  const DateTime date = {2027, 2, 23, 8, 30};
+  const PlanMoment date = {DayNumber({2027, 2, 23}), 8 * 60 + 30};
   const Value first[] = {Cell(1, 0, "", {}), Cell(0, 0, "Реактор, \"Б\"", {}), Cell(0, 1.5, "", {}),
                          Cell(0, 0, "", date)};
   const Value second[] = {Cell(2, 0, "", {}), Cell(0, 0, "F;1", {}), Cell(0, 1e20 / 3, "", {}),
-                          Cell(0, 0, "", {1999, 12, 31, 23, 59})};
+                          Cell(0, 0, "", PlanMoment{DayNumber({1999, 12, 31}), 23 * 60 + 59})};
   sink.Row(first);
   sink.Row(second);
   sink.StartTable(kMoreTable);
@@ -135,7 +136,7 @@ TEST(OutputFormats, TheTableSaysEverything) {
     EXPECT_FALSE(format.Help.empty());
   }
   EXPECT_EQ(FindOutputFormat("xml"), nullptr);
-  EXPECT_EQ(OutputFormatNames(" или "), "text, utf8, csv, json или xlsx");
+  EXPECT_EQ(OutputFormatNames(nullptr, " или "), "text, utf8, csv, json, xlsx или ics");
 }
 
 }  // namespace

@@ -13,11 +13,12 @@
 #include <string>
 
 #include "dates/civil_date.h"
+#include "files/text_file.h"
 #include "formats/plan_outputs.h"
 #include "formats/plan_tables.h"
 #include "formats/table_sinks.h"
 #include "largest_plant.h"
-#include "plant/text_file.h"
+#include "report/file_blocks.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ std::string TableName() {
 // The table's one file, in the temporary folder.
 class TableFile : public PlanOutputs {
  public:
-  explicit TableFile(const std::string& name) : name_(name), file_(name) {}
+  explicit TableFile(const std::string& name) : name_(name), file_(name), blocks_(file_) {}
   BlockDestination* Destination(std::string_view suffix) override {
-    return suffix.empty() ? &file_ : nullptr;
+    return suffix.empty() ? &blocks_ : nullptr;
   }
   std::string FileName(std::string_view suffix) override { return suffix.empty() ? name_ : ""; }
   bool Close() { return file_.Close(); }
@@ -52,6 +53,7 @@ class TableFile : public PlanOutputs {
  private:
   std::string name_;
   TextFileWriter file_;
+  FileBlocks blocks_;
 };
 
 template <typename Plan>

@@ -16,7 +16,7 @@
 #include "dates/civil_date.h"
 #include "dates/plan_dates.h"
 #include "formats/script_text.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "schedule/repair_schedule.h"
 #include "text/cp866.h"
 

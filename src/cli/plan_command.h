@@ -13,6 +13,7 @@
 #include "cli/arguments.h"
 #include "cli/file_name.h"
 #include "cli/plant_checks.h"
+#include "failure/failure.h"
 #include "formats/output_formats.h"
 #include "plant/plant_data.h"
 

@@ -22,8 +22,11 @@ ScratchOutputs::Scratch* ScratchOutputs::Find(std::string_view suffix) {
 BlockDestination* ScratchOutputs::Destination(std::string_view suffix) {
   Scratch* scratch = Find(suffix);
   if (scratch == nullptr) return nullptr;
-  if (!scratch->Writer) scratch->Writer.emplace(scratch->File.Name());
-  return &*scratch->Writer;
+  if (!scratch->Writer) {
+    scratch->Writer.emplace(scratch->File.Name());
+    scratch->Blocks.emplace(*scratch->Writer);
+  }
+  return &*scratch->Blocks;
 }
 
 std::string ScratchOutputs::FileName(std::string_view suffix) {

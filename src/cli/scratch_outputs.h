@@ -11,9 +11,10 @@
 
 #include "cli/file_name.h"
 #include "cli/scratch_file.h"
+#include "failure/failure.h"
+#include "files/text_file.h"
 #include "formats/plan_outputs.h"
-#include "plant/failure.h"
-#include "plant/text_file.h"
+#include "report/file_blocks.h"
 
 class ScratchOutputs : public PlanOutputs {
  public:
@@ -32,6 +33,7 @@ class ScratchOutputs : public PlanOutputs {
   struct Scratch {
     ScratchFile File;
     std::optional<TextFileWriter> Writer;
+    std::optional<FileBlocks> Blocks;
   };
   Scratch* Find(std::string_view suffix);
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "plant/block_destination.h"
-#include "plant/block_writer_thread.h"
+#include "report/block_destination.h"
+#include "report/block_writer_thread.h"
 
 class BlockOutput {
  public:

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "plant/real.h"
+#include "numbers/real.h"
 
 // The most a number takes.
 inline constexpr std::size_t kJsonNumberRoom = 32;

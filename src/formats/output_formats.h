@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "failure/failure.h"
 #include "formats/plan_outputs.h"
 #include "formats/table_sink.h"
 #include "formats/table_sinks.h"
-#include "plant/failure.h"
 #include "plant/plant_data.h"
 
 enum class FormatKind {

@@ -6,9 +6,9 @@
 // in the same place.
 #pragma once
 
+#include "failure/failure.h"
 #include "formats/table.h"
 #include "formats/table_sink.h"
-#include "plant/failure.h"
 #include "plant/plant_data.h"
 
 extern const TableDescription kEventTable;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "dates/plan_dates.h"
-#include "plant/real.h"
+#include "numbers/real.h"
 
 enum class ColumnKind {
   Integer,   // a count or a number in a list

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
+#include "failure/failure.h"
 #include "formats/table.h"
-#include "plant/failure.h"
 
 class TableSink {
  public:

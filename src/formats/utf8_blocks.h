@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "plant/block_destination.h"
+#include "report/block_destination.h"
 
 class Utf8Blocks : public BlockDestination {
  public:

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "plant/real.h"
+#include "numbers/real.h"
 
 // Room that any such text fits in.
 inline constexpr int kValueCharsRoom = 32;

@@ -13,6 +13,7 @@
 
 #include "formats/block_output.h"
 #include "formats/csv_field.h"
+#include "formats/iso_moments.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
 
@@ -91,7 +92,13 @@ class CsvSink : public TableSink {
     return PutCsvField(out, text, separator_);
   }
 
-  char* PutField(char* out, const Column& column, const Value& value) const {
+  // A date-time holds no separator, quote or line break.
+  static char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+
+  char* PutField(char* out, const Column& column, const Value& value) {
     switch (column.Kind) {
       case ColumnKind::Integer:
         return std::to_chars(out, out + kValueCharsRoom, value.Integer).ptr;
@@ -103,7 +110,7 @@ class CsvSink : public TableSink {
       case ColumnKind::Text:
         return PutText(out, value.Text);
       case ColumnKind::DateTime:
-        return value.Moment ? PutText(out, IsoMomentText(*value.Moment)) : out;
+        return value.Moment ? Put(out, moments_.Text(*value.Moment)) : out;
     }
     return out;
   }
@@ -115,6 +122,7 @@ class CsvSink : public TableSink {
   std::string fileName_;
   std::optional<BlockOutput> output_;
   Failure failure_;
+  IsoMoments moments_;
 };
 
 }  // namespace

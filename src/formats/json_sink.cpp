@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "formats/block_output.h"
+#include "formats/iso_moments.h"
 #include "formats/json_text.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
@@ -104,7 +105,7 @@ class JsonSink : public TableSink {
     if (output_) output_->Write(bytes);
   }
 
-  static char* PutValue(char* out, ColumnKind kind, const Value& value) {
+  char* PutValue(char* out, ColumnKind kind, const Value& value) {
     switch (kind) {
       case ColumnKind::Integer:
         return std::to_chars(out, out + kJsonNumberRoom, value.Integer).ptr;
@@ -113,7 +114,7 @@ class JsonSink : public TableSink {
       case ColumnKind::Text:
         return PutJsonString(out, value.Text);
       case ColumnKind::DateTime:
-        return PutJsonString(out, value.Moment ? IsoMomentText(*value.Moment) : std::string());
+        return PutJsonString(out, value.Moment ? moments_.Text(*value.Moment) : std::string_view());
     }
     return out;
   }
@@ -125,6 +126,7 @@ class JsonSink : public TableSink {
   std::vector<std::string> members_;  // "{\"Name\":" and ",\"Name\":"
   std::size_t fixedRoom_ = 0;
   std::string_view rowStart_;
+  IsoMoments moments_;
 };
 
 }  // namespace

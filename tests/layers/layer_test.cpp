@@ -53,7 +53,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"chart_window", {"dates", "chart", "dialogs", "tui", "plant", "numbers", "text"}},
     {"commands",
      {"viewer", "questions", "changes", "companion", "dialogs", "progress_window", "lines",
-      "schedule", "calendar", "system", "tui", "plant", "text"}},
+      "schedule", "calendar", "system", "tui", "plant", "files", "text"}},
     {"app",
      {"commands", "questions", "changes", "chart_window", "progress_window", "dialogs", "system",
       "tui", "plant", "text"}},

@@ -92,19 +92,23 @@ save() {
     if cp -- "$1" "$new" && chmod --reference="$reference" -- "$new" &&
       { [ "$reference" != "$target" ] || chown --reference="$target" -- "$new" 2>/dev/null; } &&
       sync -- "$new" && mv -fT -- "$new" "$target"; then
+      new=""
       return 0
     fi
     rm -f -- "$new"
+    new=""
     [ -f "$target" ] && [ "$reference" = "$target" ] || return 1
   fi
   # In place, so that the file stays the one file of all its names.
   backup=$target~
-  copy=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
-  if ! cp -- "$target" "$copy" || ! chmod --reference="$target" -- "$copy" ||
-    ! sync -- "$copy" || ! mv -fT -- "$copy" "$backup"; then
-    rm -f -- "$copy"
+  new=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
+  if ! cp -- "$target" "$new" || ! chmod --reference="$target" -- "$new" ||
+    ! sync -- "$new" || ! mv -fT -- "$new" "$backup"; then
+    rm -f -- "$new"
+    new=""
     return 1
   fi
+  new=""
   if cat -- "$1" >"$target" && sync -- "$target"; then
     rm -f -- "$backup"
     return 0
@@ -136,7 +140,12 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/edit.com.XXXXXX") ||
   fail "не удалось создать временную папку; файл $file не изменён"
-trap 'rm -rf "$work"' EXIT
+# The hidden new file of a write under way goes too; an end signal ends the
+# script by its status, once the editor it waits for has ended.
+new=""
+trap 'rm -rf "$work"; [ -z "$new" ] || rm -f -- "$new"' EXIT
+trap 'exit 129' HUP
+trap 'exit 143' TERM
 text="$work/$(basename "$file").txt"
 
 # Code page 866 maps every byte, so reading never fails; CR before LF goes.

@@ -162,4 +162,24 @@ TEST(EditCom, FollowsNoLinkOfAnotherUserInASharedFolder) {
   EXPECT_EQ(StatusOf("shared/plan.dat").st_uid, 4321u);
 }
 
+// An end signal to the editor's process group ends edit.com by its status
+// and leaves none of its copies behind.
+TEST(EditCom, AnEndSignalLeavesNoCopyBehind) {
+  ScratchFolder folder;
+  WriteBytes("plan.dat", "text\r\n");
+  WriteBytes("editor", "#!/bin/sh\nsleep 10\n");
+  fs::permissions("editor", fs::perms::owner_all);
+  fs::create_directory("tmp");
+  for (const char* signal : {"HUP", "TERM"}) {
+    SCOPED_TRACE(signal);
+    const std::string script = "TMPDIR=$PWD/tmp VISUAL=./editor setsid '" + kEditCom +
+                               "' plan.dat </dev/null 2>/dev/null & sleep 0.5; kill -" + signal +
+                               " -$!; wait $!; echo $? >status";
+    std::system(script.c_str());
+    EXPECT_EQ(ReadBytes("status"), std::string(signal) == "HUP" ? "129\n" : "143\n");
+    EXPECT_TRUE(fs::is_empty("tmp"));
+    EXPECT_EQ(ReadBytes("plan.dat"), "text\r\n");
+  }
+}
+
 }  // namespace

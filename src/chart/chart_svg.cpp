@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/cp866.h"
+#include "text/visible_text.h"
 
 namespace {
 
@@ -80,10 +81,11 @@ std::string Escaped(std::string_view utf8) {
   return text;
 }
 
-// A stored name in UTF-8, without its padding blanks.
+// A stored name in UTF-8, without its padding blanks; its control
+// characters, which XML forbids, as visible escapes.
 std::string NameText(std::string_view cp866) {
   while (!cp866.empty() && cp866.back() == ' ') cp866.remove_suffix(1);
-  return Escaped(Cp866ToUtf8(cp866));
+  return Escaped(VisibleText(Cp866ToUtf8(cp866)));
 }
 
 class SvgPage {

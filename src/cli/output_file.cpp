@@ -54,7 +54,7 @@ OutputFile::OutputFile(const FileName& target)
 
 void OutputFile::Write(std::string_view bytes) {
   if (standardOutput_) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    terminal_.Write(bytes);
   } else if (file_) {
     file_->Write(bytes);
   }
@@ -62,13 +62,13 @@ void OutputFile::Write(std::string_view bytes) {
 
 Failure OutputFile::Finish() {
   if (refused_) return refused_;
-  const bool written =
-      standardOutput_ ? std::fflush(stdout) == 0 && std::ferror(stdout) == 0 : file_->Close();
+  const bool written = standardOutput_ ? terminal_.Finish() : file_->Close();
   if (written) return std::nullopt;
   return Fault{FaultKind::WriteFile, std::string(name_)};
 }
 
 Failure CopyInto(OutputFile& output, std::string_view fileName, Conversion conversion) {
-  return conversion == Conversion::Bytes ? CopyBytes(output, fileName)
-                                         : CopyUtf8Lines(output, fileName);
+  const bool asLines = conversion == Conversion::Utf8Lines ||
+                       (conversion == Conversion::ProgramText && output.ToTerminal());
+  return asLines ? CopyUtf8Lines(output, fileName) : CopyBytes(output, fileName);
 }

@@ -35,9 +35,10 @@ const FormatName* FindFormat(std::string_view name) {
 // Puts the scratch file where it was asked for.
 Failure Deliver(const ScratchFile& scratch, const FileName& target, OutputFormat format) {
   OutputFile output(target);
-  const Failure copied =
-      CopyInto(output, scratch.Name(),
-               format == OutputFormat::Utf8 ? Conversion::Utf8Lines : Conversion::Bytes);
+  const Conversion conversion = format == OutputFormat::Utf8   ? Conversion::Utf8Lines
+                                : format == OutputFormat::Text ? Conversion::ProgramText
+                                                               : Conversion::Bytes;
+  const Failure copied = CopyInto(output, scratch.Name(), conversion);
   const Failure finished = output.Finish();
   return copied ? copied : finished;
 }

@@ -36,7 +36,7 @@ Failure WritePlant(const PlantData& plant, const FileName& target) {
   if (Failure failure = scratch.Made()) return failure;
   if (Failure failure = WriteDataFile(plant, scratch.Name())) return failure;
   OutputFile output(target);
-  const Failure copied = CopyInto(output, scratch.Name(), Conversion::Bytes);
+  const Failure copied = CopyInto(output, scratch.Name(), Conversion::ProgramText);
   const Failure finished = output.Finish();
   return copied ? copied : finished;
 }

@@ -2,8 +2,7 @@
 // data under its name (ApparatusCount, ProductCount, DailyFund,
 // ProductNames, ApparatusNames, Products, Apparatus, each record's fields
 // under theirs), the tables as long as the counts say, names in UTF-8
-// without their trailing blanks. Reading refuses what the data file cannot
-// hold.
+// without their trailing blanks.
 #pragma once
 
 #include <optional>
@@ -14,13 +13,16 @@
 
 std::string PlantJsonText(const PlantData& plant);
 
-// Why a document does not give a plant: the message (UTF-8) names the field
-// (tables counted from 1, as the program counts products and apparatus), or
-// for a document that is no JSON, the line where the parse stopped.
+// Why a document does not give a plant: the line of the value refused (or
+// where the parse stopped) and the message (UTF-8), which names the field
+// (tables counted from 1, as the program counts products and apparatus).
 struct PlantJsonRefusal {
   int Line = 0;
   std::string Message;
 };
 
-// Fills `plant` from the document.
+// Fills `plant` from the document with the values as the data file holds
+// them (names at their full width), so that the data file written from it
+// reads back as the same plant; refused is any value the data file would
+// not give back as written, a member named twice, and no JSON.
 std::optional<PlantJsonRefusal> ReadPlantJson(std::string_view text, PlantData& plant);

@@ -9,6 +9,7 @@
 
 #include "cli/json_document.h"
 #include "cli/script_text.h"
+#include "companion/companion_json.h"
 #include "plant/number_text.h"
 #include "text/cp866.h"
 
@@ -226,13 +227,81 @@ void ReadApparatus(const JsonValue& document, PlantData& plant) {
   }
 }
 
+constexpr std::array<const char*, 7> kPlantMembers = {
+    "ApparatusCount", "ProductCount", "DailyFund", "ProductNames",
+    "ApparatusNames", "Products",     "Apparatus"};
+
+// The value as the companion reader takes it (its members hold no number
+// that needs its text).
+Json CompanionValue(const JsonValue& value) {
+  switch (value.Type) {
+    case JsonValue::Kind::Null:
+      return nullptr;
+    case JsonValue::Kind::Boolean:
+      return value.Text == "true";
+    case JsonValue::Kind::Number: {
+      Real number = 0;
+      std::from_chars(value.Text.data(), value.Text.data() + value.Text.size(), number);
+      return number;
+    }
+    case JsonValue::Kind::String:
+      return value.Text;
+    case JsonValue::Kind::Array: {
+      Json array = Json::array();
+      for (const JsonValue& item : value.Items) array.push_back(CompanionValue(item));
+      return array;
+    }
+    case JsonValue::Kind::Object: {
+      Json object = Json::object();
+      for (const JsonMember& member : value.Members)
+        object[member.Name] = CompanionValue(member.Value);
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+// The value that a path such as "Calendar.Holidays[2]" names, or `document`.
+const JsonValue& ValueAt(const JsonValue& document, std::string_view path) {
+  const JsonValue* value = &document;
+  while (!path.empty()) {
+    const std::size_t end = std::min(path.find_first_of(".[", 1), path.size());
+    std::string_view part = path.substr(0, end);
+    path.remove_prefix(end);
+    const JsonValue* next = nullptr;
+    if (part.starts_with('[')) {
+      std::size_t item = 0;
+      std::from_chars(part.data() + 1, part.data() + part.size(), item);
+      path.remove_prefix(path.starts_with(']') ? 1 : 0);
+      if (item >= 1 && item <= value->Items.size()) next = &value->Items[item - 1];
+    } else {
+      if (part.starts_with('.')) part.remove_prefix(1);
+      next = value->Find(part);
+    }
+    if (next == nullptr) break;
+    value = next;
+  }
+  return *value;
+}
+
+// The members of the companion document, which the document may hold beside
+// the data file's.
+void ReadCompanion(const JsonValue& document, PlantData& plant) {
+  Json companion = Json::object();
+  for (const JsonMember& member : document.Members) {
+    if (std::ranges::find(kPlantMembers, member.Name) != kPlantMembers.end()) continue;
+    if (!IsCompanionMember(member.Name))
+      Refuse(member.Value, member.Name, "такого поля в данных нет");
+    companion[member.Name] = CompanionValue(member.Value);
+  }
+  if (const std::optional<CompanionProblem> problem = ReadCompanionJson(companion, plant))
+    Refuse(ValueAt(document, problem->Field), problem->Field, Cp866ToUtf8(problem->What));
+}
+
 void ReadDocument(const JsonValue& document, PlantData& plant) {
   if (document.Type != JsonValue::Kind::Object)
     Refuse(document, "", "документ должен быть объектом JSON");
-  OnlyMembers(document,
-              std::array<const char*, 7>{"ApparatusCount", "ProductCount", "DailyFund",
-                                         "ProductNames", "ApparatusNames", "Products", "Apparatus"},
-              "");
+  ReadCompanion(document, plant);
   plant.ApparatusCount =
       Count(Member(document, "ApparatusCount", ""), "ApparatusCount", kMaxApparatus);
   plant.ProductCount = Count(Member(document, "ProductCount", ""), "ProductCount", kMaxProducts);
@@ -257,13 +326,15 @@ std::string PlantJsonText(const PlantData& plant) {
     apparatusTable.push_back(
         ApparatusJson(plant.Apparatus[apparatus], TableLength(plant.ProductCount)));
   }
-  const Json document = {{"ApparatusCount", plant.ApparatusCount},
-                         {"ProductCount", plant.ProductCount},
-                         {"DailyFund", plant.DailyFund},
-                         {"ProductNames", productNames},
-                         {"ApparatusNames", apparatusNames},
-                         {"Products", productTable},
-                         {"Apparatus", apparatusTable}};
+  Json document = {{"ApparatusCount", plant.ApparatusCount},
+                   {"ProductCount", plant.ProductCount},
+                   {"DailyFund", plant.DailyFund},
+                   {"ProductNames", productNames},
+                   {"ApparatusNames", apparatusNames},
+                   {"Products", productTable},
+                   {"Apparatus", apparatusTable}};
+  const Json companion = CompanionJson(plant);
+  for (const auto& [key, value] : companion.items()) document[key] = value;
   return document.dump(2) + "\n";
 }
 

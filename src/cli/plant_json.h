@@ -2,7 +2,8 @@
 // data under its name (ApparatusCount, ProductCount, DailyFund,
 // ProductNames, ApparatusNames, Products, Apparatus, each record's fields
 // under theirs), the tables as long as the counts say, names in UTF-8
-// without their trailing blanks.
+// without their trailing blanks, and after them the members of the
+// companion document (companion/companion_json.h) that the plant has.
 #pragma once
 
 #include <optional>

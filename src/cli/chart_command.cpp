@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "chart/chart_svg.h"
 #include "chart/plan_chart.h"
@@ -9,6 +10,7 @@
 #include "cli/exit_status.h"
 #include "cli/output_file.h"
 #include "cli/plant_input.h"
+#include "cli/same_file.h"
 
 namespace {
 
@@ -77,11 +79,17 @@ int RunChartCommand(const Arguments& arguments) {
   }
   if (const std::optional<std::string> refusal = Oversized(svg, *daysPerPage))
     return Complain(plantFile->Utf8, *refusal);
+  // Every page's name is looked at before the first page is written.
+  std::vector<FileName> names;
   for (std::int64_t page = 1; page <= count; ++page) {
     const std::optional<FileName> name = NameOnCommandLine(PageName(target, page, count));
     if (!name) return kExitDataProblem;
-    OutputFile output(*name);
-    output.Write(svg.Page(page));
+    if (const int refused = RefuseOverInput(*plantFile, *name)) return refused;
+    names.push_back(*name);
+  }
+  for (std::size_t page = 0; page < names.size(); ++page) {
+    OutputFile output(names[page]);
+    output.Write(svg.Page(static_cast<std::int64_t>(page) + 1));
     if (Failure failure = output.Finish()) return Complain("", *failure);
   }
   return kExitSuccess;

@@ -55,10 +55,10 @@ void PutBack(const FuzzFolder& folder, const std::vector<Files>& files) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const FuzzFolder folder;
   static const std::vector<Files> files = [] {
-    std::filesystem::current_path(folder.File(""));
     ::setenv("TMPDIR", folder.File("").c_str(), 1);
     return PlantFiles(folder);
   }();
+  static const std::filesystem::path runFolder = std::filesystem::current_path();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.find('\0') != std::string_view::npos || input.find('/') != std::string_view::npos)
     return 0;
@@ -70,7 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (words.size() > kMostWords) return 0;
   PutBack(folder, files);
+  // In the folder only while the command runs: libFuzzer writes what it
+  // finds where it was started.
+  std::filesystem::current_path(folder.File(""));
   const int status = RunCommandLine(words);
+  std::filesystem::current_path(runFolder);
   if (status < 0 || status > 2) std::abort();
   return 0;
 }

@@ -11,8 +11,8 @@
 
 #include "cli/file_name.h"
 #include "cli/standard_streams.h"
-#include "plant/failure.h"
-#include "plant/text_file.h"
+#include "failure/failure.h"
+#include "files/text_file.h"
 
 class OutputFile {
  public:

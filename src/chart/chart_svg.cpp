@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "chart/chart_dates.h"
+#include "dates/civil_date.h"
 #include "text/cp866.h"
 #include "text/visible_text.h"
 
@@ -33,6 +35,11 @@ constexpr std::size_t kGridlineBytes = 100;
 constexpr std::size_t kDayNumberBytes = 120;  // up to the longest day number
 constexpr std::size_t kBarBytes = 110;
 constexpr std::size_t kMarkBytes = 190;
+constexpr std::size_t kDateBytes = 80;
+constexpr std::size_t kDaysOffBytes = 200;
+constexpr double kDateHeight = 14;      // the dates under the day numbers
+constexpr double kMinDateSpacing = 40;  // between dates on the axis
+constexpr double kDaysOffWidth = 6;     // the mark of days off between two working days
 
 // Colours of the products in turn, and of the three events.
 constexpr std::string_view kProductColors[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728",
@@ -124,6 +131,21 @@ DayMarks DayMarksOf(double firstDay, double lastDay, double step) {
 
 double LabelStep(double dayWidth) { return std::max(1.0, std::ceil(kMinLabelSpacing / dayWidth)); }
 double GridStep(double dayWidth) { return dayWidth >= kMinGridSpacing ? 1 : LabelStep(dayWidth); }
+double DateStep(double dayWidth) { return std::max(1.0, std::ceil(kMinDateSpacing / dayWidth)); }
+// The days whose days off before them are shaded: every day, where a day
+// is wider than the band; none where the bands would run together.
+DayMarks DaysOffMarks(double firstDay, double lastDay, double dayWidth) {
+  if (dayWidth < kDaysOffWidth) return {};
+  return DayMarksOf(firstDay, lastDay, 1);
+}
+
+// The date of working day `day`; nothing past the calendar's last date,
+// which lies far within the range of a day count.
+std::optional<int> DateOf(ChartDates& dates, double day) {
+  constexpr double kPastAnyCalendar = 1e8;
+  if (!(day >= 0 && day < kPastAnyCalendar)) return std::nullopt;
+  return dates.DateOf(static_cast<long>(day));
+}
 
 // The batches whose bars may reach into the days [first, last] and the marks
 // that may fall into them: the rest lie wholly before or after. Both come in
@@ -156,14 +178,16 @@ class SvgPage {
   SvgPage(const PlanChart& chart, double firstDay, double lastDay, bool lastPage, double dayWidth,
           double minHeight, const std::string& title)
       : chart_(chart),
+        dates_(chart),
         firstDay_(firstDay),
         lastDay_(lastDay),
         lastPage_(lastPage),
-        dayWidth_(dayWidth) {
+        dayWidth_(dayWidth),
+        axisHeight_(kAxisHeight + (dates_.Dated() ? kDateHeight : 0)) {
     const double rows = static_cast<double>(chart.Products.size() + chart.Apparatus.size());
     width_ = kMargin * 2 + kLabelWidth + (lastDay - firstDay) * dayWidth;
     height_ = std::max(
-        minHeight, kMargin * 2 + kTitleHeight + kAxisHeight + rows * kRowHeight + kLegendHeight);
+        minHeight, kMargin * 2 + kTitleHeight + axisHeight_ + rows * kRowHeight + kLegendHeight);
     Open(title);
   }
 
@@ -183,7 +207,7 @@ class SvgPage {
   }
 
  private:
-  double Top() const { return kMargin + kTitleHeight + kAxisHeight; }
+  double Top() const { return kMargin + kTitleHeight + axisHeight_; }
   double Left() const { return kMargin + kLabelWidth; }
   double X(double day) const {
     return Left() + (std::clamp(day, firstDay_, lastDay_) - firstDay_) * dayWidth_;
@@ -225,6 +249,39 @@ class SvgPage {
     }
     svg_ += "</g>\n<text x=\"" + Number(kMargin) + "\" y=\"" + Number(Top() - 8) +
             "\">Рабочие сутки</text>\n";
+    if (dates_.Dated()) Dates(bottom);
+  }
+
+  // The date of each working day where there is room, above its number, and
+  // a shaded band where days off lie between two working days (their dates
+  // in its title), where the days are wider than the bands.
+  void Dates(double bottom) {
+    const double y = Top() - 8 - kDateHeight;
+    svg_ += "<g text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\">\n";
+    const DayMarks dated = DayMarksOf(firstDay_, lastDay_, DateStep(dayWidth_));
+    for (std::int64_t k = 0; k < dated.Count; ++k) {
+      const double day = (dated.First + static_cast<double>(k)) * dated.Step;
+      const std::optional<int> date = DateOf(dates_, day);
+      if (!date) break;  // the calendar ends
+      svg_ += "<text x=\"" + Number(X(day)) + "\" y=\"" + Number(y) + "\">" +
+              DottedDateText(*date).substr(0, 5) + "</text>\n";
+    }
+    svg_ += "</g>\n<g fill=\"#b0b0b0\" fill-opacity=\"0.6\">\n";
+    const DayMarks days = DaysOffMarks(firstDay_, lastDay_, dayWidth_);
+    for (std::int64_t k = 0; k < days.Count; ++k) {
+      const double day = days.First + static_cast<double>(k);
+      const std::optional<int> date = DateOf(dates_, day);
+      if (!date) break;
+      const int off = dates_.DaysOffBefore(static_cast<long>(day));
+      if (off <= 0) continue;
+      std::string offDays = DottedDateText(*date - off);
+      if (off > 1) offDays.append("–").append(DottedDateText(*date - 1));
+      svg_ += "<rect x=\"" + Number(X(day) - kDaysOffWidth / 2) + "\" y=\"" + Number(Top()) +
+              "\" width=\"" + Number(kDaysOffWidth) + "\" height=\"" + Number(bottom - Top()) +
+              "\"><title>выходные " + offDays + "</title></rect>\n";
+    }
+    svg_ += "</g>\n<text x=\"" + Number(kMargin) + "\" y=\"" + Number(y) +
+            "\" font-size=\"10\" fill=\"#555555\">Даты</text>\n";
   }
 
   void Label(const std::string& name, double y) {
@@ -283,9 +340,11 @@ class SvgPage {
   }
 
   const PlanChart& chart_;
+  ChartDates dates_;
   double firstDay_, lastDay_;
   bool lastPage_;
   double dayWidth_;
+  double axisHeight_;
   double width_ = 0, height_ = 0;
   std::string svg_;
 };
@@ -323,6 +382,10 @@ std::size_t ChartSvg::LargestBytes(std::int64_t page) const {
       count(DayMarksOf(span.FirstDay, span.LastDay, GridStep(dayWidth_)).Count) * kGridlineBytes;
   bytes +=
       count(DayMarksOf(span.FirstDay, span.LastDay, LabelStep(dayWidth_)).Count) * kDayNumberBytes;
+  if (chart_.Calendar) {
+    bytes += count(DayMarksOf(span.FirstDay, span.LastDay, DateStep(dayWidth_)).Count) * kDateBytes;
+    bytes += count(DaysOffMarks(span.FirstDay, span.LastDay, dayWidth_).Count) * kDaysOffBytes;
+  }
   for (const ChartProduct& product : chart_.Products)
     bytes += BatchesWithin(chart_, product.Batches, span.FirstDay, span.LastDay).size() * kBarBytes;
   for (const ChartApparatus& apparatus : chart_.Apparatus)

@@ -109,6 +109,14 @@ TEST(ChartSvg, AnyLengthGivesBoundedPages) {
     chart.EndTime = trial == 0 ? 1.7e38 : std::pow(10.0, 38 * exponent(random));
     chart.Products.push_back({1, "P", {}});
     chart.Apparatus.push_back({1, "A", {}});
+    if (trial % 3 == 0) {  // dated: working days Monday to Friday
+      chart.DailyFund = 8;
+      PlantCalendar calendar;
+      calendar.StartDate = 20000;
+      calendar.WorkingWeekdays = {true, true, true, true, true, false, false};
+      chart.Calendar = calendar;
+      ASSERT_FALSE(DatingRefusal(*chart.Calendar, chart.DailyFund));
+    }
     for (int k = 0; k <= 4; ++k) {
       const Real release = chart.EndTime * k / 4;
       chart.Products[0].Batches.push_back({static_cast<std::int16_t>(k + 1), release / 2, release});

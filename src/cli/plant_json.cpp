@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/json_document.h"
-#include "cli/script_text.h"
 #include "companion/companion_json.h"
+#include "formats/script_text.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
 

@@ -14,19 +14,19 @@ namespace tui {
 
 namespace {
 
-constexpr int kSignals[] = {SIGHUP, SIGTERM};
+constexpr int kSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
 
 int writeFd = -1;
 volatile std::sig_atomic_t recorded = 0;
 volatile std::sig_atomic_t pending = 0;  // a signal came since the last Take
-volatile std::sig_atomic_t childPid = 0;
-struct sigaction previous[2];
+volatile std::sig_atomic_t childGroup = 0;
+struct sigaction previous[std::size(kSignals)];
 
 void OnEndSignal(int signal) {
   const int savedErrno = errno;
   if (recorded == 0) recorded = signal;
   pending = 1;
-  if (childPid > 0) kill(static_cast<pid_t>(childPid), signal);
+  if (childGroup > 0) kill(-static_cast<pid_t>(childGroup), signal);
   errno = savedErrno;
   SelfPipe::Wake(writeFd);
 }
@@ -70,12 +70,12 @@ void EndSignal::EndBy(int signal) {
   std::_Exit(128 + signal);
 }
 
-EndSignal::ForwardTo::ForwardTo(pid_t pid) {
-  childPid = pid;
+EndSignal::ForwardTo::ForwardTo(pid_t group) {
+  childGroup = group;
   // A signal that came before the child was known reaches it now.
-  if (recorded != 0) kill(pid, recorded);
+  if (recorded != 0) kill(-group, recorded);
 }
 
-EndSignal::ForwardTo::~ForwardTo() { childPid = 0; }
+EndSignal::ForwardTo::~ForwardTo() { childGroup = 0; }
 
 }  // namespace tui

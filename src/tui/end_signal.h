@@ -1,7 +1,8 @@
-// SIGHUP and SIGTERM through a self-pipe, for a program that ends in its
-// own time: the handler records the signal, writes a byte to the pipe that
-// wakes the event loop (the pipe may wake it for other signals too), and
-// passes the signal on to a child program being waited for;
+// SIGHUP, SIGTERM, SIGINT and SIGQUIT through a self-pipe, for a program
+// that ends in its own time: the handler records the signal, writes a byte
+// to the pipe that wakes the event loop (the pipe may wake it for other
+// signals too), and passes the signal on to the process group of a child
+// program being waited for;
 // the loop then delivers it as an EventKind::EndRequest event. While no
 // EndSignal lives, the signals keep their earlier handling.
 #pragma once
@@ -28,12 +29,13 @@ class EndSignal {
   // survive that.
   [[noreturn]] static void EndBy(int signal);
 
-  // While one lives, an end signal is passed on to the child `pid` too
-  // (the program waits for it, and learns of the signal after it ended);
-  // one that came already is passed on at once.
+  // While one lives, an end signal is passed on to the process group
+  // `group` too (a child that leads its own group: the program waits for
+  // it, and learns of the signal after it ended); one that came already is
+  // passed on at once.
   class ForwardTo {
    public:
-    explicit ForwardTo(pid_t pid);
+    explicit ForwardTo(pid_t group);
     ~ForwardTo();
     ForwardTo(const ForwardTo&) = delete;
     ForwardTo& operator=(const ForwardTo&) = delete;

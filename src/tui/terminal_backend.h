@@ -19,8 +19,8 @@
 #include "tui/backend.h"
 #include "tui/end_signal.h"
 #include "tui/input_decoder.h"
+#include "tui/noted_signal.h"
 #include "tui/self_pipe.h"
-#include "tui/terminal_resize_signal.h"
 
 namespace tui {
 
@@ -45,13 +45,14 @@ class TerminalBackend : public Backend {
   void Suspend() override;
   void Resume() override;
 
-  // From now on SIGHUP and SIGTERM, and the end of the terminal, arrive as
+  // From now on the end signals (EndSignal), and the end of the terminal, arrive as
   // an EndRequest event (the program then ends itself, see EndSignal::EndBy).
   void DeliverEndSignals();
 
  private:
-  // Waits for input, a resize or the decoder's deadline, at most until `limit`.
+  // Waits for input, a signal or the decoder's deadline, at most until `limit`.
   void WaitForInput(std::optional<Millis> limit);
+  void TakeSignals();
   Event TakeEvent();
   void ReadInput();
   void Append(const std::vector<Event>& events);
@@ -62,8 +63,10 @@ class TerminalBackend : public Backend {
   void ArmRestore();
 
   termios shellMode_{};
-  SelfPipe signalWake_;  // the resize and the end signals wake the loop through it
-  TerminalResizeSignal resizeSignal_{signalWake_.WriteFd()};
+  SelfPipe signalWake_;  // the noted and the end signals wake the loop through it
+  NotedSignal resizeSignal_{SIGWINCH, signalWake_.WriteFd()};
+  NotedSignal stopSignal_{SIGTSTP, signalWake_.WriteFd()};
+  NotedSignal continueSignal_{SIGCONT, signalWake_.WriteFd()};
   std::optional<EndSignal> endSignal_;
   bool terminalGone_ = false;
   InputDecoder decoder_;

@@ -70,12 +70,22 @@ Real RulerStep(Real columnsPerDay) {
 }
 
 // A number in few characters: with `decimals` places while it has at most
-// 12 digits before the point, else as 1.2e+15.
-std::string ShortNumberText(Real x, int decimals) {
+// 12 digits before the point, else with `digits` after the point of its
+// exponent form (1.2e+15).
+std::string ShortNumberText(Real x, int decimals, int digits) {
   if (std::fabs(x) < 1e12) return FixedText(x, 0, decimals);
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 1);
+  const auto end =
+      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits);
   return std::string(text, end.ptr);
+}
+
+// A day number of the ruler: in full while every whole day is exact, else
+// with the digits that tell it from its neighbours `step` days away.
+std::string RulerDayText(Real day, Real step) {
+  if (day < 1e15) return FixedText(day, 0, 0);
+  const int digits = std::clamp(static_cast<int>(std::ceil(std::log10(day / step))) + 1, 1, 16);
+  return ShortNumberText(day, 0, digits);
 }
 
 }  // namespace
@@ -229,7 +239,7 @@ void ChartView::DrawRuler(tui::Canvas& canvas) const {
       if (column < firstColumn) continue;
       const int x = kLabelWidth + static_cast<int>(column) - firstColumn;
       if (x < free) continue;
-      free = row.PutText(x, ShortNumberText(day, 0), kRuleColor) + 1;
+      free = row.PutText(x, RulerDayText(day, step), kRuleColor) + 1;
     }
   }
   const int cursorX = kLabelWidth + cursor_ - firstColumn;
@@ -306,11 +316,11 @@ void ChartView::DrawInfo(tui::Canvas& canvas) const {
   // A plan too long for the scale's columns has wider ones: the window
   // then says how many days one holds.
   const std::string scale =
-      Widened() ? ShortNumberText(chart_.InDays(HoursPerColumn()), 1) + Cp866(" сут")
+      Widened() ? ShortNumberText(chart_.InDays(HoursPerColumn()), 1, 1) + Cp866(" сут")
                 : ScaleName(scale_);
   std::string text = Cp866("Масштаб: ") + scale + Cp866("  Сутки: ") +
-                     ShortNumberText(chart_.InDays(time), 1) + Cp866("  Часы: ") +
-                     ShortNumberText(time, 2) + Cp866("  +/- масштаб");
+                     ShortNumberText(chart_.InDays(time), 1, 6) + Cp866("  Часы: ") +
+                     ShortNumberText(time, 2, 6) + Cp866("  +/- масштаб");
   row.PutText(0, text, kRuleColor);
   canvas.WriteRow(Height() - 1, row);
 }

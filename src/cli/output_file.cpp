@@ -30,11 +30,17 @@ Failure CopyBytes(OutputFile& output, std::string_view fileName) {
 
 Failure CopyUtf8Lines(OutputFile& output, std::string_view fileName) {
   TextFileReader file(fileName);
-  std::string line;
+  // A line of any length goes out in pieces: what is held stays bounded.
+  constexpr std::size_t kLinePiece = 64 * 1024;
+  std::string piece;
   while (!file.AtEnd()) {
-    line = Cp866ToUtf8(file.ReadLine(std::string::npos));
-    line += '\n';
-    output.Write(line);
+    bool ended = false;
+    while (!ended) {
+      piece.clear();
+      ended = file.ReadLinePart(piece, kLinePiece);
+      output.Write(Cp866ToUtf8(piece));
+    }
+    output.Write("\n");
   }
   if (file.PendingIoError() != 0) return Fault{FaultKind::OpenFile, std::string(fileName)};
   return std::nullopt;

@@ -44,6 +44,10 @@ class TextFileReader {
   // passing over the others; takes the line end (CR and an LF after it, or
   // an LF alone).
   std::string ReadLine(std::size_t keep);
+  // Appends at most `most` bytes of the current line to `piece`; true when
+  // the line ended with them (its line end taken, or the end of the text):
+  // a line of any length read in pieces of bounded size.
+  bool ReadLinePart(std::string& piece, std::size_t most);
 
   int PendingIoError() const;
   int TakeIoError();

@@ -2,7 +2,11 @@
 // byte, their UTF-8 form, the running hours written back only when asked,
 // and nothing left behind by a plan that fails.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -106,6 +110,31 @@ TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
   EXPECT_EQ(ReadBytes("zero.dat"), plant);
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"zero.dat", "zero.rez"}));
   EXPECT_TRUE(scratch.Entries().empty());
+}
+
+// The most memory (kB) that the program took for `arguments`, measured in a
+// process of its own so that no other run of the test program counts.
+long PeakMemoryOf(const ProgramRunner& program, const std::string& arguments) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int status = program.Run(arguments, "/dev/null").Status;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    _exit(status != 0 ? 255 : static_cast<int>(std::min<long>(usage.ru_maxrss / 4096, 254)));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  const int fourMegabytes = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+  EXPECT_NE(fourMegabytes, 255) << "the run failed";
+  return fourMegabytes * 4096L;
+}
+
+// show holds a bounded piece of a line: 96 MB without a line end go out in
+// a fraction of that.
+TEST(PlanCommands, ShowHoldsABoundedPieceOfALongLine) {
+  ProgramRunner program;
+  WriteBytes(program.Work() / "long.txt", std::string(96 << 20, 'x'));
+  EXPECT_LT(PeakMemoryOf(program, "show long.txt"), 48 * 1024);
 }
 
 }  // namespace

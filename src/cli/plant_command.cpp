@@ -9,6 +9,7 @@
 #include "cli/plant_input.h"
 #include "cli/plant_json.h"
 #include "cli/scratch_file.h"
+#include "companion/companion_file.h"
 #include "plant/data_file.h"
 
 namespace {
@@ -26,11 +27,13 @@ int ToJson(const FileName& plantFile, const Arguments& arguments) {
 }
 
 // The data file written where it was asked for: a file as a save writes it,
-// standard output through a scratch file.
+// with its companion file, standard output through a scratch file (the data
+// file alone).
 Failure WritePlant(const PlantData& plant, const FileName& target) {
   if (!target.IsStandardStream()) {
     if (Failure refused = CheckWritable(target)) return refused;
-    return WriteDataFile(plant, target.Cp866);
+    if (Failure failure = WriteDataFile(plant, target.Cp866)) return failure;
+    return WriteCompanionFile(plant, target.Cp866);
   }
   const ScratchFile scratch;
   if (Failure failure = scratch.Made()) return failure;

@@ -1,9 +1,12 @@
 #include "cli/plant_input.h"
 
 #include "cli/diagnostics.h"
+#include "companion/companion_file.h"
+#include "messages/dating_texts.h"
 #include "plant/data_file.h"
+#include "text/cp866.h"
 
-bool ReadPlantFile(const FileName& name, PlantData& plant) {
+bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefused) {
   if (Failure failure = CheckReadable(name)) {
     Complain("", *failure);
     return false;
@@ -12,6 +15,14 @@ bool ReadPlantFile(const FileName& name, PlantData& plant) {
   if (Failure failure = ReadDataFile(plant, name.Cp866, &line)) {
     Complain(Where(name.Utf8, line), *failure);
     return false;
+  }
+  const std::optional<CompanionProblem> problem = ReadCompanionFile(plant, name.Cp866);
+  if (companionRefused != nullptr) *companionRefused = problem.has_value();
+  if (problem) {
+    std::string what = Cp866ToUtf8(problem->What);
+    if (!problem->Field.empty()) what = "поле \"" + problem->Field + "\": " + what;
+    Complain(Where(Cp866ToUtf8(CompanionFileName(name.Cp866)), problem->Line),
+             what + " (данные прочитаны без календаря)");
   }
   return true;
 }

@@ -1,9 +1,12 @@
-// The data file named on the command line, read as the screen reads it.
+// The data file named on the command line, read as the screen reads it,
+// with its companion file.
 #pragma once
 
 #include "cli/file_name.h"
 #include "plant/plant_data.h"
 
 // Reads the file into `plant`; false, the problem reported with the file
-// and the line that failed, when it cannot be read.
-bool ReadPlantFile(const FileName& name, PlantData& plant);
+// and the line that failed, when it cannot be read. A companion file that
+// does not read is reported with its line and leaves the plant without its
+// calendar; `companionRefused`, when given, says so.
+bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefused = nullptr);

@@ -269,12 +269,14 @@ void EnterPhase(TerminalSession& terminal, const std::string& phase) {
     ASSERT_TRUE(terminal.WaitFor("Прервать расчет?")) << terminal.Screen();
   } else if (phase == "report flushed and synced") {
     // The last product, then the report no longer grows: its last blocks
-    // are on their way to the disk.
-    ASSERT_TRUE(terminal.WaitFor("продукт 10 из 10", std::chrono::seconds(120)))
+    // are on their way to the disk (or, on a slow day, it is in place).
+    ASSERT_TRUE(terminal.WaitFor("продукт 10 из 10", std::chrono::seconds(90)))
         << terminal.Screen();
-    for (std::uintmax_t size = 0; size == 0 || size != ReportBeingWritten();) {
-      size = ReportBeingWritten();
+    for (std::uintmax_t size = ReportBeingWritten(); size != 0;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const std::uintmax_t now = ReportBeingWritten();
+      if (now == size) break;
+      size = now;
     }
   }
 }

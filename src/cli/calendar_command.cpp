@@ -6,7 +6,8 @@
 
 namespace {
 
-Failure WriteCalendar(PlantData& plant, OutputFormat format, std::string_view fileName) {
+Failure WriteCalendar(PlantData& plant, OutputFormat format, std::string_view fileName,
+                      std::string_view /*plantName*/) {
   switch (format) {
     case OutputFormat::Csv:
       return WriteTable<CalendarCsv>(plant, fileName, PlanCalendar);
@@ -17,7 +18,7 @@ Failure WriteCalendar(PlantData& plant, OutputFormat format, std::string_view fi
   }
 }
 
-constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, WriteCalendar, nullptr};
+constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, false, WriteCalendar, nullptr};
 
 }  // namespace
 

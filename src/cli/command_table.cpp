@@ -3,8 +3,10 @@
 namespace {
 
 constexpr OptionSpec kReportOutput = {"-o", "ОТЧЁТ", "файл отчёта, - для стандартного вывода"};
-constexpr OptionSpec kFormat = {"--format", "ВИД",
-                                "text (байты отчёта, по умолчанию), utf8, csv или json"};
+constexpr OptionSpec kFormat = {
+    "--format", "ВИД", "text (байты отчёта, по умолчанию), utf8, csv, json или ics (schedule)"};
+constexpr OptionSpec kDates = {"--dates", "",
+                               "столбец дат по календарю установки в отчёте (text, utf8)"};
 constexpr OptionSpec kUpdateHours = {"--update-hours", "",
                                      "записать новую наработку аппаратов в ФАЙЛ.dat"};
 constexpr OptionSpec kPlantOutput = {"-o", "ФАЙЛ", "файл результата, - для стандартного вывода"};
@@ -15,16 +17,22 @@ constexpr OptionSpec kChartOutput = {"-o", "ФАЙЛ.svg", "файл диагр�
 constexpr OptionSpec kDaysPerPage = {"--days-per-page", "N",
                                      "листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ..."};
 
-constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kUpdateHours};
-constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat};
+constexpr OptionSpec kDueOutput = {"-o", "ФАЙЛ", "файл списка, по умолчанию стандартный вывод"};
+constexpr OptionSpec kDueFrom = {"--from", "ДАТА", "с даты ДД.ММ.ГГГГ (по умолчанию сегодня)"};
+constexpr OptionSpec kDueDays = {"--days", "N", "на N суток (по умолчанию 14)"};
+constexpr OptionSpec kDueFormat = {"--format", "ВИД", "text (по умолчанию), utf8, csv или json"};
+
+constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDates, kUpdateHours};
+constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDates};
 constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
+constexpr OptionSpec kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
 
 constexpr CommandSpec kCommands[] = {
-    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--update-hours]",
+    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates] [--update-hours]",
      "график ППР, по умолчанию в ФАЙЛ.rez", kScheduleOptions, RunScheduleCommand},
-    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД]", "календарный план, по умолчанию в ФАЙЛ.re",
-     kCalendarOptions, RunCalendarCommand},
+    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates]",
+     "календарный план, по умолчанию в ФАЙЛ.re", kCalendarOptions, RunCalendarCommand},
     {"check",
      "ФАЙЛ.dat",
      "все ошибки файла данных, на которых остановились бы расчёты",
@@ -41,6 +49,8 @@ constexpr CommandSpec kCommands[] = {
     {"chart", "ФАЙЛ.dat [-o ФАЙЛ.svg] [--days-per-page N]",
      "диаграмма загрузки и ремонтов в SVG, по умолчанию в ФАЙЛ.svg", kChartOptions,
      RunChartCommand},
+    {"due", "ФАЙЛ.dat [--from ДАТА] [--days N] [--format ВИД] [-o ФАЙЛ]",
+     "ремонты ближайших суток по календарю установки, по времени", kDueOptions, RunDueCommand},
 };
 
 }  // namespace

@@ -5,24 +5,31 @@
 // data file's name with the report's extension).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "changes/file_stamp.h"
 #include "cli/arguments.h"
 #include "cli/file_name.h"
 #include "cli/plant_checks.h"
 #include "plant/failure.h"
 #include "plant/plant_data.h"
 
-enum class OutputFormat { Text, Utf8, Csv, Json };
+enum class OutputFormat { Text, Utf8, Csv, Json, Ics };
 
 struct PlanCommand {
   std::string_view ReportExtension;  // of the report the screen writes: ".rez", ".re"
   PlanChecks Checks;
+  bool TakesIcs;  // the plan as an iCalendar file (--format ics)
   // Makes the plan in `format` under the file name (code page 866); text
-  // and utf8 both get the report's own bytes.
-  Failure (*WritePlan)(PlantData& plant, OutputFormat format, std::string_view fileName);
+  // and utf8 both get the report's own bytes. `plantName` is the data
+  // file's base name (UTF-8).
+  Failure (*WritePlan)(PlantData& plant, OutputFormat format, std::string_view fileName,
+                       std::string_view plantName);
   // What follows a plan that reached its destination; nullptr for nothing.
-  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile);
+  // `readStamp`: the data file's stamp taken before it was read.
+  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile,
+                   const std::optional<FileStamp>& readStamp);
 };
 
 int RunPlanCommand(const PlanCommand& command, const Arguments& arguments);

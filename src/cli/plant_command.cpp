@@ -8,6 +8,7 @@
 #include "cli/output_file.h"
 #include "cli/plant_input.h"
 #include "cli/plant_json.h"
+#include "cli/same_file.h"
 #include "cli/scratch_file.h"
 #include "companion/companion_file.h"
 #include "plant/data_file.h"
@@ -18,6 +19,7 @@ int ToJson(const FileName& plantFile, const Arguments& arguments) {
   const std::optional<FileName> target =
       NameOnCommandLine(arguments.Value("-o", WithExtension(plantFile.Utf8, ".json")));
   if (!target) return kExitDataProblem;
+  if (const int refused = RefuseOverInput(plantFile, *target)) return refused;
   PlantData plant;
   if (!ReadPlantFile(plantFile, plant)) return kExitDataProblem;
   OutputFile output(*target);
@@ -49,6 +51,7 @@ int ToDat(const FileName& documentFile, const Arguments& arguments) {
     return UsageError("для --to-dat нужен параметр -o с именем файла данных");
   const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o"));
   if (!target) return kExitDataProblem;
+  if (const int refused = RefuseOverInput(documentFile, *target)) return refused;
   if (Failure failure = CheckReadable(documentFile)) return Complain("", *failure);
   std::ifstream in(documentFile.Utf8, std::ios::binary);
   std::ostringstream text;

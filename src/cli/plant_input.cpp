@@ -6,6 +6,20 @@
 #include "plant/data_file.h"
 #include "text/cp866.h"
 
+bool CanDate(const FileName& name, const PlantData& plant) {
+  if (!plant.Calendar) {
+    Complain(name.Utf8,
+             "у установки нет календаря (файл " + Cp866ToUtf8(CompanionFileName(name.Cp866)) + ")");
+    return false;
+  }
+  if (const std::optional<DatingProblem> problem =
+          DatingRefusal(*plant.Calendar, plant.DailyFund)) {
+    Complain(Where(name.Utf8, kHeadingLine), FailureLine(DatingTexts(*problem)));
+    return false;
+  }
+  return true;
+}
+
 bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefused) {
   if (Failure failure = CheckReadable(name)) {
     Complain("", *failure);

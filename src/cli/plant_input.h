@@ -10,3 +10,7 @@
 // does not read is reported with its line and leaves the plant without its
 // calendar; `companionRefused`, when given, says so.
 bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefused = nullptr);
+
+// Whether the plant's calendar dates its plan; false, the reason reported
+// with the data file's heading line, when it has none or cannot.
+bool CanDate(const FileName& name, const PlantData& plant);

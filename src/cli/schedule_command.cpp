@@ -3,14 +3,22 @@
 #include "cli/exit_status.h"
 #include "cli/plan_command.h"
 #include "cli/repair_csv.h"
+#include "cli/repair_ics.h"
 #include "cli/repair_json.h"
 #include "plant/data_file.h"
 #include "schedule/repair_schedule.h"
 
 namespace {
 
-Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fileName) {
+Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fileName,
+                      std::string_view plantName) {
   switch (format) {
+    case OutputFormat::Ics: {
+      RepairIcs table(fileName, plant, plantName);
+      const Failure failure = PlanRepairs(plant, table, nullptr);
+      const Failure closed = table.Close();
+      return failure ? failure : closed;
+    }
     case OutputFormat::Csv:
       return WriteTable<RepairCsv>(plant, fileName, PlanRepairs);
     case OutputFormat::Json:
@@ -23,14 +31,21 @@ Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fi
 }
 
 // --update-hours: the answer Y to the screen's running-hours question, the
-// advanced hours saved into the data file as a save writes it.
-int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName& plantFile) {
+// advanced hours saved into the data file as a save writes it; refused when
+// another program wrote the file after it was read.
+int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName& plantFile,
+                   const std::optional<FileStamp>& readStamp) {
   if (!arguments.Has("--update-hours")) return kExitSuccess;
+  const std::optional<FileStamp> now = StampOf(plantFile.Cp866);
+  if (!readStamp || !now || !readStamp->Unchanged(*now)) {
+    return Complain(plantFile.Utf8,
+                    "файл изменён другой программой после загрузки; наработка не записана");
+  }
   if (Failure failure = WriteDataFile(plant, plantFile.Cp866)) return Complain("", *failure);
   return kExitSuccess;
 }
 
-constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, WriteSchedule,
+constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, true, WriteSchedule,
                                    UpdateRunHours};
 
 }  // namespace

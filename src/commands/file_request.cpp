@@ -50,9 +50,23 @@ void ReadIntoPlant(tui::Application& app, const FileRequestState& state,
 }
 
 // Writes the data file, after asking before another existing file is
-// replaced; once written it is the current file.
+// replaced, or the current one that another program wrote since it was
+// loaded or saved (which may also go under another name); once written it
+// is the current file.
 void WritePlant(tui::Application& app, const FileRequestState& state, const std::string& fullName) {
-  if (FileExists(fullName) && !state.DataFile.Is(fullName) && !AskToReplace(app, fullName)) return;
+  if (state.DataFile.Is(fullName) && state.DataFile.ChangedOnDisk()) {
+    switch (AskAboutChangedFile(app, fullName)) {
+      case ChangedFileChoice::Replace:
+        break;
+      case ChangedFileChoice::OtherName:
+        RunFileCommand(app, state, PlanCmd::SaveData);
+        return;
+      case ChangedFileChoice::Cancel:
+        return;
+    }
+  } else if (FileExists(fullName) && !state.DataFile.Is(fullName) && !AskToReplace(app, fullName)) {
+    return;
+  }
   Failure failure = WriteDataFile(state.Plant, fullName);
   if (!failure) failure = WriteCompanionFile(state.Plant, fullName);
   if (!failure) state.DataFile.Take(state.Plant, fullName);

@@ -77,4 +77,74 @@ TEST(DatedPlant, ADailyFundAboveADayCannotBeDated) {
   EXPECT_EQ(check.Err, "batchplan: dated.dat:1: Даты плана невозможны Суточный фонд больше 24 ч\n");
 }
 
+// The dates below are worked by hand: a working day of 8 h from 08:00,
+// Monday to Friday from 11.01.2027, 23.02.2027 off. 30 h is day 3 at 6 h
+// (Thursday 14.01 14:00); 40 h is the end of day 4 (Friday 15.01 16:00, not
+// Monday's start); 250 h is day 31 at 2 h, the holiday passed over
+// (24.02 10:00).
+TEST(DatedPlant, DatedOutputsOnEveryPath) {
+  ProgramRunner program;
+  CopyDatedPlant(program);
+  const ProgramRun csv = program.Run("calendar dated.dat --format csv -o -");
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n') + 1),
+            "N прод.,НАЗВ.  ПРОДУКТА,N п/т,ВХ. ПАРТ,СУТ-ВХ,ВЫХ.ПАРТ,СУТ-ВЫХ,"
+            "ДАТА ВХ. ПАРТ (местное время),ДАТА ВЫХ.ПАРТ (местное время)\r\n");
+  for (const char* row : {"1,A,1,0,0,30,3.75,2027-01-11T08:00,2027-01-14T14:00\r\n",
+                          "1,A,2,10,1.25,40,5,2027-01-12T10:00,2027-01-15T16:00\r\n",
+                          "2,B,14,229,28.625,250,31.25,2027-02-18T13:00,2027-02-24T10:00\r\n"}) {
+    EXPECT_NE(csv.Out.find(row), std::string::npos) << row << csv.Out;
+  }
+  const ProgramRun json = program.Run("schedule dated.dat --format json -o -");
+  EXPECT_NE(json.Out.find("\"ReleaseDay\":3.75,\"ReleaseDateTime\":\"2027-01-14T14:00\""),
+            std::string::npos)
+      << json.Out;
+
+  const ProgramRun text = program.Run("schedule dated.dat --dates --format utf8 -o -");
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_NE(text.Out.find("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  "
+                          "СУТКИ |    ДАТА ВЫХ.\n" +
+                          std::string(97, '-') + "\n"),
+            std::string::npos)
+      << text.Out;
+  EXPECT_NE(text.Out.find("   F2         | A               |     2 |    42.00 |  TP  |    40.00 |  "
+                          "  5.0 | 15.01.2027 16:00\n"),
+            std::string::npos)
+      << text.Out;
+  // Without --dates the report keeps its bytes.
+  fs::copy_file(kExamples + "dated.dat", program.Work() / "undated.dat");
+  EXPECT_EQ(program.Run("schedule dated.dat -o -").Out,
+            program.Run("schedule undated.dat -o -").Out);
+
+  const ProgramRun due = program.Run("due dated.dat --from 22.02.2027 --days 3 --format utf8");
+  ASSERT_EQ(due.Status, 0) << due.Err;
+  EXPECT_EQ(due.Out,
+            "\n    РЕМОНТЫ С 22.02.2027 НА 3 СУТ.\n\n"
+            "   ДАТА И ВРЕМЯ     | НАЗ. АПП.  | РЕМ. | НАРАБОТ. | НАЗВ.  ПРОДУКТА | N п/т\n" +
+                std::string(76, '-') +
+                "\n"
+                "   22.02.2027 10:00 | F1         |  KP  |   123.00 | B               |    13\n");
+}
+
+TEST(DatedPlant, DatedOutputsOfAPlantWithoutACalendarOrWithAFundAboveADay) {
+  ProgramRunner program;
+  fs::copy_file(kExamples + "sample.dat", program.Work() / "sample.dat");
+  for (const char* command :
+       {"schedule sample.dat --dates", "schedule sample.dat --format ics", "due sample.dat"}) {
+    const ProgramRun run = program.Run(command);
+    EXPECT_EQ(run.Status, 1) << command;
+    EXPECT_EQ(run.Err,
+              "batchplan: sample.dat: у установки нет календаря (файл sample.plan.json)\n");
+  }
+  EXPECT_EQ(program.Run("calendar sample.dat --format ics").Status, 2);
+  CopyDatedPlant(program);
+  std::string data = ReadBytes(kExamples + "dated.dat");
+  data.replace(data.find("  8.00"), 6, " 24.50");
+  WriteBytes((program.Work() / "dated.dat").string(), data);
+  const ProgramRun csv = program.Run("calendar dated.dat --format csv");
+  EXPECT_EQ(csv.Status, 1);
+  EXPECT_EQ(csv.Err, "batchplan: dated.dat:1: Даты плана невозможны Суточный фонд больше 24 ч\n");
+  EXPECT_EQ(program.Run("calendar dated.dat").Status, 0) << "the plan without dates still works";
+}
+
 }  // namespace

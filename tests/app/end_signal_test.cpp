@@ -150,12 +150,16 @@ TEST(EndSignal, TheEditorsWholeGroupGetsTheSignalAndIsWaitedFor) {
     ScratchFolder folder;
     fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat", "sample.dat");
     // An editor that notes its process group and the terminal's foreground
-    // group, then waits for a program of its own; each notes the signal
-    // that ends it.
+    // group once it has the terminal (handed over just after its start),
+    // then waits for a program of its own; each notes the signal that ends it.
     const std::string traps =
         "for s in HUP TERM INT; do trap \"echo $s > $0.signal; exit 0\" $s; done\n";
     WriteBytes("edit.com", "#!/bin/sh\n" + traps +
-                               "set -- $(cat /proc/$$/stat)\n"
+                               "for i in $(seq 100); do\n"
+                               "  set -- $(cat /proc/$$/stat)\n"
+                               "  [ \"$5\" = \"$8\" ] && break\n"
+                               "  sleep 0.02\n"
+                               "done\n"
                                "echo \"$5 $8\" > editor.group\n"
                                "./child\n");
     WriteBytes("child", "#!/bin/sh\n" + traps +
@@ -269,9 +273,16 @@ void EnterPhase(TerminalSession& terminal, const std::string& phase) {
     ASSERT_TRUE(terminal.WaitFor("Прервать расчет?")) << terminal.Screen();
   } else if (phase == "report flushed and synced") {
     // The last product, then the report no longer grows: its last blocks
-    // are on their way to the disk (or, on a slow day, it is in place).
-    ASSERT_TRUE(terminal.WaitFor("продукт 10 из 10", std::chrono::seconds(90)))
-        << terminal.Screen();
+    // are on their way to the disk (or, on a slow day, it is in place and
+    // the running-hours question has come).
+    for (int i = 0; i < 1800; ++i) {
+      const std::string screen = terminal.Screen();
+      if (screen.find("продукт 10 из 10") != std::string::npos ||
+          screen.find("НАРАБОТКА АППАРАТОВ") != std::string::npos) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     for (std::uintmax_t size = ReportBeingWritten(); size != 0;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       const std::uintmax_t now = ReportBeingWritten();

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 #include "tui/row_buffer.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "cli/file_name.h"
-#include "plant/failure.h"
-#include "plant/text_file.h"
+#include "failure/failure.h"
+#include "files/text_file.h"
 
 class OutputFile {
  public:

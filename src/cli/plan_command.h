@@ -12,7 +12,7 @@
 #include "cli/arguments.h"
 #include "cli/file_name.h"
 #include "cli/plant_checks.h"
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
 
 enum class OutputFormat { Text, Utf8, Csv, Json, Ics };

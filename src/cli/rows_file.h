@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "plant/failure.h"
-#include "plant/text_file.h"
+#include "failure/failure.h"
+#include "files/text_file.h"
 
 // Writes the rows of a plan into a table of type `Table` under `fileName`
 // and closes it: the failure of the plan, else that of the writing. The

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 
 class ScratchFile {
  public:

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
 
 // Writes the plant under the full file name. The old file of that name is

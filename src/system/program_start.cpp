@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "tui/end_signal.h"
+#include "system/waited_child.h"
 
 extern char** environ;
 
@@ -95,7 +95,7 @@ bool StartAndWait(const std::string& program, const std::string& argument) {
 
   // An end signal meanwhile ends the editor's whole group too; the program
   // learns of it once the editor is gone.
-  const tui::EndSignal::ForwardTo forward(child);
+  const WaitedChild waited(child);
   const TerminalForeground terminal(child);
   WaitForEnd(child, terminal);
   return true;

@@ -10,7 +10,7 @@
 // argument and a copy of this program's environment, in a process group of
 // its own that holds the terminal's foreground meanwhile, and waits until
 // it ends. Interrupt, quit and stop keys typed meanwhile go to it alone
-// (stopped, it stops this program too); the end signals, while an
-// EndSignal lives, go to its whole group too. False when it could not be
-// started.
+// (stopped, it stops this program too); the end signals that the program
+// catches go to its whole group too (WaitedChild). False when it could not
+// be started.
 bool StartAndWait(const std::string& program, const std::string& argument);

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "dialogs/input_error_box.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/keys.h"

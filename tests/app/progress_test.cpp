@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plan_app_fixture.h"
-#include "progress/progress_window.h"
+#include "progress_window/progress_window.h"
 #include "support/report_lines.h"
 #include "text/cp866.h"
 #include "tui/end_requested.h"
@@ -30,7 +30,8 @@ class ProgressTest : public PlanAppTest {
     plant.ApparatusCount = 1;
     plant.DailyFund = 24;
     for (int i = 1; i <= 2; ++i) {
-      plant.ProductNames[i] = PadToWidth("P" + std::to_string(i), kProductNameWidth);
+      plant.ProductNames[i] =
+          PadToWidth(std::string("P").append(std::to_string(i)), kProductNameWidth);
       plant.Products[i] = {
           .CycleTime = 1, .FirstBatchEnd = 1, .OutputVolume = kBatches - 1, .BatchSize = 1};
       plant.Apparatus[1].WorkTime[i] = 1;

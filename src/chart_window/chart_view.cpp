@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "dates/plan_dates.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
 #include "tui/row_buffer.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr unsigned char kProductFill[] = {0xDB, 0xB2, 0xB0, '#', '=', '+', '*', '%', '@', '&'};
 constexpr tui::Color kProductColor[] = {0x1E, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F, 0x19, 0x12, 0x13, 0x16};
 constexpr tui::Color kLabelColor = 0x1F, kRuleColor = 0x17, kCursorColor = 0x2F;
+constexpr tui::Color kDaysOffColor = 0x78;
+constexpr unsigned char kDaysOffFill = 0xB0;
 constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA;
 
 tui::Color MarkColor(RepairEvent event) {
@@ -242,6 +245,11 @@ void ChartView::DrawRuler(tui::Canvas& canvas) const {
       free = row.PutText(x, RulerDayText(day, step), kRuleColor) + 1;
     }
   }
+  if (dates_.Dated()) {
+    for (int x = kLabelWidth; x < VisibleEnd(); ++x) {
+      if (AfterDaysOff(x)) row[x].Attr = kDaysOffColor;
+    }
+  }
   const int cursorX = kLabelWidth + cursor_ - firstColumn;
   if (cursorX >= kLabelWidth && cursorX < Width()) row[cursorX].Attr = kCursorColor;
   canvas.WriteRow(0, row);
@@ -296,7 +304,11 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks) const {
   for (int x = kLabelWidth; x < end; ++x) {
     const std::optional<RepairEvent> mark = columns[static_cast<std::size_t>(x)];
     if (!mark) {
-      row.PutChar(x, kApparatusLine, kRuleColor);
+      if (dates_.Dated() && AfterDaysOff(x)) {
+        row.PutChar(x, kDaysOffFill, kDaysOffColor);
+      } else {
+        row.PutChar(x, kApparatusLine, kRuleColor);
+      }
       continue;
     }
     const std::string letters = MarkLetters(*mark);
@@ -320,7 +332,23 @@ void ChartView::DrawInfo(tui::Canvas& canvas) const {
                 : ScaleName(scale_);
   std::string text = Cp866("Масштаб: ") + scale + Cp866("  Сутки: ") +
                      ShortNumberText(chart_.InDays(time), 1, 6) + Cp866("  Часы: ") +
-                     ShortNumberText(time, 2, 6) + Cp866("  +/- масштаб");
+                     ShortNumberText(time, 2, 6);
+  if (dates_.Dated()) {
+    if (const std::optional<PlanMoment> moment = dates_.At(time))
+      text += Cp866("  Дата: ") + ReportMomentText(*moment);
+  }
+  text += Cp866("  +/- масштаб");
   row.PutText(0, text, kRuleColor);
   canvas.WriteRow(Height() - 1, row);
+}
+
+bool ChartView::AfterDaysOff(int x) const {
+  // The first column of a working day that follows days off.
+  const Real start = ColumnStart(x);
+  const Real day = std::ceil(start / chart_.DailyFund - 1e-9);
+  // No date lies past year 9999, fewer days than this from any start: a
+  // day number beyond (a plan of any length) never reaches the conversion.
+  constexpr Real kDaysOfTheCalendar = 3'652'059;
+  return day * chart_.DailyFund < ColumnStart(x + 1) - 1e-9 && day >= 1 &&
+         day <= kDaysOfTheCalendar && dates_.DaysOffBefore(static_cast<long>(day)) > 0;
 }

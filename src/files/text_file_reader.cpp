@@ -84,27 +84,15 @@ int TextFileReader::Get() {
 
 std::string TextFileReader::ReadLine(std::size_t keep) {
   std::string line;
-  if (ReadLinePart(line, keep)) return line;
-  // The rest is passed over in pieces.
-  constexpr std::size_t kPassedPiece = 4096;
-  std::string passed;
-  do passed.clear();
-  while (!ReadLinePart(passed, kPassedPiece));
-  return line;
-}
-
-bool TextFileReader::ReadLinePart(std::string& piece, std::size_t most) {
-  for (std::size_t taken = 0;; ++taken) {
-    const int byte = Peek();
-    if (byte < 0) return true;
-    if (byte == kCarriageReturn || byte == kLineFeed) {
-      Get();
-      if (byte == kCarriageReturn && Peek() == kLineFeed) Get();
-      return true;
+  for (int byte = Get(); byte >= 0; byte = Get()) {
+    if (byte == kCarriageReturn) {
+      if (Peek() == kLineFeed) Get();
+      break;
     }
-    if (taken == most) return false;
-    piece += static_cast<char>(Get());
+    if (byte == kLineFeed) break;
+    if (line.size() < keep) line += static_cast<char>(byte);
   }
+  return line;
 }
 
 int TextFileReader::PendingIoError() const { return state_->PendingError; }

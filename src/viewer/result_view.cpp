@@ -12,6 +12,21 @@
 #include "tui/row_buffer.h"
 #include "viewer/find_dialog.h"
 
+namespace {
+
+// For a long look through the file (its count, a find): the events that
+// arrived meanwhile are taken, so that a request to end is honoured at once;
+// keys typed meanwhile are dropped, as while a calculation runs.
+GoOnSearching HonourEndRequests(tui::Application& app) {
+  return [&app] {
+    while (app.PollEvent()) {
+    }
+    return true;
+  };
+}
+
+}  // namespace
+
 ResultView::ResultView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
                        std::unique_ptr<LineIndex> lines)
     : tui::Scroller(bounds, horizontal, vertical), lines_(std::move(lines)) {
@@ -125,7 +140,8 @@ void ResultView::FindNext() {
 }
 
 void ResultView::FindFrom(int line) {
-  const std::optional<FoundText> found = FindText(*lines_, line, findText_, kResultColumns);
+  const std::optional<FoundText> found = FindText(*lines_, line, findText_, kResultColumns,
+                                                  HonourEndRequests(tui::OwningApplication(*this)));
   FollowLineCount();
   if (!found) {
     InputErrorBox(tui::OwningApplication(*this), Cp866("Текст не найден"),

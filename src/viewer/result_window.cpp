@@ -1,6 +1,7 @@
 #include "viewer/result_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "numbers/number_text.h"
 
@@ -44,6 +45,8 @@ void ResultWindow::Draw(tui::Canvas& canvas) {
   if (fileName_.empty() || room < 4) return;
   const std::size_t shown = std::min(fileName_.size(), static_cast<std::size_t>(room));
   const FrameColors colors = Colors();
-  canvas.WriteText({start, 0}, " " + fileName_.substr(fileName_.size() - shown) + " ",
-                   IsFocused() ? colors.Active : colors.Passive);
+  std::string label(1, ' ');
+  label.append(fileName_, fileName_.size() - shown, shown);
+  label += ' ';
+  canvas.WriteText({start, 0}, label, IsFocused() ? colors.Active : colors.Passive);
 }

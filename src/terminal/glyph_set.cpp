@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "terminal/terminal_style.h"
 #include "text/cp866.h"
 
 namespace terminal {
@@ -122,9 +123,11 @@ GlyphSet::GlyphSet(const std::function<char32_t(unsigned char)>& glyphOf, std::s
   for (int code = 0; code < 256; ++code) {
     Glyph& glyph = glyphs_[static_cast<std::size_t>(code)];
     const char32_t character = glyphOf(static_cast<unsigned char>(code));
+    const bool graphic = InkOf(character) == Ink::Graphic;
+    glyph.Graphic = graphic;
     if (const Stand* exact = Find(kExact, character)) {
       if (const char byte = LineDrawingByte(lineDrawingPairs, exact->LineDrawing)) {
-        glyph = {std::string(1, byte), true};
+        glyph = {std::string(1, byte), true, graphic};
         continue;
       }
     }
@@ -144,7 +147,7 @@ GlyphSet::GlyphSet(const std::function<char32_t(unsigned char)>& glyphOf, std::s
     if (stand == nullptr) stand = Find(kNear, character);
     if (stand != nullptr) {
       if (const char byte = LineDrawingByte(lineDrawingPairs, stand->LineDrawing)) {
-        glyph = {std::string(1, byte), true};
+        glyph = {std::string(1, byte), true, graphic};
       } else {
         glyph.Bytes = std::string(1, stand->Plain);
       }

@@ -191,6 +191,10 @@ TerminalStyle ClassicStyle(int foreground, int background, bool eight, Ink ink) 
 
 }  // namespace
 
+Ink InkOf(char32_t character) {
+  return character >= 0x2500 && character <= 0x25FF ? Ink::Graphic : Ink::Text;
+}
+
 double MinimumContrast(Ink ink) { return ink == Ink::Text ? 4.5 : 3.0; }
 
 TerminalStyle StyleFor(Color color, ColorDepth depth, Ink ink) {

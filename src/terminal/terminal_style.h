@@ -35,9 +35,12 @@ struct TerminalStyle {
   bool operator==(const TerminalStyle&) const = default;
 };
 
-// What a cell draws: letters and digits, or frames, shades and blocks (drawn
-// through the line-drawing set), which need less contrast to be seen.
+// What a cell draws: letters and digits, or frames, shades and blocks, which
+// need less contrast to be seen.
 enum class Ink { Text, Graphic };
+
+// Frames, blocks, shades and geometric shapes are graphic, the rest text.
+Ink InkOf(char32_t character);
 
 // The contrast ratio every pair drawn reaches: 4.5:1 for text, 3:1 for
 // frames and shades.

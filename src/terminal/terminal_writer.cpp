@@ -237,10 +237,9 @@ std::string TerminalWriter::Vertical(int y) {
   return best.value_or("");
 }
 
-// Frames and shades drawn through the line-drawing set need less contrast
-// than text.
+// Frames, blocks and shades need less contrast than text.
 const TerminalStyle& TerminalWriter::StyleOf(const Cell& cell) const {
-  return (glyphs_[cell.Char].LineDrawing ? graphicStyles_ : styles_)[cell.Attr];
+  return (glyphs_[cell.Char].Graphic ? graphicStyles_ : styles_)[cell.Attr];
 }
 
 void TerminalWriter::SetStyle(const TerminalStyle& style) {

@@ -130,6 +130,18 @@ TEST(TerminalWriterTest, ColoursFollowTheDepth) {
   }
 }
 
+// Red on the grey (3.1:1) is enough for a shade, whether it goes through the
+// line-drawing set or as a character of the code set, but not for text.
+TEST(TerminalWriterTest, ShadesNeedLessContrastThanText) {
+  for (const char* codeset : {"UTF-8", "CP1251"}) {
+    Screen screen("xterm-256color", codeset);
+    EXPECT_TRUE(
+        screen.Put({0, 0}, "\xB0\xB1", 0x74).starts_with("\x1b[H\x1b[38;5;124m\x1b[48;5;248m"))
+        << codeset;
+    EXPECT_EQ(screen.Put({0, 1}, "z", 0x74).find("38;5;124"), std::string::npos) << codeset;
+  }
+}
+
 TEST(TerminalWriterTest, AResizeClearsAndDrawsEverything) {
   Screen screen("xterm-256color");
   screen.Writer.Resize(8, 2);

@@ -24,7 +24,6 @@ class ChartView : public tui::Scroller {
 
   static constexpr int kLabelWidth = 16;
 
-  ChartScale Scale() const { return scale_; }
   int CursorColumn() const { return cursor_; }
 
   void SetBounds(tui::Rect bounds) override;

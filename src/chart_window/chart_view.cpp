@@ -32,19 +32,10 @@ tui::Color MarkColor(RepairEvent event) {
   return 0x30;
 }
 
-std::string MarkLetters(RepairEvent event) {
-  switch (event) {
-    case RepairEvent::Service:
-      return Cp866("ТО");
-    case RepairEvent::CurrentRepair:
-      return Cp866("ТП");
-    case RepairEvent::CapitalRepair:
-      return Cp866("КП");
-  }
-  return {};
-}
+// The event's code, as the report and every other output write it.
+std::string MarkLetters(RepairEvent event) { return RepairEventCode(event); }
 
-// The one letter of a mark that has no room for two: О, П or К.
+// The one letter of a mark that has no room for two: O, P or K.
 char DistinctLetter(RepairEvent event) {
   const std::string letters = MarkLetters(event);
   return event == RepairEvent::CapitalRepair ? letters[0] : letters[1];

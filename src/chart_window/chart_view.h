@@ -2,7 +2,7 @@
 // ruler of day numbers fixed at the top, the scale and the day under the
 // cursor on the last row, and between them the time line at the current
 // scale, one row per product (its batches as bars in the product's colour
-// and fill character) and one per apparatus (ТО / ТП / КП at the release of
+// and fill character) and one per apparatus (TO / TP / KP at the release of
 // each service or repair). Left/Right move the cursor column, PgUp/PgDn a
 // page, Home/End to the ends; Up/Down and the wheel scroll the rows; "+"
 // and "-" change the scale; a click puts the cursor on its column. A plant

@@ -39,18 +39,18 @@ TEST(ChartWindow, ShowsTheSampleAtTwoScales) {
           "║Сутки          │0           5                                                 \x1E",
           "║A              │███████████████                                               ■",
           "║B              │               ▓▓▓▓▓▓                                         ▒",
-          "║R1             │···ТО·ТП··ТОТО····КП··                                        ▒",
-          "║F1             │···········ТП·········                                        ▒",
-          "║F2             │·····ТП········ТП·····                                        ▒",
+          "║R1             │···TO·TP··TOTO····KP··                                        ▒",
+          "║F1             │···········TP·········                                        ▒",
+          "║F2             │·····TP········TP·····                                        ▒",
           "║                                                                              ▒",
       }));
   EXPECT_EQ(coarser,
             (std::vector<std::string>{
                 "║A              │██████                                                        ■",
                 "║B              │      ▓▓▓                                                     ▒",
-                "║R1             │·ОТПОТОКП·                                                    ▒",
-                "║F1             │····ТП····                                                    ▒",
-                "║F2             │··ТП··ТП··                                                    ▒",
+                "║R1             │·OTPOTOKP·                                                    ▒",
+                "║F1             │····TP····                                                    ▒",
+                "║F2             │··TP··TP··                                                    ▒",
                 "║                                                                              ▒",
             }));
   // The chart computes on a copy: the running hours stay.

@@ -15,6 +15,7 @@
 
 #include "app/plan_app.h"
 #include "support/headless_backend.h"
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 #include "terminal/terminal_caps.h"
@@ -279,10 +280,7 @@ TEST_P(TerminalTable, TmuxShowsWhatTheHeadlessScreenShows) {
   }
   ASSERT_EQ(wanted.size(), Session().size());
 
-  TerminalSession tmux("env TERM=" + term + " VISUAL=true COLORTERM=" + colorTerm + " " +
-                           TerminalSession::Quoted(BATCHPLAN_BINARY_DIR "/src/batchplan") +
-                           "; sleep 60",
-                       folder.Path());
+  ProgramTerminal tmux(folder.Path(), "TERM=" + term + " VISUAL=true COLORTERM=" + colorTerm);
   for (std::size_t i = 0; i < Session().size(); ++i) {
     const Step& step = Session()[i];
     step.Real(tmux);

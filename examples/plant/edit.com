@@ -5,6 +5,8 @@
 # when the editor fails or the edited text has characters that code page 866
 # lacks; the edited text is then kept beside it and the reason is told, in
 # Russian and in the terminal's own code set, naming the file the user edits.
+# Both are written as the program saves a file: links kept and followed only
+# where that is safe, owner, group and bits kept.
 set -u
 
 # Writes a message to standard error in the locale's code set.
@@ -43,6 +45,100 @@ fail() {
   exit 1
 }
 
+# Where the name $1 leads once its symbolic links are followed as the program
+# follows them, part by part of the path: in a folder that others (its group
+# or everyone) may write, only a link of the user's own or of the folder's
+# owner, so that no one plants a link that leads the write to another file
+# of the user's.
+resolve() {
+  rest=$1
+  case $rest in
+    /*) done=/ ;;
+    *) done="" ;;
+  esac
+  links=0
+  while [ -n "$rest" ]; do
+    part=${rest%%/*}
+    case $rest in
+      */*) rest=${rest#*/} ;;
+      *) rest="" ;;
+    esac
+    case $part in "" | .) continue ;; esac
+    case $done in
+      "") next=$part ;;
+      */) next=$done$part ;;
+      *) next=$done/$part ;;
+    esac
+    if [ -L "$next" ]; then
+      links=$((links + 1))
+      [ "$links" -le 40 ] || return 1
+      folder=${done:-.}
+      bits=$(stat -L -c %a -- "$folder") || return 1
+      if [ $((0$bits & 022)) -ne 0 ]; then
+        owner=$(stat -c %u -- "$next")
+        [ "$owner" = "$(id -u)" ] || [ "$owner" = "$(stat -L -c %u -- "$folder")" ] || return 1
+      fi
+      link=$(readlink -- "$next") || return 1
+      case $link in /*) done=/ ;; esac
+      rest=$link${rest:+/$rest}
+    else
+      done=$next
+    fi
+  done
+  printf '%s\n' "${done:-.}"
+}
+
+# Writes the file $1 under the name $2 as the program saves: where the name
+# leads (resolve), in one step through a new file beside it that gets the
+# old file's owner, group and bits (a new name: the bits of $3). A file with
+# other hard links, or whose owner cannot be kept, is written over in place
+# after a copy "<name>~" beside it, removed once the new text is on the
+# disk. A file whose bits allow no writing is refused, also to the
+# superuser. Sets "saved" to what became of the old text after a failure.
+save() {
+  saved="он не изменён"
+  target=$(resolve "$2") || return 1
+  dir=$(dirname -- "$target")
+  reference=$3
+  if [ -e "$target" ] || [ -L "$target" ]; then
+    [ -f "$target" ] && [ ! -L "$target" ] && [ -w "$target" ] || return 1
+    [ $((0$(stat -c %a -- "$target") & 0222)) -ne 0 ] || return 1
+    reference=$target
+  fi
+  if [ "$reference" != "$target" ] || [ "$(stat -c %h -- "$target")" -eq 1 ]; then
+    new=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
+    if cp -- "$1" "$new" && chmod --reference="$reference" -- "$new" &&
+      { [ "$reference" != "$target" ] || chown --reference="$target" -- "$new" 2>/dev/null; } &&
+      sync -- "$new" && mv -fT -- "$new" "$target"; then
+      new=""
+      return 0
+    fi
+    rm -f -- "$new"
+    new=""
+    [ -f "$target" ] && [ "$reference" = "$target" ] || return 1
+  fi
+  # In place, so that the file stays the one file of all its names.
+  backup=$target~
+  new=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
+  if ! cp -- "$target" "$new" || ! chmod --reference="$target" -- "$new" ||
+    ! sync -- "$new" || ! mv -fT -- "$new" "$backup"; then
+    rm -f -- "$new"
+    new=""
+    return 1
+  fi
+  new=""
+  if cat -- "$1" >"$target" && sync -- "$target"; then
+    rm -f -- "$backup"
+    return 0
+  fi
+  if cat -- "$backup" >"$target" && sync -- "$target"; then
+    rm -f -- "$backup"
+  else
+    saved="его прежний текст в $backup"
+  fi
+  return 1
+}
+
 [ -f "$file" ] || fail "файл $file не найден"
 
 if [ -n "${VISUAL:-}" ]; then
@@ -62,7 +158,12 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/edit.com.XXXXXX") ||
   fail "не удалось создать временную папку; файл $file не изменён"
-trap 'rm -rf "$work"' EXIT
+# The hidden new file of a write under way goes too; an end signal ends the
+# script by its status, once the editor it waits for has ended.
+new=""
+trap 'rm -rf "$work"; [ -z "$new" ] || rm -f -- "$new"' EXIT
+trap 'exit 129' HUP
+trap 'exit 143' TERM
 text="$work/$(basename "$file").txt"
 
 # Code page 866 maps every byte, so reading never fails; CR before LF goes.
@@ -86,19 +187,13 @@ if ! iconv -f UTF-8 -t CP866 "$work/crlf" >"$work/back" 2>/dev/null; then
   line=$(awk 'NR == FNR { kept[NR] = $0; next } kept[FNR] != $0 { print FNR; exit }' \
     "$work/convertible" "$text")
   kept="$file.utf8"
-  if cp "$text" "$kept" 2>/dev/null; then
+  if save "$text" "$kept" "$file" 2>/dev/null; then
     kept="правленый текст сохранён в $kept"
   else
-    kept="правленый текст не сохранён: в папку $(dirname "$file") нельзя писать"
+    kept="правленый текст не сохранён: в $kept нельзя писать"
   fi
   fail "в строке ${line:-?} есть знаки, которых нет в кодовой странице 866;" \
     "файл $file не изменён, $kept"
 fi
 
-# Replace the file in one step, so that a failure leaves the old one whole.
-dir=$(dirname "$file")
-new=$(mktemp "$dir/.edit.com.XXXXXX") || fail "в папку $dir нельзя писать; файл $file не изменён"
-if ! cp "$work/back" "$new" || ! chmod --reference="$file" "$new" || ! mv -f "$new" "$file"; then
-  rm -f "$new"
-  fail "не удалось записать файл $file; он не изменён"
-fi
+save "$work/back" "$file" "$file" || fail "не удалось записать файл $file; $saved"

@@ -1,24 +1,21 @@
 #include "calendar/calendar_plan.h"
-#include "cli/calendar_csv.h"
-#include "cli/calendar_json.h"
+#include "calendar/calendar_report.h"
 #include "cli/commands.h"
 #include "cli/plan_command.h"
+#include "formats/plan_tables.h"
 
 namespace {
 
-Failure WriteCalendar(PlantData& plant, OutputFormat format, std::string_view fileName,
-                      std::string_view /*plantName*/) {
-  switch (format) {
-    case OutputFormat::Csv:
-      return WriteTable<CalendarCsv>(plant, fileName, PlanCalendar);
-    case OutputFormat::Json:
-      return WriteTable<CalendarJson>(plant, fileName, PlanCalendar);
-    default:
-      return CalendarPlan(plant, fileName);
-  }
-}
+const PlanWriters kCalendarWriters = {
+    [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
+      CalendarReport report(fileName, plant, &destination);
+      return PlanAndClose(plant, report, PlanCalendar);
+    },
+    [](PlantData& plant, TableSink& sink) { return CalendarTables(plant, sink); },
+    nullptr,
+};
 
-constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, false, WriteCalendar, nullptr};
+const PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, kCalendarWriters, nullptr};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
+#include "formats/output_formats.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ std::string HelpText() {
       name.append(std::max<std::size_t>(columns + 1, 22) - columns, ' ');
       text.append("      ").append(name).append(option.Help).append("\n");
     }
+  }
+  text += "\nФорматы (--format ВИД; по умолчанию в ФАЙЛ.rez или ФАЙЛ.re и расширение):\n";
+  for (const OutputFormat& format : OutputFormats()) {
+    std::string name = "  " + std::string(format.Name) + " " + std::string(format.Extension);
+    name.append(std::max<std::size_t>(name.size() + 1, 14) - name.size(), ' ');
+    text.append(name).append(format.Help).append("\n");
   }
   text +=
       "\nСообщения об ошибках выводятся в стандартный поток ошибок в UTF-8. Код\n"

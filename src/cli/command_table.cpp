@@ -1,10 +1,20 @@
+#include <string>
+
 #include "cli/commands.h"
+#include "formats/output_formats.h"
 
 namespace {
 
+// "text, utf8, csv или json": the names of the format table.
+std::string_view FormatNames() {
+  static const std::string names = OutputFormatNames(nullptr, " или ") + " (ниже)";
+  return names;
+}
+
 constexpr OptionSpec kReportOutput = {"-o", "ОТЧЁТ", "файл отчёта, - для стандартного вывода"};
-constexpr OptionSpec kFormat = {
-    "--format", "ВИД", "text (байты отчёта, по умолчанию), utf8, csv, json или ics (schedule)"};
+const OptionSpec kFormat = {"--format", "ВИД", FormatNames()};
+constexpr OptionSpec kDecimalComma = {"--decimal-comma", "",
+                                      "csv: поля через «;», десятичная запятая"};
 constexpr OptionSpec kDates = {"--dates", "",
                                "столбец дат по календарю установки в отчёте (text, utf8)"};
 constexpr OptionSpec kUpdateHours = {"--update-hours", "",
@@ -22,16 +32,16 @@ constexpr OptionSpec kDueFrom = {"--from", "ДАТА", "с даты ДД.ММ.Г
 constexpr OptionSpec kDueDays = {"--days", "N", "на N суток (по умолчанию 14)"};
 constexpr OptionSpec kDueFormat = {"--format", "ВИД", "text (по умолчанию), utf8, csv или json"};
 
-constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDates, kUpdateHours};
-constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDates};
+const OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates, kUpdateHours};
+const OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates};
 constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
 constexpr OptionSpec kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
 
-constexpr CommandSpec kCommands[] = {
-    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates] [--update-hours]",
+const CommandSpec kCommands[] = {
+    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates] [--update-hours]",
      "график ППР, по умолчанию в ФАЙЛ.rez", kScheduleOptions, RunScheduleCommand},
-    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates]",
+    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates]",
      "календарный план, по умолчанию в ФАЙЛ.re", kCalendarOptions, RunCalendarCommand},
     {"check",
      "ФАЙЛ.dat",

@@ -7,13 +7,27 @@
 #include <cstdio>
 #include <memory>
 
+#include "formats/utf8_blocks.h"
 #include "text/cp866.h"
 
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 64 * 1024;
 
-Failure CopyBytes(OutputFile& output, std::string_view fileName) {
+// The blocks of a copy, written into the output.
+class OutputBlocks : public BlockDestination {
+ public:
+  explicit OutputBlocks(OutputFile& output) : output_(output) {}
+  bool WriteBlock(std::string_view block) override {
+    output_.Write(block);
+    return true;
+  }
+
+ private:
+  OutputFile& output_;
+};
+
+Failure CopyBlocks(BlockDestination& output, std::string_view fileName) {
   const int descriptor = ::open(Cp866ToUtf8(fileName).c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return Fault{FaultKind::OpenFile, std::string(fileName)};
   const auto buffer = std::make_unique_for_overwrite<char[]>(kCopyBufferSize);
@@ -21,22 +35,10 @@ Failure CopyBytes(OutputFile& output, std::string_view fileName) {
   while ((count = ::read(descriptor, buffer.get(), kCopyBufferSize)) != 0) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) break;
-    output.Write({buffer.get(), static_cast<std::size_t>(count)});
+    output.WriteBlock({buffer.get(), static_cast<std::size_t>(count)});
   }
   ::close(descriptor);
   if (count < 0) return Fault{FaultKind::OpenFile, std::string(fileName)};
-  return std::nullopt;
-}
-
-Failure CopyUtf8Lines(OutputFile& output, std::string_view fileName) {
-  TextFileReader file(fileName);
-  std::string line;
-  while (!file.AtEnd()) {
-    line = Cp866ToUtf8(file.ReadLine(std::string::npos));
-    line += '\n';
-    output.Write(line);
-  }
-  if (file.PendingIoError() != 0) return Fault{FaultKind::OpenFile, std::string(fileName)};
   return std::nullopt;
 }
 
@@ -69,6 +71,16 @@ Failure OutputFile::Finish() {
 }
 
 Failure CopyInto(OutputFile& output, std::string_view fileName, Conversion conversion) {
-  return conversion == Conversion::Bytes ? CopyBytes(output, fileName)
-                                         : CopyUtf8Lines(output, fileName);
+  OutputBlocks blocks(output);
+  switch (conversion) {
+    case Conversion::Bytes:
+      return CopyBlocks(blocks, fileName);
+    case Conversion::Utf8Lines: {
+      Utf8Blocks utf8(blocks);
+      Failure failure = CopyBlocks(utf8, fileName);
+      utf8.Finish();
+      return failure;
+    }
+  }
+  return std::nullopt;
 }

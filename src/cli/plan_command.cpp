@@ -1,31 +1,15 @@
 #include "cli/plan_command.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
-#include "cli/output_file.h"
 #include "cli/plant_input.h"
 #include "cli/same_file.h"
-#include "cli/scratch_file.h"
+#include "cli/scratch_outputs.h"
 
 namespace {
-
-struct FormatName {
-  std::string_view Name;
-  OutputFormat Format;
-  std::string_view Extension;  // appended to the report's name by default
-};
-
-constexpr std::array<FormatName, 5> kFormats = {{
-    {"text", OutputFormat::Text, ""},
-    {"utf8", OutputFormat::Utf8, ".txt"},
-    {"csv", OutputFormat::Csv, ".csv"},
-    {"json", OutputFormat::Json, ".json"},
-    {"ics", OutputFormat::Ics, ".ics"},
-}};
 
 // The data file's name without its folder and extension.
 std::string BaseName(const std::string& utf8) {
@@ -36,30 +20,30 @@ std::string BaseName(const std::string& utf8) {
   return base;
 }
 
-const FormatName* FindFormat(std::string_view name) {
-  for (const FormatName& format : kFormats) {
-    if (format.Name == name) return &format;
+// Whether the format's kind dates every plan of a plant with a calendar.
+bool DatesEveryPlan(FormatKind kind) {
+  switch (kind) {
+    case FormatKind::Report:
+    case FormatKind::Utf8Report:
+      return false;
+    case FormatKind::Tables:
+    case FormatKind::RepairEvents:
+      return true;
   }
-  return nullptr;
-}
-
-// Puts the scratch file where it was asked for.
-Failure Deliver(const ScratchFile& scratch, const FileName& target, OutputFormat format) {
-  OutputFile output(target);
-  const Failure copied =
-      CopyInto(output, scratch.Name(),
-               format == OutputFormat::Utf8 ? Conversion::Utf8Lines : Conversion::Bytes);
-  const Failure finished = output.Finish();
-  return copied ? copied : finished;
+  return false;
 }
 
 }  // namespace
 
 int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
-  const FormatName* format = FindFormat(arguments.Value("--format", "text"));
-  if (format == nullptr || (format->Format == OutputFormat::Ics && !command.TakesIcs)) {
-    return UsageError("неизвестный формат \"" + arguments.Value("--format") +
-                      "\" (text, utf8, csv, json)");
+  const OutputFormat* format = FindOutputFormat(arguments.Value("--format", "text"));
+  if (format == nullptr || !Writes(command.Writers, *format)) {
+    return UsageError("неизвестный формат \"" + arguments.Value("--format") + "\" (" +
+                      OutputFormatNames(&command.Writers) + ")");
+  }
+  const FormatOptions options{.DecimalComma = arguments.Has("--decimal-comma")};
+  if (options.DecimalComma && !format->TakesDecimalComma) {
+    return UsageError("параметр \"--decimal-comma\" не для формата " + std::string(format->Name));
   }
   const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
   if (!plantFile) return kExitDataProblem;
@@ -78,22 +62,23 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
     plant.Calendar->DatedReports = true;
   }
   const bool dated =
-      plant.Calendar && (plant.Calendar->DatedReports || format->Format == OutputFormat::Csv ||
-                         format->Format == OutputFormat::Json);
-  if (format->Format == OutputFormat::Ics && !CanDate(*plantFile, plant)) return kExitDataProblem;
+      plant.Calendar && (plant.Calendar->DatedReports || DatesEveryPlan(format->Kind));
+  if (format->Kind == FormatKind::RepairEvents && !CanDate(*plantFile, plant)) {
+    return kExitDataProblem;
+  }
   if (dated && !CanDate(*plantFile, plant)) return kExitDataProblem;
   const std::vector<PlantProblem> problems = PlantProblems(plant, command.Checks);
   for (const PlantProblem& problem : problems)
     Complain(Where(plantFile->Utf8, problem.Line), problem.What);
   if (!problems.empty()) return kExitDataProblem;
 
-  const ScratchFile scratch;
-  if (Failure failure = scratch.Made()) return Complain("", *failure);
+  ScratchOutputs outputs(*target);
+  if (Failure failure = outputs.Made()) return Complain("", *failure);
   if (Failure failure =
-          command.WritePlan(plant, format->Format, scratch.Name(), BaseName(plantFile->Utf8))) {
+          WritePlan(command.Writers, *format, plant, outputs, options, BaseName(plantFile->Utf8))) {
     return Complain(plantFile->Utf8, *failure);
   }
-  if (Failure failure = Deliver(scratch, *target, format->Format)) return Complain("", *failure);
+  if (Failure failure = outputs.Deliver()) return Complain("", *failure);
   if (command.AfterPlan == nullptr) return kExitSuccess;
   return command.AfterPlan(arguments, plant, *plantFile, readStamp);
 }

@@ -2,6 +2,7 @@
 
 #include "cli/diagnostics.h"
 #include "companion/companion_file.h"
+#include "files/unfinished_write.h"
 #include "messages/dating_texts.h"
 #include "plant/data_file.h"
 #include "text/cp866.h"
@@ -24,6 +25,16 @@ bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefuse
   if (Failure failure = CheckReadable(name)) {
     Complain("", *failure);
     return false;
+  }
+  const UnfinishedWriteCheck unfinished = RestoreUnfinishedWrite(name.Cp866);
+  if (unfinished.Found != UnfinishedWrite::None) {
+    const bool restored = unfinished.Found == UnfinishedWrite::Restored;
+    Complain(name.Utf8, std::string(restored ? "запись файла была прервана, прежний текст "
+                                               "восстановлен из копии "
+                                             : "запись файла была прервана, прежний текст не "
+                                               "восстановлен, он остался в копии ") +
+                            Cp866ToUtf8(unfinished.Backup));
+    if (!restored) return false;
   }
   int line = 0;
   if (Failure failure = ReadDataFile(plant, name.Cp866, &line)) {

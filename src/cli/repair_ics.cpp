@@ -9,7 +9,7 @@
 #include <memory>
 #include <tuple>
 
-#include "cli/script_text.h"
+#include "formats/script_text.h"
 
 namespace {
 

@@ -2,33 +2,25 @@
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
 #include "cli/plan_command.h"
-#include "cli/repair_csv.h"
 #include "cli/repair_ics.h"
-#include "cli/repair_json.h"
+#include "formats/plan_tables.h"
 #include "plant/data_file.h"
+#include "schedule/repair_report.h"
 #include "schedule/repair_schedule.h"
 
 namespace {
 
-Failure WriteSchedule(PlantData& plant, OutputFormat format, std::string_view fileName,
-                      std::string_view plantName) {
-  switch (format) {
-    case OutputFormat::Ics: {
-      RepairIcs table(fileName, plant, plantName);
-      const Failure failure = PlanRepairs(plant, table, nullptr);
-      const Failure closed = table.Close();
-      return failure ? failure : closed;
-    }
-    case OutputFormat::Csv:
-      return WriteTable<RepairCsv>(plant, fileName, PlanRepairs);
-    case OutputFormat::Json:
-      return WriteTable<RepairJson>(plant, fileName, PlanRepairs);
-    default: {
-      SavedRunHours unused;
-      return ComputeRepairSchedule(plant, fileName, unused);
-    }
-  }
-}
+const PlanWriters kScheduleWriters = {
+    [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
+      RepairReport report(fileName, plant, &destination);
+      return PlanAndClose(plant, report, PlanRepairs);
+    },
+    RepairTables,
+    [](PlantData& plant, std::string_view fileName, std::string_view plantName) {
+      RepairIcs events(fileName, plant, plantName);
+      return PlanAndClose(plant, events, PlanRepairs);
+    },
+};
 
 // --update-hours: the answer Y to the screen's running-hours question, the
 // advanced hours saved into the data file as a save writes it; refused when
@@ -45,8 +37,8 @@ int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName&
   return kExitSuccess;
 }
 
-constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, true, WriteSchedule,
-                                   UpdateRunHours};
+const PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, kScheduleWriters,
+                               UpdateRunHours};
 
 }  // namespace
 

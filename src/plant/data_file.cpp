@@ -22,8 +22,8 @@ constexpr int kLineFeed = '\n';
 
 class DataFileWriter {
  public:
-  explicit DataFileWriter(std::string_view fileName)
-      : file_(fileName, TextFileWriter::Mode::ReplaceSafely) {}
+  DataFileWriter(std::string_view fileName, std::optional<unsigned> newFileBits)
+      : file_(fileName, TextFileWriter::Mode::ReplaceSafely, newFileBits) {}
 
   // One item of a line and the blank after it.
   void Item(std::string_view text) {
@@ -66,8 +66,9 @@ int ApparatusValues(const PlantData& plant) {
 
 }  // namespace
 
-Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
-  DataFileWriter file(fileName);
+Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
+                      std::optional<unsigned> newFileBits) {
+  DataFileWriter file(fileName, newFileBits);
   file.Item(IntegerText(plant.ApparatusCount, kApparatusCountWidth));
   file.Item(IntegerText(plant.ProductCount, kProductCountWidth));
   file.Item(FixedText(plant.DailyFund, kDailyFundWidth, kDecimals));

@@ -1,0 +1,42 @@
+// The files of a plan made in scratch files ($TMPDIR, else /tmp) and put
+// where they were asked for only once the whole plan succeeded: the plan's
+// own file at the target, each further one beside it ("plan.csv",
+// "plan.hours.csv"). Standard output takes the plan's own file only.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/file_name.h"
+#include "cli/scratch_file.h"
+#include "failure/failure.h"
+#include "files/text_file.h"
+#include "formats/plan_outputs.h"
+#include "report/file_blocks.h"
+
+class ScratchOutputs : public PlanOutputs {
+ public:
+  // The scratch file of the plan's own file is made at once.
+  explicit ScratchOutputs(const ::FileName& target) : target_(target) { Find(""); }
+
+  BlockDestination* Destination(std::string_view suffix) override;
+  std::string FileName(std::string_view suffix) override;
+
+  // The write failure texts when a scratch file could not be made.
+  Failure Made() const;
+  // Puts every file made in its place; the first failure.
+  Failure Deliver();
+
+ private:
+  struct Scratch {
+    ScratchFile File;
+    std::optional<TextFileWriter> Writer;
+    std::optional<FileBlocks> Blocks;
+  };
+  Scratch* Find(std::string_view suffix);
+
+  ::FileName target_;
+  std::map<std::string, Scratch, std::less<>> made_;
+};

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,37 @@ namespace {
 
 // The number of working days a page shows; 0 for one document of the whole
 // plan; nothing for a value that is no whole number above 0.
-std::optional<int> DaysPerPage(const Arguments& arguments) {
+std::optional<std::int64_t> DaysPerPage(const Arguments& arguments) {
   if (!arguments.Has("--days-per-page")) return 0;
   const std::string text = arguments.Value("--days-per-page");
-  int days = 0;
+  std::int64_t days = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
   if (error != std::errc() || end != text.data() + text.size() || days <= 0) return std::nullopt;
   return days;
 }
 
+// Why the chart is not written; nothing when it fits.
+std::optional<std::string> Oversized(const ChartSvg& svg, std::int64_t daysPerPage) {
+  switch (svg.Limit()) {
+    case ChartSvgLimit::Fits:
+      return std::nullopt;
+    case ChartSvgLimit::TooManyPages:
+      return "--days-per-page " + std::to_string(daysPerPage) + ": листов было бы " +
+             std::to_string(svg.PageCount()) + ", а пишется не больше " +
+             std::to_string(kMostChartPages) + ": нужно больше суток на лист";
+    case ChartSvgLimit::TooLarge: {
+      const std::string most = std::to_string(kLargestChartPage >> 20) + " МБ";
+      return daysPerPage == 0
+                 ? "диаграмма заняла бы больше " + most + ": разбейте её на листы (--days-per-page)"
+                 : "лист диаграммы занял бы больше " + most + ": нужно меньше суток на лист";
+    }
+  }
+  return std::nullopt;
+}
+
 // Page `page` (from 1) of `count`: "PLAN-2.svg" for "PLAN.svg"; the name
 // itself when there is one page.
-std::string PageName(const std::string& utf8, int page, int count) {
+std::string PageName(const std::string& utf8, std::int64_t page, std::int64_t count) {
   if (count == 1) return utf8;
   const std::string extension = ".svg";
   const bool hasExtension =
@@ -52,14 +72,16 @@ int RunChartCommand(const Arguments& arguments) {
   if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
   PlanChart chart;
   if (Failure failure = BuildPlanChart(plant, chart)) return Complain(plantFile->Utf8, *failure);
-  const std::vector<std::string> pages = ChartSvgPages(chart, *daysPerPage);
-  const int count = static_cast<int>(pages.size());
+  const ChartSvg svg(chart, *daysPerPage);
+  const std::int64_t count = svg.PageCount();
   if (count > 1 && target == "-") {
     return UsageError("страницы (--days-per-page) не выводятся в стандартный вывод: нужен -o");
   }
+  if (const std::optional<std::string> refusal = Oversized(svg, *daysPerPage))
+    return Complain(plantFile->Utf8, *refusal);
   // Every page's name is looked at before the first page is written.
   std::vector<FileName> names;
-  for (int page = 1; page <= count; ++page) {
+  for (std::int64_t page = 1; page <= count; ++page) {
     const std::optional<FileName> name = NameOnCommandLine(PageName(target, page, count));
     if (!name) return kExitDataProblem;
     if (const int refused = RefuseOverInput(*plantFile, *name)) return refused;
@@ -67,7 +89,7 @@ int RunChartCommand(const Arguments& arguments) {
   }
   for (std::size_t page = 0; page < names.size(); ++page) {
     OutputFile output(names[page]);
-    output.Write(pages[page]);
+    output.Write(svg.Page(static_cast<std::int64_t>(page) + 1));
     if (Failure failure = output.Finish()) return Complain("", *failure);
   }
   return kExitSuccess;

@@ -56,7 +56,7 @@ OutputFile::OutputFile(const FileName& target)
 
 void OutputFile::Write(std::string_view bytes) {
   if (standardOutput_) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    terminal_.Write(bytes);
   } else if (file_) {
     file_->Write(bytes);
   }
@@ -64,8 +64,7 @@ void OutputFile::Write(std::string_view bytes) {
 
 Failure OutputFile::Finish() {
   if (refused_) return refused_;
-  const bool written =
-      standardOutput_ ? std::fflush(stdout) == 0 && std::ferror(stdout) == 0 : file_->Close();
+  const bool written = standardOutput_ ? terminal_.Finish() : file_->Close();
   if (written) return std::nullopt;
   return Fault{FaultKind::WriteFile, std::string(name_)};
 }
@@ -75,6 +74,9 @@ Failure CopyInto(OutputFile& output, std::string_view fileName, Conversion conve
   switch (conversion) {
     case Conversion::Bytes:
       return CopyBlocks(blocks, fileName);
+    case Conversion::ProgramText:
+      if (!output.ToTerminal()) return CopyBlocks(blocks, fileName);
+      [[fallthrough]];
     case Conversion::Utf8Lines: {
       Utf8Blocks utf8(blocks);
       Failure failure = CopyBlocks(utf8, fileName);

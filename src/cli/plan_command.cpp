@@ -72,7 +72,8 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
     Complain(Where(plantFile->Utf8, problem.Line), problem.What);
   if (!problems.empty()) return kExitDataProblem;
 
-  ScratchOutputs outputs(*target);
+  ScratchOutputs outputs(
+      *target, format->Kind == FormatKind::Report ? Conversion::ProgramText : Conversion::Bytes);
   if (Failure failure = outputs.Made()) return Complain("", *failure);
   if (Failure failure =
           WritePlan(command.Writers, *format, plant, outputs, options, BaseName(plantFile->Utf8))) {

@@ -1,6 +1,4 @@
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
@@ -14,6 +12,9 @@
 #include "plant/data_file.h"
 
 namespace {
+
+// A plant's document takes some ten kilobytes; one far beyond is no plant.
+constexpr std::size_t kLargestDocument = 1 << 20;
 
 int ToJson(const FileName& plantFile, const Arguments& arguments) {
   const std::optional<FileName> target =
@@ -41,7 +42,7 @@ Failure WritePlant(const PlantData& plant, const FileName& target) {
   if (Failure failure = scratch.Made()) return failure;
   if (Failure failure = WriteDataFile(plant, scratch.Name())) return failure;
   OutputFile output(target);
-  const Failure copied = CopyInto(output, scratch.Name(), Conversion::Bytes);
+  const Failure copied = CopyInto(output, scratch.Name(), Conversion::ProgramText);
   const Failure finished = output.Finish();
   return copied ? copied : finished;
 }
@@ -54,11 +55,16 @@ int ToDat(const FileName& documentFile, const Arguments& arguments) {
   if (const int refused = RefuseOverInput(documentFile, *target)) return refused;
   if (Failure failure = CheckReadable(documentFile)) return Complain("", *failure);
   std::ifstream in(documentFile.Utf8, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) return Complain("", Fault{FaultKind::OpenFile, std::string(documentFile.Cp866)});
+  std::string text(kLargestDocument + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return Complain("", Fault{FaultKind::OpenFile, std::string(documentFile.Cp866)});
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kLargestDocument) {
+    return Complain(documentFile.Utf8,
+                    "документ больше 1 МБ: столько данные установки не занимают");
+  }
   PlantData plant;
-  if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(text.str(), plant)) {
+  if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(text, plant)) {
     return Complain(Where(documentFile.Utf8, refusal->Line), refusal->Message);
   }
   if (Failure failure = WritePlant(plant, *target)) return Complain("", *failure);

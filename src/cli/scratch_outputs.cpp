@@ -50,7 +50,8 @@ Failure ScratchOutputs::Deliver() {
         suffix.empty() ? target_ : NameOnCommandLine(Beside(target_.Utf8, suffix));
     if (!target) return Fault{FaultKind::WriteFile, scratch.File.Name()};
     OutputFile output(*target);
-    const Failure copied = CopyInto(output, scratch.File.Name(), Conversion::Bytes);
+    const Failure copied =
+        CopyInto(output, scratch.File.Name(), suffix.empty() ? conversion_ : Conversion::Bytes);
     const Failure finished = output.Finish();
     if (copied || finished) return copied ? copied : finished;
   }

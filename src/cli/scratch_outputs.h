@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/file_name.h"
+#include "cli/output_file.h"
 #include "cli/scratch_file.h"
 #include "failure/failure.h"
 #include "files/text_file.h"
@@ -18,8 +19,13 @@
 
 class ScratchOutputs : public PlanOutputs {
  public:
-  // The scratch file of the plan's own file is made at once.
-  explicit ScratchOutputs(const ::FileName& target) : target_(target) { Find(""); }
+  // The scratch file of the plan's own file is made at once; it is carried
+  // over into the target by `conversion` (ProgramText for a report of code
+  // page 866 bytes), the files beside it as they are.
+  explicit ScratchOutputs(const ::FileName& target, Conversion conversion = Conversion::Bytes)
+      : target_(target), conversion_(conversion) {
+    Find("");
+  }
 
   BlockDestination* Destination(std::string_view suffix) override;
   std::string FileName(std::string_view suffix) override;
@@ -38,5 +44,6 @@ class ScratchOutputs : public PlanOutputs {
   Scratch* Find(std::string_view suffix);
 
   ::FileName target_;
+  Conversion conversion_;
   std::map<std::string, Scratch, std::less<>> made_;
 };

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <mutex>
+#include <set>
 #include <string_view>
 
 #include "files/file_copy.h"
@@ -14,6 +15,40 @@
 namespace {
 
 constexpr std::size_t kLongestNote = 4096;
+
+// The notes of this process's in-place writes under way (their names are
+// unique in every folder), which no look for an unfinished write touches.
+class WritesUnderWay {
+ public:
+  static void Add(const std::string& note) {
+    const std::lock_guard<std::mutex> lock(Mutex());
+    Notes().insert(note);
+  }
+  static void Remove(const std::string& note) {
+    const std::lock_guard<std::mutex> lock(Mutex());
+    Notes().erase(note);
+  }
+  static bool Has(const std::string& note) {
+    const std::lock_guard<std::mutex> lock(Mutex());
+    return Notes().contains(note);
+  }
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::set<std::string>& Notes() {
+    static std::set<std::string> notes;
+    return notes;
+  }
+};
+
+// Whether the writer of the note may still be writing.
+bool UnderWay(const std::string& note, const struct stat& status) {
+  if (MadeByThisProcess(note)) return WritesUnderWay::Has(note);
+  return MayBeInUse(note, status);
+}
 
 // "<device> <inode>\n<backup name>": the file a note belongs to.
 std::string NoteText(const struct stat& file, const std::string& backup) {
@@ -137,6 +172,7 @@ bool MakeInPlaceBackup(int folder, const std::string& name, const struct stat& o
     errno = error;
     return false;
   }
+  WritesUnderWay::Add(backup.Note);
   SyncFolder(folder);
   return true;
 }
@@ -148,10 +184,16 @@ bool WriteBackupBack(int folder, const std::string& name, const struct stat& old
 
 void RemoveInPlaceBackup(int folder, InPlaceBackup& backup) {
   if (!backup.Note.empty()) {
+    WritesUnderWay::Remove(backup.Note);
     ::unlinkat(folder, backup.Note.c_str(), 0);
     SyncFolder(folder);
   }
   if (!backup.Backup.empty()) ::unlinkat(folder, backup.Backup.c_str(), 0);
+  backup = {};
+}
+
+void LeaveInPlaceBackup(InPlaceBackup& backup) {
+  WritesUnderWay::Remove(backup.Note);
   backup = {};
 }
 
@@ -166,14 +208,14 @@ UnfinishedWrite RestoreUnfinishedWriteIn(int folder, const std::string& name,
   }
   UnfinishedWrite found = UnfinishedWrite::None;
   while (const dirent* entry = ::readdir(entries)) {
-    const std::string_view note = entry->d_name;
+    const std::string note = entry->d_name;
     if (!note.ends_with(kWritingNoteExtension)) continue;
     struct stat status {};
     if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode) || MayBeInUse(note, status) ||
+        !S_ISREG(status.st_mode) || UnderWay(note, status) ||
         !NoteIsOf(folder, entry->d_name, file, backup))
       continue;
-    InPlaceBackup unfinished{backup, std::string(note)};
+    InPlaceBackup unfinished{backup, note};
     struct stat copy {};
     if (::fstatat(folder, backup.c_str(), &copy, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
       unfinished.Backup.clear();  // removed by hand: nothing to put back

@@ -312,6 +312,26 @@ TEST(InPlaceWrite, AnUnfinishedWriteIsPutBackAtTheNextLoadOrWrite) {
   EXPECT_EQ(folder.Entries(), (std::set<std::string>{"plan.dat", "other.dat"}));
 }
 
+// When the old text cannot be written back at once (the disk is still
+// full), its backup stays, and this same process puts it back at the next
+// load of the file.
+TEST(InPlaceWrite, AnOldTextNotWrittenBackAtOnceComesBackAtTheNextLoad) {
+  TemporaryFolder folder;
+  const std::string name = folder.File("plan.dat");
+  WriteBytes(name, "old text");
+  fs::create_hard_link(name, folder.File("other.dat"));
+  {
+    TextFileWriter file(name, kSafely);
+    FileSizeLimit limit(4);
+    file.Write(std::string(2 << 20, 'x'));
+    EXPECT_FALSE(file.Close());
+  }
+  EXPECT_EQ(ReadBytes(name + "~"), "old text");
+  EXPECT_EQ(RestoreUnfinishedWrite(name).Found, UnfinishedWrite::Restored);
+  EXPECT_EQ(ReadBytes(folder.File("other.dat")), "old text");
+  EXPECT_EQ(folder.Entries(), (std::set<std::string>{"plan.dat", "other.dat"}));
+}
+
 // A temporary file made by a child process, which has ended when the
 // function returns or, with `release`, waits until that descriptor is closed.
 std::string TemporaryFileOfAChild(const TemporaryFolder& folder, int* release = nullptr) {

@@ -19,6 +19,7 @@
 #include "formats/block_output.h"
 #include "formats/iso_moments.h"
 #include "formats/json_text.h"
+#include "formats/last_fields.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
 
@@ -68,6 +69,7 @@ class JsonSink : public TableSink {
       fixedRoom_ += members_.back().size() + kJsonNumberRoom;
     }
     table_ = &table;
+    lastFields_.Reset(table.Columns.size());
   }
 
   void Row(std::span<const Value> values) override {
@@ -79,7 +81,7 @@ class JsonSink : public TableSink {
     char* out = Put(output_->Room(room), rowStart_);
     for (std::size_t k = 0; k < values.size(); ++k) {
       out = Put(out, members_[k]);
-      out = PutValue(out, table_->Columns[k].Kind, values[k]);
+      out = PutValue(out, k, values[k]);
     }
     *out++ = '}';
     output_->Commit(out);
@@ -105,14 +107,17 @@ class JsonSink : public TableSink {
     if (output_) output_->Write(bytes);
   }
 
-  char* PutValue(char* out, ColumnKind kind, const Value& value) {
-    switch (kind) {
+  char* PutValue(char* out, std::size_t k, const Value& value) {
+    switch (table_->Columns[k].Kind) {
       case ColumnKind::Integer:
         return std::to_chars(out, out + kJsonNumberRoom, value.Integer).ptr;
       case ColumnKind::Number:
         return PutJsonNumber(out, value.Number);
       case ColumnKind::Text:
-        return PutJsonString(out, value.Text);
+        return Put(out,
+                   lastFields_.Field(k, value.Text, [](std::string_view text, std::string& field) {
+                     field = JsonString(text);
+                   }));
       case ColumnKind::DateTime:
         return PutJsonString(out, value.Moment ? moments_.Text(*value.Moment) : std::string_view());
     }
@@ -127,6 +132,7 @@ class JsonSink : public TableSink {
   std::size_t fixedRoom_ = 0;
   std::string_view rowStart_;
   IsoMoments moments_;
+  LastFields lastFields_;
 };
 
 }  // namespace

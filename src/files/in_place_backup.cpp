@@ -44,6 +44,13 @@ class WritesUnderWay {
   }
 };
 
+// Whether a note, with its backup, may be trusted: the user's own or the
+// file owner's. Anyone else who may write the folder could plant a note
+// that leads another's text into the file.
+bool Trusted(const struct stat& note, const struct stat& file) {
+  return note.st_uid == ::geteuid() || note.st_uid == file.st_uid;
+}
+
 // Whether the writer of the note may still be writing.
 bool UnderWay(const std::string& note, const struct stat& status) {
   if (MadeByThisProcess(note)) return WritesUnderWay::Has(note);
@@ -122,13 +129,15 @@ bool CopyToBackup(int folder, const std::string& name, const struct stat& old, s
   return copied;
 }
 
+// Writes the backup, a regular file of `owner`, over the file again.
 bool CopyBack(int folder, const std::string& name, const struct stat& file,
-              const std::string& backup) {
+              const std::string& backup, uid_t owner) {
   const int from = ::openat(folder, backup.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (from < 0) return false;
   struct stat status {};
-  const int to =
-      ::fstat(from, &status) == 0 && S_ISREG(status.st_mode) ? OpenInPlace(folder, name, file) : -1;
+  const int to = ::fstat(from, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == owner
+                     ? OpenInPlace(folder, name, file)
+                     : -1;
   bool restored = to >= 0 && ::ftruncate(to, 0) == 0 && CopyFileBytes(from, to);
   if (to >= 0) restored = CloseSynced(to, restored);
   ::close(from);
@@ -179,7 +188,7 @@ bool MakeInPlaceBackup(int folder, const std::string& name, const struct stat& o
 
 bool WriteBackupBack(int folder, const std::string& name, const struct stat& old,
                      const InPlaceBackup& backup) {
-  return CopyBack(folder, name, old, backup.Backup);
+  return CopyBack(folder, name, old, backup.Backup, ::geteuid());
 }
 
 void RemoveInPlaceBackup(int folder, InPlaceBackup& backup) {
@@ -212,7 +221,7 @@ UnfinishedWrite RestoreUnfinishedWriteIn(int folder, const std::string& name,
     if (!note.ends_with(kWritingNoteExtension)) continue;
     struct stat status {};
     if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode) || UnderWay(note, status) ||
+        !S_ISREG(status.st_mode) || !Trusted(status, file) || UnderWay(note, status) ||
         !NoteIsOf(folder, entry->d_name, file, backup))
       continue;
     InPlaceBackup unfinished{backup, note};
@@ -222,7 +231,7 @@ UnfinishedWrite RestoreUnfinishedWriteIn(int folder, const std::string& name,
       RemoveInPlaceBackup(folder, unfinished);
       continue;
     }
-    if (CopyBack(folder, name, file, backup)) {
+    if (CopyBack(folder, name, file, backup, status.st_uid)) {
       RemoveInPlaceBackup(folder, unfinished);
       found = UnfinishedWrite::Restored;
     } else {

@@ -41,7 +41,8 @@ void LeaveInPlaceBackup(InPlaceBackup& backup);
 // status `file`) that did not end and whose process is gone; `backup` gets
 // the backup's name in the folder. A write still under way is left alone:
 // one of another process that may still run, or one of this process that
-// has not ended.
+// has not ended. Only a note and a backup of the user's own or of the
+// file's owner are taken.
 UnfinishedWrite RestoreUnfinishedWriteIn(int folder, const std::string& name,
                                          const struct stat& file, std::string& backup);
 

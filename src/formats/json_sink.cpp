@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/block_output.h"
@@ -65,7 +66,10 @@ class JsonSink : public TableSink {
     members_.clear();
     fixedRoom_ = 0;
     for (const Column& column : table.Columns) {
-      members_.push_back((members_.empty() ? "{" : ",") + JsonString(column.Name) + ":");
+      std::string member = members_.empty() ? "{" : ",";
+      member += JsonString(column.Name);
+      member += ':';
+      members_.push_back(std::move(member));
       fixedRoom_ += members_.back().size() + kJsonNumberRoom;
     }
     table_ = &table;

@@ -196,7 +196,7 @@ TEST(ChartWindow, PlansOfAnyLengthReachTheirEndAtEveryScale) {
                                            endDays / (ChartView::kMaxColumns - 2));
         EXPECT_NEAR(cursorDays, endDays, columnDays + endDays * 1e-5) << seen[k].Info;
         // The last release, a capital repair, at the end of the apparatus's row.
-        EXPECT_NE(seen[k].Marks.find("К"), std::string::npos) << seen[k].Marks;
+        EXPECT_NE(seen[k].Marks.find("K"), std::string::npos) << seen[k].Marks;
       } else {
         EXPECT_EQ(cursorDays, 0) << seen[k].Info;
       }

@@ -14,14 +14,6 @@
 
 namespace {
 
-// While the lines are counted to the end of the file: the events that
-// arrived meanwhile are taken, so that a request to end is honoured at once;
-// keys typed meanwhile are dropped, as while a calculation runs.
-void TakeArrivedEvents(tui::Application& app) {
-  while (app.PollEvent()) {
-  }
-}
-
 // How often a find looks at the keys and shows how far it has got.
 constexpr std::chrono::milliseconds kFindLooksEvery{20};
 

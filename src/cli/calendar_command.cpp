@@ -1,4 +1,5 @@
 #include "calendar/calendar_plan.h"
+#include "calendar/calendar_report.h"
 #include "cli/calendar_csv.h"
 #include "cli/calendar_json.h"
 #include "cli/commands.h"
@@ -6,15 +7,17 @@
 
 namespace {
 
-Failure WriteCalendar(PlantData& plant, OutputFormat format, std::string_view fileName) {
+Failure WriteCalendar(PlantData& plant, OutputFormat format, OutputFile& output) {
   switch (format) {
     case OutputFormat::Csv:
-      return WriteTable<CalendarCsv>(plant, fileName, PlanCalendar);
+      return WriteTable<CalendarCsv>(plant, output, PlanCalendar);
     case OutputFormat::Json:
-      return WriteTable<CalendarJson>(plant, fileName, PlanCalendar);
-    default:
-      return CalendarPlan(plant, fileName);
+      return WriteTable<CalendarJson>(plant, output, PlanCalendar);
+    case OutputFormat::Text:
+    case OutputFormat::Utf8:
+      return WriteReport<CalendarReport>(plant, output, format == OutputFormat::Utf8, PlanCalendar);
   }
+  return std::nullopt;
 }
 
 constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, WriteCalendar, nullptr};

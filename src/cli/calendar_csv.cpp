@@ -2,8 +2,8 @@
 
 #include "cli/script_text.h"
 
-CalendarCsv::CalendarCsv(std::string_view fileName, const PlantData& plant)
-    : RowsFile(fileName), plant_(plant) {
+CalendarCsv::CalendarCsv(OutputFile& output, const PlantData& plant)
+    : RowsFile(output), plant_(plant) {
   Write(record_.Field("N прод.")
             .Field("НАЗВ.  ПРОДУКТА")
             .Field("N п/т")

@@ -11,7 +11,7 @@
 
 class CalendarCsv : public RowsFile, public CalendarRows {
  public:
-  CalendarCsv(std::string_view fileName, const PlantData& plant);
+  CalendarCsv(OutputFile& output, const PlantData& plant);
 
   void StartProduct(int /*product*/) override {}
   void BatchRow(const CalendarBatchRow& row) override;

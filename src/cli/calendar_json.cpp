@@ -2,8 +2,8 @@
 
 #include "cli/script_text.h"
 
-CalendarJson::CalendarJson(std::string_view fileName, const PlantData& plant)
-    : JsonRows(fileName, plant, "Batches"), plant_(plant) {}
+CalendarJson::CalendarJson(OutputFile& output, const PlantData& plant)
+    : JsonRows(output, plant, "Batches"), plant_(plant) {}
 
 void CalendarJson::BatchRow(const CalendarBatchRow& row) {
   Row({{"Product", row.Product},

@@ -10,7 +10,7 @@
 
 class CalendarJson : public JsonRows, public CalendarRows {
  public:
-  CalendarJson(std::string_view fileName, const PlantData& plant);
+  CalendarJson(OutputFile& output, const PlantData& plant);
 
   void StartProduct(int /*product*/) override {}
   void BatchRow(const CalendarBatchRow& row) override;

@@ -43,14 +43,18 @@ int RunChartCommand(const Arguments& arguments) {
     return UsageError("--days-per-page: нужно целое число суток больше 0, а не \"" +
                       arguments.Value("--days-per-page") + "\"");
   }
-  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
-  if (!plantFile) return kExitDataProblem;
-  const std::string target = arguments.Value("-o", WithExtension(plantFile->Utf8, ".svg"));
-
+  const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
+  if (!plantName) return kExitDataProblem;
   PlantData plant;
-  if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
+  const std::optional<InputFile> plantFile = ReadPlantFile(*plantName, plant);
+  if (!plantFile) return kExitDataProblem;
+  const std::string target =
+      arguments.Value("-o", plantFile->IsStream ? "-" : WithExtension(plantName->Utf8, ".svg"));
+
   PlanChart chart;
-  if (Failure failure = BuildPlanChart(plant, chart)) return Complain(plantFile->Utf8, *failure);
+  if (Failure failure = BuildPlanChart(plant, chart)) {
+    return Complain(plantFile->Name.Utf8, *failure);
+  }
   const std::vector<std::string> pages = ChartSvgPages(chart, *daysPerPage);
   const int count = static_cast<int>(pages.size());
   if (count > 1 && target == "-") {
@@ -61,7 +65,7 @@ int RunChartCommand(const Arguments& arguments) {
     if (!name) return kExitDataProblem;
     OutputFile output(*name);
     output.Write(pages[static_cast<std::size_t>(page - 1)]);
-    if (Failure failure = output.Finish()) return Complain("", *failure);
+    if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   }
   return kExitSuccess;
 }

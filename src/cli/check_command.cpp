@@ -5,13 +5,14 @@
 #include "cli/plant_input.h"
 
 int RunCheckCommand(const Arguments& arguments) {
-  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
-  if (!plantFile) return kExitDataProblem;
+  const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
+  if (!plantName) return kExitDataProblem;
   PlantData plant;
-  if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
+  const std::optional<InputFile> plantFile = ReadPlantFile(*plantName, plant);
+  if (!plantFile) return kExitDataProblem;
   const std::vector<PlantProblem> problems = PlantProblems(plant, PlanChecks::Both);
   for (const PlantProblem& problem : problems) {
-    Complain(Where(plantFile->Utf8, problem.Line), problem.What);
+    Complain(Where(plantFile->Name.Utf8, problem.Line), problem.What);
   }
   return problems.empty() ? kExitSuccess : kExitDataProblem;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
+#include "cli/end_signals.h"
 #include "cli/exit_status.h"
 
 namespace {
@@ -74,5 +75,6 @@ int RunCommandLine(std::span<const std::string_view> words) {
   if (arguments.Operands.size() != 1) {
     return UsageError("команде " + std::string(command->Name) + " нужно одно имя файла");
   }
+  EndSignals::Catch();
   return command->Run(arguments);
 }

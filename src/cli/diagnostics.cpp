@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/exit_status.h"
+#include "cli/system_reason.h"
 #include "text/cp866.h"
 
 std::string FailureLine(const ErrorTexts& texts) {
@@ -29,6 +30,12 @@ int Complain(std::string_view where, std::string_view messageUtf8) {
 
 int Complain(std::string_view where, const Fault& fault) {
   return Complain(where, FailureLine(FailureTexts(fault)));
+}
+
+int Complain(std::string_view where, const Fault& fault, int systemError) {
+  std::string message = FailureLine(FailureTexts(fault));
+  if (systemError != 0) message.append(": ").append(SystemReason(systemError));
+  return Complain(where, message);
 }
 
 int UsageError(std::string_view messageUtf8) {

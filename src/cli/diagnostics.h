@@ -20,6 +20,8 @@ std::string Where(std::string_view fileUtf8, int line = 0);
 // `where`; returns kExitDataProblem, for the caller to return.
 int Complain(std::string_view where, std::string_view messageUtf8);
 int Complain(std::string_view where, const Fault& fault);
+// The same with the system's reason (an errno value; none for 0) after it.
+int Complain(std::string_view where, const Fault& fault, int systemError);
 
 // A usage error, with the hint to the help; returns kExitUsage.
 int UsageError(std::string_view messageUtf8);

@@ -16,8 +16,8 @@ nlohmann::ordered_json NameList(const Names& names, int count) {
 
 }  // namespace
 
-JsonRows::JsonRows(std::string_view fileName, const PlantData& plant, std::string_view rowsMember)
-    : RowsFile(fileName) {
+JsonRows::JsonRows(OutputFile& output, const PlantData& plant, std::string_view rowsMember)
+    : RowsFile(output) {
   Write("{\"ProductNames\": " + NameList(plant.ProductNames, plant.ProductCount).dump() + ",\n");
   Write("\"ApparatusNames\": " + NameList(plant.ApparatusNames, plant.ApparatusCount).dump() +
         ",\n");
@@ -36,5 +36,5 @@ Failure JsonRows::Close() {
     Write(",\n" + nlohmann::ordered_json(name).dump() + ": " + value.dump());
   }
   Write("}\n");
-  return RowsFile::Close();
+  return WriteFailure();
 }

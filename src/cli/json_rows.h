@@ -12,11 +12,11 @@
 
 class JsonRows : public RowsFile {
  public:
-  // Ends the rows and the document, then closes the file.
+  // Ends the rows and the document.
   Failure Close() override;
 
  protected:
-  JsonRows(std::string_view fileName, const PlantData& plant, std::string_view rowsMember);
+  JsonRows(OutputFile& output, const PlantData& plant, std::string_view rowsMember);
 
   void Row(const nlohmann::ordered_json& row);
   // A member after the rows.

@@ -1,40 +1,65 @@
-// Where a result goes: standard output for "-", else the named file,
-// replaced safely (the old file stays as it was until the whole result is
-// written, and after any failure). Only a regular file or a new name is
-// written: a folder or a device is refused.
+// Where a result goes: standard output for "-", written as the result is
+// made; else the named file, made aside beside it (the careful save's
+// temporary file) and put in its place only by a Finish after a complete
+// result, so that a failure or an end signal half way leaves the old file
+// as it was. Only a regular file or a new name is written: a folder or a
+// device is refused.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "cli/end_signals.h"
 #include "cli/file_name.h"
+#include "plant/block_destination.h"
 #include "plant/failure.h"
 #include "plant/text_file.h"
 
-class OutputFile {
+class OutputFile : public BlockDestination {
  public:
   explicit OutputFile(const FileName& target);
+  // Without a Finish the file is discarded; standard output gets what was
+  // written to it so far.
+  ~OutputFile() override;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
 
+  // Small pieces, gathered into large writes.
   void Write(std::string_view bytes);
-  // Ends the result: the file takes its name, standard output is flushed.
-  // The write failure texts when a write, the flush or the rename failed;
-  // what went out on standard output before then stays there.
+  // A whole block, written at once after what Write gathered; false once a
+  // write has failed.
+  bool WriteBlock(std::string_view block) override;
+
+  // Nothing while every write has succeeded, else the write failure.
+  Failure WriteFailure() const;
+  // Ends a complete result: standard output flushed, the file put in its
+  // place. The write failure (with the system's reason, when known) when
+  // anything failed or an end signal came.
   Failure Finish();
+  // The name of the target for messages, code page 866 ("стандартный вывод" for "-").
+  const std::string& Name() const { return target_.Cp866; }
+  // Why the last write failed (an errno value), 0 when unknown.
+  int SystemError() const { return systemError_; }
 
  private:
-  std::string name_;  // code page 866
+  bool Flush();
+  bool WriteOut(std::string_view bytes);
+
+  // First, so that it goes last: a signal held back ends the program only
+  // once the file has been discarded.
+  std::optional<EndSignals::Deferral> deferral_;
+  FileName target_;
   bool standardOutput_ = false;
-  Failure refused_;
+  bool failed_ = false;
+  int systemError_ = 0;
+  std::string buffer_;
   std::optional<TextFileWriter> file_;
 };
 
-// How a file is carried over into an output.
-enum class Conversion {
-  Bytes,      // as it is
-  Utf8Lines,  // a text file of the program in UTF-8: each line ended by LF
-};
-
-// Writes the file (a code page 866 name) into `output`; the open failure
-// texts when it cannot be read. Finishing the output is the caller's.
-Failure CopyInto(OutputFile& output, std::string_view fileName, Conversion conversion);
+// Writes the file read from the start into `output`, as it is or, for
+// `utf8Lines`, a text file of the program in UTF-8, each line ended by LF.
+// The open failure texts when it cannot be read; finishing is the caller's.
+struct InputFile;
+Failure CopyInto(OutputFile& output, const InputFile& input, bool utf8Lines);

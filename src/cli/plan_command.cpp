@@ -6,9 +6,7 @@
 
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
-#include "cli/output_file.h"
 #include "cli/plant_input.h"
-#include "cli/scratch_file.h"
 
 namespace {
 
@@ -32,16 +30,6 @@ const FormatName* FindFormat(std::string_view name) {
   return nullptr;
 }
 
-// Puts the scratch file where it was asked for.
-Failure Deliver(const ScratchFile& scratch, const FileName& target, OutputFormat format) {
-  OutputFile output(target);
-  const Failure copied =
-      CopyInto(output, scratch.Name(),
-               format == OutputFormat::Utf8 ? Conversion::Utf8Lines : Conversion::Bytes);
-  const Failure finished = output.Finish();
-  return copied ? copied : finished;
-}
-
 }  // namespace
 
 int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
@@ -50,26 +38,37 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
     return UsageError("неизвестный формат \"" + arguments.Value("--format") +
                       "\" (text, utf8, csv, json)");
   }
-  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
+  const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
+  if (!plantName) return kExitDataProblem;
+  const std::optional<InputFile> plantFile = OpenInput(*plantName);
   if (!plantFile) return kExitDataProblem;
-  const std::optional<FileName> target = NameOnCommandLine(arguments.Value(
-      "-o",
-      WithExtension(plantFile->Utf8, command.ReportExtension) + std::string(format->Extension)));
+  if (plantFile->IsStream && arguments.Has("--update-hours")) {
+    return UsageError("--update-hours: данные прочитаны из потока, записать наработку некуда");
+  }
+  const std::string defaultTarget = plantFile->IsStream
+                                        ? "-"
+                                        : WithExtension(plantName->Utf8, command.ReportExtension) +
+                                              std::string(format->Extension);
+  const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o", defaultTarget));
   if (!target) return kExitDataProblem;
 
   PlantData plant;
   if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
   const std::vector<PlantProblem> problems = PlantProblems(plant, command.Checks);
   for (const PlantProblem& problem : problems)
-    Complain(Where(plantFile->Utf8, problem.Line), problem.What);
+    Complain(Where(plantFile->Name.Utf8, problem.Line), problem.What);
   if (!problems.empty()) return kExitDataProblem;
 
-  const ScratchFile scratch;
-  if (Failure failure = scratch.Made()) return Complain("", *failure);
-  if (Failure failure = command.WritePlan(plant, format->Format, scratch.Name())) {
-    return Complain(plantFile->Utf8, *failure);
+  OutputFile output(*target);
+  if (Failure refused = output.WriteFailure()) {
+    return Complain("", *refused, output.SystemError());
   }
-  if (Failure failure = Deliver(scratch, *target, format->Format)) return Complain("", *failure);
+  const Failure failure = command.WritePlan(plant, format->Format, output);
+  const Failure finished = failure ? output.WriteFailure() : output.Finish();
+  // Stopped by an end signal: the program ends by it once the output is gone.
+  if (EndSignals::Received()) return kExitDataProblem;
+  if (finished) return Complain("", *finished, output.SystemError());
+  if (failure) return Complain(plantFile->Name.Utf8, *failure);
   if (command.AfterPlan == nullptr) return kExitSuccess;
-  return command.AfterPlan(arguments, plant, *plantFile);
+  return command.AfterPlan(arguments, plant, plantFile->Name);
 }

@@ -1,61 +1,53 @@
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
 #include "cli/output_file.h"
 #include "cli/plant_input.h"
 #include "cli/plant_json.h"
-#include "cli/scratch_file.h"
+#include "cli/system_reason.h"
 #include "plant/data_file.h"
 
 namespace {
 
-int ToJson(const FileName& plantFile, const Arguments& arguments) {
-  const std::optional<FileName> target =
-      NameOnCommandLine(arguments.Value("-o", WithExtension(plantFile.Utf8, ".json")));
-  if (!target) return kExitDataProblem;
-  PlantData plant;
-  if (!ReadPlantFile(plantFile, plant)) return kExitDataProblem;
-  OutputFile output(*target);
-  output.Write(PlantJsonText(plant));
-  if (Failure failure = output.Finish()) return Complain("", *failure);
+// Writes `bytes` as the whole result under `target`.
+int WriteResult(const FileName& target, std::string_view bytes) {
+  OutputFile output(target);
+  output.Write(bytes);
+  if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   return kExitSuccess;
 }
 
-// The data file written where it was asked for: a file as a save writes it,
-// standard output through a scratch file.
-Failure WritePlant(const PlantData& plant, const FileName& target) {
-  if (!target.IsStandardStream()) {
-    if (Failure refused = CheckWritable(target)) return refused;
-    return WriteDataFile(plant, target.Cp866);
-  }
-  const ScratchFile scratch;
-  if (Failure failure = scratch.Made()) return failure;
-  if (Failure failure = WriteDataFile(plant, scratch.Name())) return failure;
-  OutputFile output(target);
-  const Failure copied = CopyInto(output, scratch.Name(), Conversion::Bytes);
-  const Failure finished = output.Finish();
-  return copied ? copied : finished;
+int ToJson(const FileName& plantName, const Arguments& arguments) {
+  PlantData plant;
+  const std::optional<InputFile> plantFile = ReadPlantFile(plantName, plant);
+  if (!plantFile) return kExitDataProblem;
+  const std::string defaultTarget =
+      plantFile->IsStream ? "-" : WithExtension(plantName.Utf8, ".json");
+  const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o", defaultTarget));
+  if (!target) return kExitDataProblem;
+  return WriteResult(*target, PlantJsonText(plant));
 }
 
-int ToDat(const FileName& documentFile, const Arguments& arguments) {
+int ToDat(const FileName& documentName, const Arguments& arguments) {
   if (!arguments.Has("-o"))
     return UsageError("для --to-dat нужен параметр -o с именем файла данных");
   const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o"));
   if (!target) return kExitDataProblem;
-  if (Failure failure = CheckReadable(documentFile)) return Complain("", *failure);
-  std::ifstream in(documentFile.Utf8, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) return Complain("", Fault{FaultKind::OpenFile, std::string(documentFile.Cp866)});
+  const std::optional<InputFile> document = OpenInput(documentName, true);
+  if (!document) return kExitDataProblem;
   PlantData plant;
-  if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(text.str(), plant)) {
-    return Complain(Where(documentFile.Utf8, refusal->Line), refusal->Message);
+  if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(*document->Bytes, plant)) {
+    return Complain(Where(document->Name.Utf8, refusal->Line), refusal->Message);
   }
-  if (Failure failure = WritePlant(plant, *target)) return Complain("", *failure);
+  if (target->IsStandardStream()) return WriteResult(*target, DataFileBytes(plant));
+  // A file as a save writes it.
+  const EndSignals::Deferral saving;
+  if (Failure refused = CheckWritable(*target)) {
+    return Complain("", *refused, WriteFailureCause(target->Utf8));
+  }
+  if (Failure failure = WriteDataFile(plant, target->Cp866)) {
+    return Complain("", *failure, WriteFailureCause(target->Utf8));
+  }
   return kExitSuccess;
 }
 

@@ -1,9 +1,15 @@
 // The data file named on the command line, read as the screen reads it.
 #pragma once
 
-#include "cli/file_name.h"
+#include <optional>
+
+#include "cli/input_file.h"
 #include "plant/plant_data.h"
 
-// Reads the file into `plant`; false, the problem reported with the file
+// Reads the input into `plant`; false, the problem reported with the file
 // and the line that failed, when it cannot be read.
-bool ReadPlantFile(const FileName& name, PlantData& plant);
+bool ReadPlantFile(const InputFile& input, PlantData& plant);
+
+// Opens the data file under the name and reads it: nothing, the problem
+// reported, when either fails.
+std::optional<InputFile> ReadPlantFile(const FileName& name, PlantData& plant);

@@ -2,8 +2,7 @@
 
 #include "cli/script_text.h"
 
-RepairCsv::RepairCsv(std::string_view fileName, const PlantData& plant)
-    : RowsFile(fileName), plant_(plant) {
+RepairCsv::RepairCsv(OutputFile& output, const PlantData& plant) : RowsFile(output), plant_(plant) {
   Write(record_.Field("N апп.")
             .Field("НАЗ. АПП.")
             .Field("N прод.")

@@ -13,7 +13,7 @@
 
 class RepairCsv : public RowsFile, public RepairRows {
  public:
-  RepairCsv(std::string_view fileName, const PlantData& plant);
+  RepairCsv(OutputFile& output, const PlantData& plant);
 
   void StartProduct(int /*product*/) override {}
   void StartEventRows(int /*apparatus*/, int /*product*/) override {}

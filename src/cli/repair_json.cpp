@@ -2,8 +2,8 @@
 
 #include "cli/script_text.h"
 
-RepairJson::RepairJson(std::string_view fileName, const PlantData& plant)
-    : JsonRows(fileName, plant, "Events"), plant_(plant) {}
+RepairJson::RepairJson(OutputFile& output, const PlantData& plant)
+    : JsonRows(output, plant, "Events"), plant_(plant) {}
 
 void RepairJson::EventRow(const RepairEventRow& row) {
   Row({{"Apparatus", row.Apparatus},

@@ -11,7 +11,7 @@
 
 class RepairJson : public JsonRows, public RepairRows {
  public:
-  RepairJson(std::string_view fileName, const PlantData& plant);
+  RepairJson(OutputFile& output, const PlantData& plant);
 
   void StartProduct(int /*product*/) override {}
   void StartEventRows(int /*apparatus*/, int /*product*/) override {}

@@ -1,37 +1,39 @@
-// A table for scripts being written: the bytes as given, into a text file of
-// the program, with the write failure texts once a write has failed, so that
+// A table for scripts being written: the bytes as given, into the output of
+// the command, with the write failure texts once a write has failed, so that
 // the calculation writing it stops there.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "cli/output_file.h"
 #include "plant/failure.h"
-#include "plant/text_file.h"
 
-// Writes the rows of a plan into a table of type `Table` under `fileName`
-// and closes it: the failure of the plan, else that of the writing. The
-// command line shows no progress.
+// Writes the rows of a plan into a table of type `Table` in `output` and
+// ends the table: the failure of the plan, else that of the writing. The
+// command line shows no progress; an end signal stops the plan.
 template <typename Table, typename Plant, typename Plan>
-Failure WriteTable(Plant& plant, std::string_view fileName, Plan plan) {
-  Table table(fileName, plant);
-  const Failure failure = plan(plant, table, nullptr);
-  const Failure closed = table.Close();
-  return failure ? failure : closed;
+Failure WriteTable(Plant& plant, OutputFile& output, Plan plan) {
+  Table table(output, plant);
+  StopOnEndSignal progress;
+  const Failure failure = plan(plant, table, &progress);
+  const Failure ended = table.Close();
+  return failure ? failure : ended;
 }
 
 class RowsFile {
  public:
-  explicit RowsFile(std::string_view fileName);
+  explicit RowsFile(OutputFile& output) : output_(output) {}
   virtual ~RowsFile() = default;
+  RowsFile(const RowsFile&) = delete;
+  RowsFile& operator=(const RowsFile&) = delete;
 
-  void Write(std::string_view bytes) { file_.Write(bytes); }
+  void Write(std::string_view bytes) { output_.Write(bytes); }
   // Nothing while every write has succeeded.
-  Failure WriteFailure() const;
-  // Closes the file; the write failure texts when anything failed.
-  virtual Failure Close();
+  Failure WriteFailure() const { return output_.WriteFailure(); }
+  // Ends the table (finishing the output is the command's); the write
+  // failure texts when anything failed.
+  virtual Failure Close() { return WriteFailure(); }
 
  private:
-  std::string fileName_;
-  TextFileWriter file_;
+  OutputFile& output_;
 };

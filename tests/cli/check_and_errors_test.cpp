@@ -80,6 +80,8 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
   ProgramRunner program;
   fs::copy_file(kSamplePlant, "sample.dat");
   fs::create_directory("folder");
+  fs::create_directory("locked");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
   WriteBytes("secret.dat", ReadBytes(kSamplePlant));
   fs::permissions("secret.dat", fs::perms::none);
   // Root reads any file: the unreadable case runs as another user then.
@@ -95,15 +97,26 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
     std::string RedirectOut = "";
   } cases[] = {
       {"schedule missing.dat", 1, "batchplan: Файл не найден \"missing.dat\"\n"},
-      {"calendar folder", 1, "batchplan: Ошибка открытия файла \"folder\"\n"},
-      {"check /dev/null", 1, "batchplan: Ошибка открытия файла \"/dev/null\"\n"},
-      {"show secret.dat", 1, "batchplan: Ошибка открытия файла \"secret.dat\"\n", asOther},
-      {"schedule sample.dat -o /dev/full", 1, "batchplan: Ошибка записи файла \"/dev/full\"\n"},
-      {"calendar sample.dat -o folder", 1, "batchplan: Ошибка записи файла \"folder\"\n"},
-      {"schedule sample.dat -o -", 1, "batchplan: Ошибка записи файла \"стандартный вывод\"\n", "",
+      {"calendar folder", 1, "batchplan: Ошибка открытия файла \"folder\": это папка\n"},
+      // A device is a stream: read whole, here an empty plant.
+      {"check /dev/null", 1,
+       "batchplan: /dev/null:1: Ошибка! Число продуктов=0 \"Общие сведения\"\n"},
+      {"show secret.dat", 1, "batchplan: Ошибка открытия файла \"secret.dat\": нет доступа\n",
+       asOther},
+      {"schedule sample.dat -o /dev/full", 1,
+       "batchplan: Ошибка записи файла \"/dev/full\": это не обычный файл\n"},
+      {"calendar sample.dat -o folder", 1,
+       "batchplan: Ошибка записи файла \"folder\": это папка\n"},
+      {"schedule sample.dat -o -", 1,
+       "batchplan: Ошибка записи файла \"стандартный вывод\": нет места на диске\n", "",
        "/dev/full"},
       {"plant sample.dat --to-json -o -", 1,
-       "batchplan: Ошибка записи файла \"стандартный вывод\"\n", "", "/dev/full"},
+       "batchplan: Ошибка записи файла \"стандартный вывод\": нет места на диске\n", "",
+       "/dev/full"},
+      {"calendar sample.dat -o missing/plan.re", 1,
+       "batchplan: Ошибка записи файла \"missing/plan.re\": нет такого файла или папки\n"},
+      {"calendar sample.dat -o locked/plan.re", 1,
+       "batchplan: Ошибка записи файла \"locked/plan.re\": нет доступа\n", asOther},
       {"schedule sample.dat --format xml", 2,
        "batchplan: неизвестный формат \"xml\" (text, utf8, csv, json)\n" + help},
       {"schedule sample.dat --to-json", 2,
@@ -123,8 +136,10 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
     EXPECT_EQ(run.Status, c.Status);
     EXPECT_EQ(run.Err, c.Err);
   }
-  EXPECT_EQ(program.Entries(), (std::set<std::string>{"folder", "sample.dat", "secret.dat"}));
+  EXPECT_EQ(program.Entries(),
+            (std::set<std::string>{"folder", "locked", "sample.dat", "secret.dat"}));
   EXPECT_TRUE(fs::is_empty("folder"));
+  EXPECT_TRUE(fs::is_empty("locked"));
 }
 
 TEST(CommandLineErrors, HelpListsEveryCommand) {

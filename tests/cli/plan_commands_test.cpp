@@ -97,10 +97,12 @@ TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
         "schedule zero.dat -o zero.rez --update-hours --format " + std::string(format), "", tmp);
     EXPECT_EQ(toFile.Status, 1);
     EXPECT_EQ(toFile.Err, "batchplan: zero.dat: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n");
+    // Standard output gets the plan as it is made, up to the failure.
     const ProgramRun toOutput =
         program.Run("schedule zero.dat -o - --format " + std::string(format), "", tmp);
     EXPECT_EQ(toOutput.Status, 1);
-    EXPECT_EQ(toOutput.Out, "");
+    EXPECT_EQ(toOutput.Err, toFile.Err);
+    EXPECT_FALSE(toOutput.Out.empty());
   }
   EXPECT_EQ(ReadBytes("zero.rez"), "old report");
   EXPECT_EQ(ReadBytes("zero.dat"), plant);

@@ -1,5 +1,7 @@
 #include <charconv>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "chart/chart_svg.h"
@@ -23,16 +25,26 @@ std::optional<int> DaysPerPage(const Arguments& arguments) {
   return days;
 }
 
-// Page `page` (from 1) of `count`: "PLAN-2.svg" for "PLAN.svg"; the name
-// itself when there is one page.
-std::string PageName(const std::string& utf8, int page, int count) {
-  if (count == 1) return utf8;
+// Page `page` (from 1): "PLAN-2.svg" for "PLAN.svg".
+std::string PageName(const std::string& utf8, int page) {
   const std::string extension = ".svg";
   const bool hasExtension =
       utf8.size() > extension.size() &&
       utf8.compare(utf8.size() - extension.size(), extension.size(), extension) == 0;
   const std::string stem = hasExtension ? utf8.substr(0, utf8.size() - extension.size()) : utf8;
   return stem + "-" + std::to_string(page) + extension;
+}
+
+// The pages after `count` that an earlier, longer chart of the name left,
+// removed while they follow on.
+void RemovePagesAfter(const std::string& utf8, int count) {
+  for (int page = count + 1;; ++page) {
+    const std::string name = PageName(utf8, page);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(name, error)) ||
+        !std::filesystem::remove(name, error))
+      return;
+  }
 }
 
 }  // namespace
@@ -57,15 +69,18 @@ int RunChartCommand(const Arguments& arguments) {
   }
   const std::vector<std::string> pages = ChartSvgPages(chart, *daysPerPage);
   const int count = static_cast<int>(pages.size());
-  if (count > 1 && target == "-") {
+  const bool paged = *daysPerPage > 0;
+  if (paged && count > 1 && target == "-") {
     return UsageError("страницы (--days-per-page) не выводятся в стандартный вывод: нужен -o");
   }
   for (int page = 1; page <= count; ++page) {
-    const std::optional<FileName> name = NameOnCommandLine(PageName(target, page, count));
+    const std::optional<FileName> name =
+        NameOnCommandLine(paged && target != "-" ? PageName(target, page) : target);
     if (!name) return kExitDataProblem;
     OutputFile output(*name);
     output.Write(pages[static_cast<std::size_t>(page - 1)]);
     if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   }
+  if (paged && target != "-") RemovePagesAfter(target, count);
   return kExitSuccess;
 }

@@ -1,19 +1,39 @@
 #include "cli/commands.h"
+#include "cli/exit_status.h"
 
 namespace {
 
-constexpr OptionSpec kReportOutput = {"-o", "ОТЧЁТ", "файл отчёта, - для стандартного вывода"};
-constexpr OptionSpec kFormat = {"--format", "ВИД",
-                                "text (байты отчёта, по умолчанию), utf8, csv или json"};
-constexpr OptionSpec kUpdateHours = {"--update-hours", "",
-                                     "записать новую наработку аппаратов в ФАЙЛ.dat"};
-constexpr OptionSpec kPlantOutput = {"-o", "ФАЙЛ", "файл результата, - для стандартного вывода"};
-constexpr OptionSpec kToJson = {"--to-json", "", "файл данных в документ JSON"};
-constexpr OptionSpec kToDat = {"--to-dat", "", "документ JSON в файл данных (нужен -o)"};
+constexpr OptionSpec kReportOutput = {
+    "-o",
+    {"ОТЧЁТ", "REPORT"},
+    {"файл отчёта, - для стандартного вывода", "the report's file, - for standard output"}};
+constexpr OptionSpec kFormat = {"--format",
+                                {"ВИД", "FORM"},
+                                {"text (байты отчёта, по умолчанию), utf8, csv или json",
+                                 "text (the report's bytes, the default), utf8, csv or json"}};
+constexpr OptionSpec kUpdateHours = {"--update-hours",
+                                     {},
+                                     {"записать новую наработку аппаратов в ФАЙЛ.dat",
+                                      "save the apparatus' new running hours into FILE.dat"}};
+constexpr OptionSpec kPlantOutput = {
+    "-o",
+    {"ФАЙЛ", "FILE"},
+    {"файл результата, - для стандартного вывода", "the result's file, - for standard output"}};
+constexpr OptionSpec kToJson = {
+    "--to-json", {}, {"файл данных в документ JSON", "the data file into a JSON document"}};
+constexpr OptionSpec kToDat = {
+    "--to-dat",
+    {},
+    {"документ JSON в файл данных (нужен -o)", "a JSON document into a data file (needs -o)"}};
 
-constexpr OptionSpec kChartOutput = {"-o", "ФАЙЛ.svg", "файл диаграммы, - для стандартного вывода"};
-constexpr OptionSpec kDaysPerPage = {"--days-per-page", "N",
-                                     "листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ..."};
+constexpr OptionSpec kChartOutput = {
+    "-o",
+    {"ФАЙЛ.svg", "FILE.svg"},
+    {"файл диаграммы, - для стандартного вывода", "the chart's file, - for standard output"}};
+constexpr OptionSpec kDaysPerPage = {"--days-per-page",
+                                     {"N", "N"},
+                                     {"листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ...",
+                                      "pages of N working days: FILE-1.svg, FILE-2.svg ..."}};
 
 constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kUpdateHours};
 constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat};
@@ -21,28 +41,67 @@ constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
 
 constexpr CommandSpec kCommands[] = {
-    {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--update-hours]",
-     "график ППР, по умолчанию в ФАЙЛ.rez", kScheduleOptions, RunScheduleCommand},
-    {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД]", "календарный план, по умолчанию в ФАЙЛ.re",
-     kCalendarOptions, RunCalendarCommand},
+    {"schedule",
+     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--update-hours]",
+      "FILE.dat [-o REPORT] [--format FORM] [--update-hours]"},
+     {"график ППР, по умолчанию в ФАЙЛ.rez",
+      "the schedule of planned preventive repairs, by default into FILE.rez"},
+     kScheduleOptions,
+     RunScheduleCommand},
+    {"calendar",
+     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД]", "FILE.dat [-o REPORT] [--format FORM]"},
+     {"календарный план, по умолчанию в ФАЙЛ.re",
+      "the calendar plan of the batches, by default into FILE.re"},
+     kCalendarOptions,
+     RunCalendarCommand},
     {"check",
-     "ФАЙЛ.dat",
-     "все ошибки файла данных, на которых остановились бы расчёты",
+     {"ФАЙЛ.dat", "FILE.dat"},
+     {"все ошибки файла данных, на которых остановились бы расчёты",
+      "every problem of the data file that a calculation would stop at"},
      {},
      RunCheckCommand},
-    {"plant", "ФАЙЛ.dat --to-json [-o ФАЙЛ] | ФАЙЛ.json --to-dat -o ФАЙЛ.dat",
-     "данные установки в JSON (по умолчанию в ФАЙЛ.json) и обратно", kPlantOptions,
+    {"plant",
+     {"ФАЙЛ.dat --to-json [-o ФАЙЛ] | ФАЙЛ.json --to-dat -o ФАЙЛ.dat",
+      "FILE.dat --to-json [-o FILE] | FILE.json --to-dat -o FILE.dat"},
+     {"данные установки в JSON (по умолчанию в ФАЙЛ.json) и обратно",
+      "the plant data as JSON (by default into FILE.json) and back"},
+     kPlantOptions,
      RunPlantCommand},
     {"show",
-     "ФАЙЛ",
-     "файл программы (отчёт, файл данных, помощь) в UTF-8 в стандартный вывод",
+     {"ФАЙЛ", "FILE"},
+     {"файл программы (отчёт, файл данных, помощь) в UTF-8 в стандартный вывод",
+      "a file of the program (report, data file, help) in UTF-8 on standard output"},
      {},
      RunShowCommand},
-    {"chart", "ФАЙЛ.dat [-o ФАЙЛ.svg] [--days-per-page N]",
-     "диаграмма загрузки и ремонтов в SVG, по умолчанию в ФАЙЛ.svg", kChartOptions,
+    {"chart",
+     {"ФАЙЛ.dat [-o ФАЙЛ.svg] [--days-per-page N]", "FILE.dat [-o FILE.svg] [--days-per-page N]"},
+     {"диаграмма загрузки и ремонтов в SVG, по умолчанию в ФАЙЛ.svg",
+      "the load and repair chart as SVG, by default into FILE.svg"},
+     kChartOptions,
      RunChartCommand},
+};
+
+constexpr OptionSpec kProgramOptions[] = {
+    {"--help", {}, {"краткая справка (также -h, help)", "a short help (also -h, help)"}},
+    {"--version", {}, {"версия программы", "the program's version"}},
+    {"--init-folder",
+     {"ПАПКА", "FOLDER"},
+     {"рабочая папка с примером, помощью и редактором",
+      "a working folder with the sample, the help and the editor"}},
+};
+
+constexpr ExitStatusSpec kExitStatuses[] = {
+    {kExitSuccess, {"успешно", "success"}},
+    {kExitDataProblem,
+     {"ошибка в данных или файлах (неполный отчёт не записывается)",
+      "a problem in the data or with a file (no incomplete report is written)"}},
+    {kExitUsage,
+     {"неверный вызов (неизвестный параметр, нет аргумента)",
+      "a usage error (an unknown option, a missing argument)"}},
 };
 
 }  // namespace
 
 std::span<const CommandSpec> Commands() { return kCommands; }
+std::span<const OptionSpec> ProgramOptions() { return kProgramOptions; }
+std::span<const ExitStatusSpec> ExitStatuses() { return kExitStatuses; }

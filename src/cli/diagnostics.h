@@ -10,7 +10,8 @@
 #include "plant/failure.h"
 
 // The two lines of the error box as one UTF-8 line, without the "~" marks
-// that highlight parts of the box and without trailing blanks.
+// that highlight parts of the box (a blank between a highlighted part and a
+// name after it) and without trailing blanks.
 std::string FailureLine(const ErrorTexts& texts);
 
 // "file" or "file:line" (for a line above 0).

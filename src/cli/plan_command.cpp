@@ -54,10 +54,7 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
 
   PlantData plant;
   if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
-  const std::vector<PlantProblem> problems = PlantProblems(plant, command.Checks);
-  for (const PlantProblem& problem : problems)
-    Complain(Where(plantFile->Name.Utf8, problem.Line), problem.What);
-  if (!problems.empty()) return kExitDataProblem;
+  if (!ReportProblems(*plantFile, PlantProblems(plant, command.Checks))) return kExitDataProblem;
 
   OutputFile output(*target);
   if (Failure refused = output.WriteFailure()) {

@@ -31,6 +31,12 @@ TEST(ChartCommand, WritesTheChartWholeOrInPages) {
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "sample.svg", "plan-1.svg",
                                                       "plan-2.svg", "plan-3.svg"}));
   EXPECT_NE(ReadBytes("plan-3.svg").find("лист 3 из 3"), std::string::npos);
+
+  // Pages are numbered also when there is one, and a shorter chart of the
+  // name leaves none of the longer one's behind.
+  run = program.Run("chart sample.dat --days-per-page 100 -o plan.svg");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "sample.svg", "plan-1.svg"}));
 }
 
 TEST(ChartCommand, RefusesAPlanThatCannotBeLaidOutAndAWrongPageLength) {

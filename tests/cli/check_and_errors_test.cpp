@@ -34,6 +34,8 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
   ProgramRunner program;
   WriteBytes("refused.dat", kRefusedPlant);
   fs::copy_file(kSamplePlant, "sample.dat");
+  // Cut in the second product's line: the apparatus lines are missing.
+  WriteBytes("truncated.dat", ReadBytes(kSamplePlant).substr(0, 150));
   const std::string fixtures = BATCHPLAN_FIXTURES;
   const struct {
     std::string Arguments;
@@ -43,7 +45,7 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
       {"check sample.dat", 0, ""},
       {"check " + fixtures + "/plant/product_1_malformed.dat", 1,
        "batchplan: " + fixtures +
-           "/plant/product_1_malformed.dat:2: Ошибка считывания \"Продукт\"Аспирин\n"},
+           "/plant/product_1_malformed.dat:2: Ошибка считывания \"Продукт\" Аспирин\n"},
       {"check " + fixtures + "/plant/product_2_malformed.dat", 1,
        "batchplan: " + fixtures +
            "/plant/product_2_malformed.dat:3: Ошибка считывания \"Продукт\" inner  blank\n"},
@@ -52,19 +54,27 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
            "/plant/apparatus_2_malformed.dat:5: Ошибка считывания \"Аппарат\" E 2\n"},
       {"check refused.dat", 1,
        "batchplan: refused.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n"
-       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
-       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
-       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
-       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"
+       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\" R1\n"
+       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\" F1\n"
+       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\" F2\n"},
+      {"check truncated.dat", 1,
+       "batchplan: truncated.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"
+       "batchplan: truncated.dat: нет строки 4 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. период=0 \"Аппарат\"\n"
+       "batchplan: truncated.dat: нет строки 5 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. период=0 \"Аппарат\"\n"
+       "batchplan: truncated.dat: нет строки 6 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. период=0 \"Аппарат\"\n"},
       // Each calculation refuses what it would meet, before writing anything.
       {"schedule refused.dat", 1,
-       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
-       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
-       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
-       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"
+       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\" R1\n"
+       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\" F1\n"
+       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\" F2\n"},
       {"calendar refused.dat", 1,
        "batchplan: refused.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n"
-       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"},
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Arguments);
@@ -73,7 +83,8 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
     EXPECT_EQ(run.Err, c.Err);
     EXPECT_EQ(run.Out, "");
   }
-  EXPECT_EQ(program.Entries(), (std::set<std::string>{"refused.dat", "sample.dat"}));
+  EXPECT_EQ(program.Entries(),
+            (std::set<std::string>{"refused.dat", "sample.dat", "truncated.dat"}));
 }
 
 TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
@@ -100,7 +111,7 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
       {"calendar folder", 1, "batchplan: Ошибка открытия файла \"folder\": это папка\n"},
       // A device is a stream: read whole, here an empty plant.
       {"check /dev/null", 1,
-       "batchplan: /dev/null:1: Ошибка! Число продуктов=0 \"Общие сведения\"\n"},
+       "batchplan: /dev/null: файл пуст: Ошибка! Число продуктов=0 \"Общие сведения\"\n"},
       {"show secret.dat", 1, "batchplan: Ошибка открытия файла \"secret.dat\": нет доступа\n",
        asOther},
       {"schedule sample.dat -o /dev/full", 1,

@@ -41,6 +41,7 @@ TEST(PlanCommands, WorkedExamplesGiveTheScreensReportsAndTheirUtf8Form) {
       {"calendar plan.dat", "plan.re", ReadBytes(kCalendar)},
       {"schedule sample.dat -o - --format=text", "", ReadBytes(kSchedule)},
       {"calendar plan.dat -o -", "", ReadBytes(kCalendar)},
+      {"calendar plan.dat -ojoined.re", "joined.re", ReadBytes(kCalendar)},
       {"schedule sample.dat --format utf8", "sample.rez.txt", Iconv(kSchedule)},
       {"calendar plan.dat --format utf8 -o -", "", Iconv(kCalendar)},
       {"show " + ProgramRunner::Quoted(kSchedule), "", Iconv(kSchedule)},

@@ -46,7 +46,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"app",
      {"commands", "questions", "changes", "chart_window", "viewer", "dialogs", "progress", "lines",
       "system", "schedule", "tui", "plant", "text"}},
-    {"", {"app", "cli", "tui"}},
+    {"", {"app", "cli", "system", "tui"}},
 };
 
 struct Include {

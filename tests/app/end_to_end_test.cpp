@@ -105,6 +105,27 @@ TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
   EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
 }
 
+// A terminal without an alternate screen keeps what a program drew: at the
+// end the program clears it and leaves the cursor at the top, on a clean line.
+TEST(EndToEnd, ATerminalWithoutAnAlternateScreenIsLeftClean) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* term : {"linux", "vt100"}) {
+    SCOPED_TRACE(term);
+    ScratchFolder folder;
+    TerminalSession terminal(
+        TerminalSession::Wrapped("env TERM=" + std::string(term) + " " +
+                                     TerminalSession::Quoted(kBinaryDir + "/src/batchplan"),
+                                 folder.Path()),
+        folder.Path());
+    ASSERT_TRUE(terminal.WaitFor("Alt-X")) << terminal.Screen();
+    terminal.Keys("M-x");
+    ASSERT_TRUE(TerminalSession::WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
+    EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
+    EXPECT_EQ(terminal.Screen().find_first_not_of(" \n"), std::string::npos) << terminal.Screen();
+    EXPECT_EQ(terminal.Format("#{cursor_x} #{cursor_y}"), "0 0\n");
+  }
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
   ScratchFolder folder;
   const struct {

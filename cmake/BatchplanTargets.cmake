@@ -13,10 +13,11 @@ function(batchplan_include_root target folder scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# The warnings every target of the project is built with, as errors unless
-# BATCHPLAN_WARNINGS_AS_ERRORS is OFF (the package build, whose optimising
-# flags make the compiler warn falsely inside the standard library).
-option(BATCHPLAN_WARNINGS_AS_ERRORS "Fail the build on any warning" ON)
+# The warnings every target of the project is built with; as errors only with
+# BATCHPLAN_WARNINGS_AS_ERRORS, which the project's own test runs turn on
+# (tools/test). Users and distributions build with other compilers and flags,
+# whose new or false warnings must not stop their build.
+option(BATCHPLAN_WARNINGS_AS_ERRORS "Fail the build on any warning" OFF)
 function(batchplan_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
     -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough

@@ -6,16 +6,28 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 class FuzzFolder {
  public:
+  // /dev/shm where a folder can be made there (a chroot or container may
+  // have it read-only or not mounted), else the temporary folder.
   FuzzFolder() {
-    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string pattern = std::string(base) + "/batchplan-fuzz.XXXXXX";
-    path_ = mkdtemp(pattern.data());
+    for (const std::string& base : {std::string("/dev/shm"), TemporaryBase()}) {
+      std::string pattern = base + "/batchplan-fuzz.XXXXXX";
+      if (mkdtemp(pattern.data()) != nullptr) {
+        path_ = pattern;
+        return;
+      }
+    }
+    std::fprintf(stderr, "fuzz: no folder can be made in /dev/shm or %s: %s\n",
+                 TemporaryBase().c_str(), std::strerror(errno));
+    std::abort();
   }
   ~FuzzFolder() { std::filesystem::remove_all(path_); }
 
@@ -31,5 +43,11 @@ class FuzzFolder {
   }
 
  private:
+  static std::string TemporaryBase() {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    return error ? "/tmp" : base.string();
+  }
+
   std::string path_;
 };

@@ -80,6 +80,10 @@ std::string PlanApp::CurrentFileText() const {
 void PlanApp::HandleEvent(tui::Event& event) {
   tui::Application::HandleEvent(event);
   if (event.Kind == tui::EventKind::Command && Dispatch(event.Cmd)) event.Clear();
+  ShowCurrentFile();
+}
+
+void PlanApp::ShowCurrentFile() {
   if (GetStatusLine() != nullptr) GetStatusLine()->SetRightText(CurrentFileText());
 }
 
@@ -112,6 +116,7 @@ bool PlanApp::SettleChanges() {
         std::string(WithoutExtension(s.DataFile.Name(), FileKindOf(FileKind::Data).Extension));
   }
   Dispatch(PlanCmd::SaveData);
+  ShowCurrentFile();  // before the request that follows the save
   return !s.DataFile.HasUnsavedChanges(s.Plant);
 }
 

@@ -42,6 +42,8 @@ class PlanApp : public tui::Application {
   bool SettleChanges();
   // The current file's name, or "без имени", and the mark.
   std::string CurrentFileText() const;
+  // That text at the right of the status line.
+  void ShowCurrentFile();
 
   PlanState state_;
 };

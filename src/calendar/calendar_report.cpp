@@ -1,14 +1,33 @@
 #include "calendar/calendar_report.h"
 
+#include <string>
+
 #include "plant/in_place_number_text.h"
 #include "text/cp866.h"
+
+namespace {
+
+std::string ColumnTitles(bool dated) {
+  std::string titles = Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ");
+  if (dated) titles += Cp866(" |     ДАТА ВХ.     |    ДАТА ВЫХ.");
+  return titles;
+}
+
+constexpr int kDashes = 64;
+constexpr int kDateColumnDashes = 3 + static_cast<int>(ReportDates::kWidth);
+
+}  // namespace
 
 CalendarReport::CalendarReport(std::string_view fileName, const PlantData& plant,
                                BlockDestination* destination)
     : ReportFile(fileName, Cp866("    КАЛЕНДАРНЫЙ ПЛАН ЗАГРУЗКИ И ВЫПУСКА ПАРТИЙ ПРОДУКЦИИ "),
-                 Cp866("   НАЗВ.  ПРОДУКТА | N п/т | ВХ. ПАРТ | СУТ-ВХ | ВЫХ.ПАРТ | СУТ-ВЫХ"), 64,
+                 ColumnTitles(ReportDates(plant.Calendar, plant.DailyFund).Dated()),
+                 ReportDates(plant.Calendar, plant.DailyFund).Dated()
+                     ? kDashes + 2 * kDateColumnDashes
+                     : kDashes,
                  destination),
-      plant_(plant) {}
+      plant_(plant),
+      dates_(plant.Calendar, plant.DailyFund) {}
 
 void CalendarReport::StartProduct(int product) {
   ProductSeparator();
@@ -24,5 +43,12 @@ void CalendarReport::BatchRow(const CalendarBatchRow& batch) {
   out = Put(out, kColumnSeparator);
   out = PutFixedText<2, 8>(out, batch.ReleaseTime);
   out = Put(out, kColumnSeparator);
-  EndRow(PutFixedText<1, 6>(out, batch.ReleaseDay));
+  out = PutFixedText<1, 6>(out, batch.ReleaseDay);
+  if (dates_.Dated()) {
+    out = Put(out, kColumnSeparator);
+    out = Put(out, dates_.Column(batch.LoadTime));
+    out = Put(out, kColumnSeparator);
+    out = Put(out, dates_.Column(batch.ReleaseTime));
+  }
+  EndRow(out);
 }

@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "calendar/calendar_rows.h"
+#include "dates/report_dates.h"
 #include "plant/plant_data.h"
 #include "plant/report_file.h"
 
 class CalendarReport : public ReportFile, public CalendarRows {
  public:
-  // Creates the file and writes the heading; names come from `plant`. Given
+  // Creates the file and writes the heading; names come from `plant`, and
+  // when its calendar asks for dated reports, each row ends with the dates
+  // of loading and release. Given
   // a `destination`, the blocks go there in place of the file (ReportFile).
   CalendarReport(std::string_view fileName, const PlantData& plant,
                  BlockDestination* destination = nullptr);
@@ -22,4 +25,5 @@ class CalendarReport : public ReportFile, public CalendarRows {
 
  private:
   const PlantData& plant_;
+  ReportDates dates_;
 };

@@ -6,7 +6,14 @@
 
 void CurrentDataFile::Take(const PlantData& plant, std::string fullName) {
   name_ = std::move(fullName);
+  stamp_ = StampOf(name_);
   copy_ = plant;
+}
+
+bool CurrentDataFile::ChangedOnDisk() const {
+  if (!stamp_) return false;
+  const auto now = StampOf(name_);
+  return now && !stamp_->Unchanged(*now);
 }
 
 bool CurrentDataFile::Is(std::string_view fullName) const {

@@ -1,12 +1,14 @@
 // The current data file: the one the plant data came from or went to last,
-// and a copy of the plant as it was then. The plant has unsaved changes
+// its stamp and a copy of the plant as it was then. The plant has unsaved changes
 // while it differs from that copy, so a value typed again unchanged, or
 // running hours put back, leave none.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "changes/file_stamp.h"
 #include "plant/plant_data.h"
 
 class CurrentDataFile {
@@ -20,8 +22,13 @@ class CurrentDataFile {
   // Whether `fullName` names the current file itself (the same file on the
   // disk, whatever way the name is written).
   bool Is(std::string_view fullName) const;
+  // Whether another program wrote the file since it was read or written
+  // here: its stamp is no longer the one taken then. A file gone meanwhile
+  // is not taken for changed.
+  bool ChangedOnDisk() const;
 
  private:
   std::string name_;
+  std::optional<FileStamp> stamp_;
   PlantData copy_;
 };

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "changes/file_extension.h"
+#include "companion/companion_file.h"
 #include "plant/data_file.h"
 #include "text/cp866.h"
 
@@ -33,6 +34,8 @@ std::string RescueFileName(std::string_view currentName) {
 RescueResult WriteRescueFile(const PlantData& plant, std::string_view currentName) {
   RescueResult result{RescueFileName(currentName), std::nullopt};
   result.Error = WriteDataFile(plant, result.Name);
+  if (!result.Error && HasCompanionData(plant))
+    result.Error = WriteCompanionFile(plant, result.Name);
   if (result.Error && !currentName.empty()) return WriteRescueFile(plant, "");
   return result;
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-Failure WriteCalendar(PlantData& plant, OutputFormat format, OutputFile& output) {
+Failure WriteCalendar(PlantData& plant, OutputFormat format, OutputFile& output,
+                      std::string_view /*plantName*/) {
   switch (format) {
     case OutputFormat::Csv:
       return WriteTable<CalendarCsv>(plant, output, PlanCalendar);
@@ -16,11 +17,13 @@ Failure WriteCalendar(PlantData& plant, OutputFormat format, OutputFile& output)
     case OutputFormat::Text:
     case OutputFormat::Utf8:
       return WriteReport<CalendarReport>(plant, output, format == OutputFormat::Utf8, PlanCalendar);
+    case OutputFormat::Ics:  // refused before: the calendar plan has no iCalendar form
+      break;
   }
   return std::nullopt;
 }
 
-constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, WriteCalendar, nullptr};
+constexpr PlanCommand kCalendar = {".re", PlanChecks::CalendarPlan, false, WriteCalendar, nullptr};
 
 }  // namespace
 

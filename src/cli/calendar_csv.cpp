@@ -3,24 +3,28 @@
 #include "cli/script_text.h"
 
 CalendarCsv::CalendarCsv(OutputFile& output, const PlantData& plant)
-    : RowsFile(output), plant_(plant) {
-  Write(record_.Field("N прод.")
-            .Field("НАЗВ.  ПРОДУКТА")
-            .Field("N п/т")
-            .Field("ВХ. ПАРТ")
-            .Field("СУТ-ВХ")
-            .Field("ВЫХ.ПАРТ")
-            .Field("СУТ-ВЫХ")
-            .End());
+    : RowsFile(output), plant_(plant), dates_(plant) {
+  record_.Field("N прод.")
+      .Field("НАЗВ.  ПРОДУКТА")
+      .Field("N п/т")
+      .Field("ВХ. ПАРТ")
+      .Field("СУТ-ВХ")
+      .Field("ВЫХ.ПАРТ")
+      .Field("СУТ-ВЫХ");
+  if (dates_.Dated()) {
+    record_.Field("ДАТА ВХ. ПАРТ (местное время)").Field("ДАТА ВЫХ.ПАРТ (местное время)");
+  }
+  Write(record_.End());
 }
 
 void CalendarCsv::BatchRow(const CalendarBatchRow& row) {
-  Write(record_.Integer(row.Product)
-            .Field(ScriptName(plant_.ProductNames[row.Product]))
-            .Integer(row.Batch)
-            .Number(row.LoadTime)
-            .Number(row.LoadDay)
-            .Number(row.ReleaseTime)
-            .Number(row.ReleaseDay)
-            .End());
+  record_.Integer(row.Product)
+      .Field(ScriptName(plant_.ProductNames[row.Product]))
+      .Integer(row.Batch)
+      .Number(row.LoadTime)
+      .Number(row.LoadDay)
+      .Number(row.ReleaseTime)
+      .Number(row.ReleaseDay);
+  if (dates_.Dated()) record_.Field(dates_.Iso(row.LoadTime)).Field(dates_.Iso(row.ReleaseTime));
+  Write(record_.End());
 }

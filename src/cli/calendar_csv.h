@@ -6,6 +6,7 @@
 
 #include "calendar/calendar_rows.h"
 #include "cli/csv_record.h"
+#include "cli/row_dates.h"
 #include "cli/rows_file.h"
 #include "plant/plant_data.h"
 
@@ -19,5 +20,6 @@ class CalendarCsv : public RowsFile, public CalendarRows {
 
  private:
   const PlantData& plant_;
+  RowDates dates_;
   CsvRecord record_;
 };

@@ -3,14 +3,17 @@
 #include "cli/script_text.h"
 
 CalendarJson::CalendarJson(OutputFile& output, const PlantData& plant)
-    : JsonRows(output, plant, "Batches"), plant_(plant) {}
+    : JsonRows(output, plant, "Batches"), plant_(plant), dates_(plant) {}
 
 void CalendarJson::BatchRow(const CalendarBatchRow& row) {
-  Row({{"Product", row.Product},
-       {"ProductName", ScriptName(plant_.ProductNames[row.Product])},
-       {"Batch", row.Batch},
-       {"LoadTime", row.LoadTime},
-       {"LoadDay", row.LoadDay},
-       {"ReleaseTime", row.ReleaseTime},
-       {"ReleaseDay", row.ReleaseDay}});
+  nlohmann::ordered_json object = {
+      {"Product", row.Product},      {"ProductName", ScriptName(plant_.ProductNames[row.Product])},
+      {"Batch", row.Batch},          {"LoadTime", row.LoadTime},
+      {"LoadDay", row.LoadDay},      {"ReleaseTime", row.ReleaseTime},
+      {"ReleaseDay", row.ReleaseDay}};
+  if (dates_.Dated()) {
+    object["LoadDateTime"] = dates_.Iso(row.LoadTime);
+    object["ReleaseDateTime"] = dates_.Iso(row.ReleaseTime);
+  }
+  Row(object);
 }

@@ -6,6 +6,7 @@
 
 #include "calendar/calendar_rows.h"
 #include "cli/json_rows.h"
+#include "cli/row_dates.h"
 #include "plant/plant_data.h"
 
 class CalendarJson : public JsonRows, public CalendarRows {
@@ -18,4 +19,5 @@ class CalendarJson : public JsonRows, public CalendarRows {
 
  private:
   const PlantData& plant_;
+  RowDates dates_;
 };

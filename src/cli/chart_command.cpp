@@ -11,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/output_file.h"
 #include "cli/plant_input.h"
+#include "cli/same_file.h"
 
 namespace {
 
@@ -73,12 +74,18 @@ int RunChartCommand(const Arguments& arguments) {
   if (paged && count > 1 && target == "-") {
     return UsageError("страницы (--days-per-page) не выводятся в стандартный вывод: нужен -o");
   }
+  // Every page's name is looked at before the first page is written.
+  std::vector<FileName> names;
   for (int page = 1; page <= count; ++page) {
     const std::optional<FileName> name =
         NameOnCommandLine(paged && target != "-" ? PageName(target, page) : target);
     if (!name) return kExitDataProblem;
-    OutputFile output(*name);
-    output.Write(pages[static_cast<std::size_t>(page - 1)]);
+    if (const int refused = RefuseOverInput(plantFile->Name, *name)) return refused;
+    names.push_back(*name);
+  }
+  for (std::size_t page = 0; page < names.size(); ++page) {
+    OutputFile output(names[page]);
+    output.Write(pages[page]);
     if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   }
   if (paged && target != "-") RemovePagesAfter(target, count);

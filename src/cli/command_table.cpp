@@ -7,14 +7,21 @@ constexpr OptionSpec kReportOutput = {
     "-o",
     {"ОТЧЁТ", "REPORT"},
     {"файл отчёта, - для стандартного вывода", "the report's file, - for standard output"}};
-constexpr OptionSpec kFormat = {"--format",
-                                {"ВИД", "FORM"},
-                                {"text (байты отчёта, по умолчанию), utf8, csv или json",
-                                 "text (the report's bytes, the default), utf8, csv or json"}};
-constexpr OptionSpec kUpdateHours = {"--update-hours",
-                                     {},
-                                     {"записать новую наработку аппаратов в ФАЙЛ.dat",
-                                      "save the apparatus' new running hours into FILE.dat"}};
+constexpr OptionSpec kFormat = {
+    "--format",
+    {"ВИД", "FORM"},
+    {"text (байты отчёта, по умолчанию), utf8, csv, json или ics (schedule)",
+     "text (the report's bytes, the default), utf8, csv, json or ics (schedule)"}};
+constexpr OptionSpec kDates = {"--dates",
+                               {},
+                               {"столбец дат по календарю установки в отчёте (text, utf8)",
+                                "a column of dates by the plant's calendar in the report (text, "
+                                "utf8)"}};
+constexpr OptionSpec kUpdateHours = {
+    "--update-hours",
+    {},
+    {"записать новую наработку аппаратов в ФАЙЛ.dat, если его не изменила другая программа",
+     "save the apparatus' new running hours into FILE.dat, unless another program changed it"}};
 constexpr OptionSpec kPlantOutput = {
     "-o",
     {"ФАЙЛ", "FILE"},
@@ -35,21 +42,38 @@ constexpr OptionSpec kDaysPerPage = {"--days-per-page",
                                      {"листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ...",
                                       "pages of N working days: FILE-1.svg, FILE-2.svg ..."}};
 
-constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kUpdateHours};
-constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat};
+constexpr OptionSpec kDueOutput = {
+    "-o",
+    {"ФАЙЛ", "FILE"},
+    {"файл списка, по умолчанию стандартный вывод", "the list's file, by default standard output"}};
+constexpr OptionSpec kDueFrom = {
+    "--from",
+    {"ДАТА", "DATE"},
+    {"с даты ДД.ММ.ГГГГ (по умолчанию сегодня)", "from the date DD.MM.YYYY (by default today)"}};
+constexpr OptionSpec kDueDays = {
+    "--days", {"N", "N"}, {"на N суток (по умолчанию 14)", "for N days (by default 14)"}};
+constexpr OptionSpec kDueFormat = {
+    "--format",
+    {"ВИД", "FORM"},
+    {"text (по умолчанию), utf8, csv или json", "text (the default), utf8, csv or json"}};
+
+constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDates, kUpdateHours};
+constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDates};
 constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
+constexpr OptionSpec kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
 
 constexpr CommandSpec kCommands[] = {
     {"schedule",
-     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--update-hours]",
-      "FILE.dat [-o REPORT] [--format FORM] [--update-hours]"},
+     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates] [--update-hours]",
+      "FILE.dat [-o REPORT] [--format FORM] [--dates] [--update-hours]"},
      {"график ППР, по умолчанию в ФАЙЛ.rez",
       "the schedule of planned preventive repairs, by default into FILE.rez"},
      kScheduleOptions,
      RunScheduleCommand},
     {"calendar",
-     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД]", "FILE.dat [-o REPORT] [--format FORM]"},
+     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates]",
+      "FILE.dat [-o REPORT] [--format FORM] [--dates]"},
      {"календарный план, по умолчанию в ФАЙЛ.re",
       "the calendar plan of the batches, by default into FILE.re"},
      kCalendarOptions,
@@ -79,6 +103,13 @@ constexpr CommandSpec kCommands[] = {
       "the load and repair chart as SVG, by default into FILE.svg"},
      kChartOptions,
      RunChartCommand},
+    {"due",
+     {"ФАЙЛ.dat [--from ДАТА] [--days N] [--format ВИД] [-o ФАЙЛ]",
+      "FILE.dat [--from DATE] [--days N] [--format FORM] [-o FILE]"},
+     {"ремонты ближайших суток по календарю установки, по времени",
+      "the repairs of the next days by the plant's calendar, in time order"},
+     kDueOptions,
+     RunDueCommand},
 };
 
 constexpr OptionSpec kProgramOptions[] = {
@@ -86,8 +117,8 @@ constexpr OptionSpec kProgramOptions[] = {
     {"--version", {}, {"версия программы", "the program's version"}},
     {"--init-folder",
      {"ПАПКА", "FOLDER"},
-     {"рабочая папка с примером, помощью и редактором",
-      "a working folder with the sample, the help and the editor"}},
+     {"рабочая папка с примерами, помощью и редактором",
+      "a working folder with the samples, the help and the editor"}},
 };
 
 constexpr ExitStatusSpec kExitStatuses[] = {
@@ -96,8 +127,9 @@ constexpr ExitStatusSpec kExitStatuses[] = {
      {"ошибка в данных или файлах (неполный отчёт не записывается)",
       "a problem in the data or with a file (no incomplete report is written)"}},
     {kExitUsage,
-     {"неверный вызов (неизвестный параметр, нет аргумента)",
-      "a usage error (an unknown option, a missing argument)"}},
+     {"неверный вызов (неизвестный параметр, нет аргумента, результат в тот же файл, что и "
+      "входной)",
+      "a usage error (an unknown option, a missing argument, a result into the input file)"}},
 };
 
 }  // namespace

@@ -37,3 +37,4 @@ int RunCheckCommand(const Arguments& arguments);
 int RunPlantCommand(const Arguments& arguments);
 int RunShowCommand(const Arguments& arguments);
 int RunChartCommand(const Arguments& arguments);
+int RunDueCommand(const Arguments& arguments);

@@ -19,8 +19,8 @@ struct WorkingFile {
 };
 
 constexpr WorkingFile kWorkingFiles[] = {
-    {"sample.dat", &InstalledFolders::Data},
-    {"read.me", &InstalledFolders::Data},
+    {"sample.dat", &InstalledFolders::Data},      {"dated.dat", &InstalledFolders::Data},
+    {"dated.plan.json", &InstalledFolders::Data}, {"read.me", &InstalledFolders::Data},
     {"edit.com", &InstalledFolders::Programs},
 };
 

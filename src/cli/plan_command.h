@@ -6,8 +6,10 @@
 // is made aside and takes its name only once the plan is complete.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "changes/file_stamp.h"
 #include "cli/arguments.h"
 #include "cli/end_signals.h"
 #include "cli/file_name.h"
@@ -17,16 +19,20 @@
 #include "plant/failure.h"
 #include "plant/plant_data.h"
 
-enum class OutputFormat { Text, Utf8, Csv, Json };
+enum class OutputFormat { Text, Utf8, Csv, Json, Ics };
 
 struct PlanCommand {
   std::string_view ReportExtension;  // of the report the screen writes: ".rez", ".re"
   PlanChecks Checks;
+  bool TakesIcs;  // the plan as an iCalendar file (--format ics)
   // Makes the plan in `format` into `output`; text and utf8 both get the
-  // report's own bytes.
-  Failure (*WritePlan)(PlantData& plant, OutputFormat format, OutputFile& output);
+  // report's own bytes. `plantName` is the data file's base name (UTF-8).
+  Failure (*WritePlan)(PlantData& plant, OutputFormat format, OutputFile& output,
+                       std::string_view plantName);
   // What follows a plan that reached its destination; nullptr for nothing.
-  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile);
+  // `readStamp`: the data file's stamp taken before it was read.
+  int (*AfterPlan)(const Arguments& arguments, PlantData& plant, const FileName& plantFile,
+                   const std::optional<FileStamp>& readStamp);
 };
 
 int RunPlanCommand(const PlanCommand& command, const Arguments& arguments);

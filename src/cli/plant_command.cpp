@@ -4,7 +4,9 @@
 #include "cli/output_file.h"
 #include "cli/plant_input.h"
 #include "cli/plant_json.h"
+#include "cli/same_file.h"
 #include "cli/system_reason.h"
+#include "companion/companion_file.h"
 #include "plant/data_file.h"
 
 namespace {
@@ -25,7 +27,20 @@ int ToJson(const FileName& plantName, const Arguments& arguments) {
       plantFile->IsStream ? "-" : WithExtension(plantName.Utf8, ".json");
   const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o", defaultTarget));
   if (!target) return kExitDataProblem;
+  if (const int refused = RefuseOverInput(plantFile->Name, *target)) return refused;
   return WriteResult(*target, PlantJsonText(plant));
+}
+
+// The data file written where it was asked for: a file as a save writes it,
+// with its companion file; standard output gets the data file alone.
+int WritePlant(const PlantData& plant, const FileName& target) {
+  if (target.IsStandardStream()) return WriteResult(target, DataFileBytes(plant));
+  const EndSignals::Deferral saving;
+  Failure failure = CheckWritable(target);
+  if (!failure) failure = WriteDataFile(plant, target.Cp866);
+  if (!failure) failure = WriteCompanionFile(plant, target.Cp866);
+  if (failure) return Complain("", *failure, WriteFailureCause(target.Utf8));
+  return kExitSuccess;
 }
 
 int ToDat(const FileName& documentName, const Arguments& arguments) {
@@ -33,22 +48,14 @@ int ToDat(const FileName& documentName, const Arguments& arguments) {
     return UsageError("для --to-dat нужен параметр -o с именем файла данных");
   const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o"));
   if (!target) return kExitDataProblem;
+  if (const int refused = RefuseOverInput(documentName, *target)) return refused;
   const std::optional<InputFile> document = OpenInput(documentName, true);
   if (!document) return kExitDataProblem;
   PlantData plant;
   if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(*document->Bytes, plant)) {
     return Complain(Where(document->Name.Utf8, refusal->Line), refusal->Message);
   }
-  if (target->IsStandardStream()) return WriteResult(*target, DataFileBytes(plant));
-  // A file as a save writes it.
-  const EndSignals::Deferral saving;
-  if (Failure refused = CheckWritable(*target)) {
-    return Complain("", *refused, WriteFailureCause(target->Utf8));
-  }
-  if (Failure failure = WriteDataFile(plant, target->Cp866)) {
-    return Complain("", *failure, WriteFailureCause(target->Utf8));
-  }
-  return kExitSuccess;
+  return WritePlant(plant, *target);
 }
 
 }  // namespace

@@ -1,21 +1,49 @@
 #include "cli/plant_input.h"
 
 #include "cli/diagnostics.h"
+#include "companion/companion_file.h"
+#include "messages/dating_texts.h"
 #include "plant/data_file.h"
+#include "text/cp866.h"
 
-bool ReadPlantFile(const InputFile& input, PlantData& plant) {
+bool CanDate(const FileName& name, const PlantData& plant) {
+  if (!plant.Calendar) {
+    Complain(name.Utf8,
+             "у установки нет календаря (файл " + Cp866ToUtf8(CompanionFileName(name.Cp866)) + ")");
+    return false;
+  }
+  if (const std::optional<DatingProblem> problem =
+          DatingRefusal(*plant.Calendar, plant.DailyFund)) {
+    Complain(Where(name.Utf8, kHeadingLine), FailureLine(DatingTexts(*problem)));
+    return false;
+  }
+  return true;
+}
+
+bool ReadPlantFile(const InputFile& input, PlantData& plant, bool* companionRefused) {
   TextFileReader reader = input.Reader();
   int line = 0;
   if (Failure failure = ReadDataFile(plant, reader, &line)) {
     Complain(Where(input.Name.Utf8, line), *failure);
     return false;
   }
+  if (companionRefused != nullptr) *companionRefused = false;
+  if (input.IsStream) return true;
+  const std::optional<CompanionProblem> problem = ReadCompanionFile(plant, input.Name.Cp866);
+  if (companionRefused != nullptr) *companionRefused = problem.has_value();
+  if (problem) {
+    std::string what = Cp866ToUtf8(problem->What);
+    if (!problem->Field.empty()) what = "поле \"" + problem->Field + "\": " + what;
+    Complain(Where(Cp866ToUtf8(CompanionFileName(input.Name.Cp866)), problem->Line),
+             what + " (данные прочитаны без календаря)");
+  }
   return true;
 }
 
-std::optional<InputFile> ReadPlantFile(const FileName& name, PlantData& plant) {
+std::optional<InputFile> ReadPlantFile(const FileName& name, PlantData& plant,
+                                       bool* companionRefused) {
   std::optional<InputFile> input = OpenInput(name);
-  if (!input || !ReadPlantFile(*input, plant)) return std::nullopt;
+  if (!input || !ReadPlantFile(*input, plant, companionRefused)) return std::nullopt;
   return input;
 }
 

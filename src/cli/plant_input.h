@@ -1,4 +1,5 @@
-// The data file named on the command line, read as the screen reads it.
+// The data file named on the command line, read as the screen reads it,
+// with its companion file (none for a plant read from a stream).
 #pragma once
 
 #include <optional>
@@ -9,12 +10,19 @@
 #include "plant/plant_data.h"
 
 // Reads the input into `plant`; false, the problem reported with the file
-// and the line that failed, when it cannot be read.
-bool ReadPlantFile(const InputFile& input, PlantData& plant);
+// and the line that failed, when it cannot be read. A companion file that
+// does not read is reported with its line and leaves the plant without its
+// calendar; `companionRefused`, when given, says so.
+bool ReadPlantFile(const InputFile& input, PlantData& plant, bool* companionRefused = nullptr);
 
 // Opens the data file under the name and reads it: nothing, the problem
 // reported, when either fails.
-std::optional<InputFile> ReadPlantFile(const FileName& name, PlantData& plant);
+std::optional<InputFile> ReadPlantFile(const FileName& name, PlantData& plant,
+                                       bool* companionRefused = nullptr);
+
+// Whether the plant's calendar dates its plan; false, the reason reported
+// with the data file's heading line, when it has none or cannot.
+bool CanDate(const FileName& name, const PlantData& plant);
 
 // Reports each problem with the file and its line; a problem on a line past
 // the end of a file that ends early says so instead of naming that line.

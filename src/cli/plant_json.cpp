@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/script_text.h"
+#include "companion/companion_json.h"
 #include "plant/number_text.h"
 #include "text/cp866.h"
 
@@ -163,12 +164,26 @@ void ReadApparatus(const Json& document, PlantData& plant) {
   }
 }
 
+constexpr std::array<const char*, 7> kPlantMembers = {
+    "ApparatusCount", "ProductCount", "DailyFund", "ProductNames",
+    "ApparatusNames", "Products",     "Apparatus"};
+
+// The members of the companion document, which the document may hold beside
+// the data file's.
+void ReadCompanion(const Json& document, PlantData& plant) {
+  Json companion = Json::object();
+  for (const auto& [key, value] : document.items()) {
+    if (std::ranges::find(kPlantMembers, key) != kPlantMembers.end()) continue;
+    if (!IsCompanionMember(key)) throw FieldRefusal{key, "такого поля в данных нет"};
+    companion[key] = value;
+  }
+  if (const std::optional<CompanionProblem> problem = ReadCompanionJson(companion, plant))
+    throw FieldRefusal{problem->Field, Cp866ToUtf8(problem->What)};
+}
+
 void ReadDocument(const Json& document, PlantData& plant) {
   if (!document.is_object()) throw FieldRefusal{"", "документ должен быть объектом JSON"};
-  OnlyMembers(document,
-              std::array<const char*, 7>{"ApparatusCount", "ProductCount", "DailyFund",
-                                         "ProductNames", "ApparatusNames", "Products", "Apparatus"},
-              "");
+  ReadCompanion(document, plant);
   plant.ApparatusCount =
       Count(Member(document, "ApparatusCount", ""), "ApparatusCount", kMaxApparatus);
   plant.ProductCount = Count(Member(document, "ProductCount", ""), "ProductCount", kMaxProducts);
@@ -193,13 +208,15 @@ std::string PlantJsonText(const PlantData& plant) {
     apparatusTable.push_back(
         ApparatusJson(plant.Apparatus[apparatus], TableLength(plant.ProductCount)));
   }
-  const Json document = {{"ApparatusCount", plant.ApparatusCount},
-                         {"ProductCount", plant.ProductCount},
-                         {"DailyFund", plant.DailyFund},
-                         {"ProductNames", productNames},
-                         {"ApparatusNames", apparatusNames},
-                         {"Products", productTable},
-                         {"Apparatus", apparatusTable}};
+  Json document = {{"ApparatusCount", plant.ApparatusCount},
+                   {"ProductCount", plant.ProductCount},
+                   {"DailyFund", plant.DailyFund},
+                   {"ProductNames", productNames},
+                   {"ApparatusNames", apparatusNames},
+                   {"Products", productTable},
+                   {"Apparatus", apparatusTable}};
+  const Json companion = CompanionJson(plant);
+  for (const auto& [key, value] : companion.items()) document[key] = value;
   return document.dump(2) + "\n";
 }
 

@@ -2,8 +2,9 @@
 // data under its name (ApparatusCount, ProductCount, DailyFund,
 // ProductNames, ApparatusNames, Products, Apparatus, each record's fields
 // under theirs), the tables as long as the counts say, names in UTF-8
-// without their trailing blanks. Reading refuses what the data file cannot
-// hold.
+// without their trailing blanks, and after them the members of the
+// companion document (companion/companion_json.h) that the plant has.
+// Reading refuses what the data file and its companion file cannot hold.
 #pragma once
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/csv_record.h"
+#include "cli/row_dates.h"
 #include "cli/rows_file.h"
 #include "plant/plant_data.h"
 #include "schedule/repair_rows.h"
@@ -23,5 +24,6 @@ class RepairCsv : public RowsFile, public RepairRows {
 
  private:
   const PlantData& plant_;
+  RowDates dates_;
   CsvRecord record_;
 };

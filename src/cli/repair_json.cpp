@@ -3,18 +3,21 @@
 #include "cli/script_text.h"
 
 RepairJson::RepairJson(OutputFile& output, const PlantData& plant)
-    : JsonRows(output, plant, "Events"), plant_(plant) {}
+    : JsonRows(output, plant, "Events"), plant_(plant), dates_(plant) {}
 
 void RepairJson::EventRow(const RepairEventRow& row) {
-  Row({{"Apparatus", row.Apparatus},
-       {"ApparatusName", ScriptName(plant_.ApparatusNames[row.Apparatus])},
-       {"Product", row.Product},
-       {"ProductName", ScriptName(plant_.ProductNames[row.Product])},
-       {"Batch", row.Batch},
-       {"RunHours", row.RunHours},
-       {"Event", RepairEventCode(row.Event)},
-       {"ReleaseTime", row.ReleaseTime},
-       {"ReleaseDay", row.ReleaseDay}});
+  nlohmann::ordered_json object = {
+      {"Apparatus", row.Apparatus},
+      {"ApparatusName", ScriptName(plant_.ApparatusNames[row.Apparatus])},
+      {"Product", row.Product},
+      {"ProductName", ScriptName(plant_.ProductNames[row.Product])},
+      {"Batch", row.Batch},
+      {"RunHours", row.RunHours},
+      {"Event", RepairEventCode(row.Event)},
+      {"ReleaseTime", row.ReleaseTime},
+      {"ReleaseDay", row.ReleaseDay}};
+  if (dates_.Dated()) object["ReleaseDateTime"] = dates_.Iso(row.ReleaseTime);
+  Row(object);
 }
 
 void RepairJson::PlanComplete(const PlantData& plant) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/json_rows.h"
+#include "cli/row_dates.h"
 #include "plant/plant_data.h"
 #include "schedule/repair_rows.h"
 
@@ -21,4 +22,5 @@ class RepairJson : public JsonRows, public RepairRows {
 
  private:
   const PlantData& plant_;
+  RowDates dates_;
 };

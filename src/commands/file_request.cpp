@@ -10,6 +10,7 @@
 #include "commands/open_result_window.h"
 #include "commands/plan_commands.h"
 #include "commands/start_editor.h"
+#include "companion/companion_file.h"
 #include "dialogs/confirm_run_hours.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/file_type_dialog.h"
@@ -36,19 +37,38 @@ struct FileCommand {
   FileAction Action = nullptr;
 };
 
-// Reads the data file; once it has been read whole it is the current file.
+// Reads the data file and its companion file; once the data file has been
+// read whole it is the current file. A companion file that does not read is
+// shown and leaves the plant without its calendar.
 void ReadIntoPlant(tui::Application& app, const FileRequestState& state,
                    const std::string& fullName) {
   const Failure failure = ReadDataFile(state.Plant, fullName);
+  const std::optional<CompanionProblem> problem = ReadCompanionFile(state.Plant, fullName);
   if (!failure) state.DataFile.Take(state.Plant, fullName);
   ShowFailure(app, failure);
+  if (!failure) ShowCompanionProblem(app, problem);
 }
 
 // Writes the data file, after asking before another existing file is
-// replaced; once written it is the current file.
+// replaced, or the current one that another program wrote since it was
+// loaded or saved (which may also go under another name); once written it
+// is the current file.
 void WritePlant(tui::Application& app, const FileRequestState& state, const std::string& fullName) {
-  if (FileExists(fullName) && !state.DataFile.Is(fullName) && !AskToReplace(app, fullName)) return;
-  const Failure failure = WriteDataFile(state.Plant, fullName);
+  if (state.DataFile.Is(fullName) && state.DataFile.ChangedOnDisk()) {
+    switch (AskAboutChangedFile(app, fullName)) {
+      case ChangedFileChoice::Replace:
+        break;
+      case ChangedFileChoice::OtherName:
+        RunFileCommand(app, state, PlanCmd::SaveData);
+        return;
+      case ChangedFileChoice::Cancel:
+        return;
+    }
+  } else if (FileExists(fullName) && !state.DataFile.Is(fullName) && !AskToReplace(app, fullName)) {
+    return;
+  }
+  Failure failure = WriteDataFile(state.Plant, fullName);
+  if (!failure) failure = WriteCompanionFile(state.Plant, fullName);
   if (!failure) state.DataFile.Take(state.Plant, fullName);
   ShowFailure(app, failure);
 }

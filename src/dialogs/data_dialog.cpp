@@ -70,14 +70,17 @@ InputBinding BindReal(Real& target, std::string shown, std::string message) {
             target = parsed.Value;
             if (parsed.Ok()) return std::nullopt;
             return message;
-          }};
+          },
+          PutBackValue(target)};
 }
 
 InputBinding BindName(std::string& name, int width) {
-  return {name, [&name, width](const tui::FieldValue& typed) -> InputFailure {
+  return {name,
+          [&name, width](const tui::FieldValue& typed) -> InputFailure {
             name = PadToWidth(TypedText(typed), width);
             return std::nullopt;
-          }};
+          },
+          PutBackValue(name)};
 }
 
 InputBinding BindText(std::string& text) {
@@ -88,10 +91,12 @@ InputBinding BindText(std::string& text) {
 }
 
 InputBinding BindChoice(std::int16_t& choice) {
-  return {choice, [&choice](const tui::FieldValue& typed) -> InputFailure {
+  return {choice,
+          [&choice](const tui::FieldValue& typed) -> InputFailure {
             choice = std::get<std::int16_t>(typed);
             return std::nullopt;
-          }};
+          },
+          PutBackValue(choice)};
 }
 
 std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& description) {
@@ -116,7 +121,12 @@ bool RunDataDialog(tui::Application& app, const DialogDescription& description) 
   for (;;) {
     auto dialog = BuildDataDialog(description);
     if (failedInput) FocusInput(*dialog, *failedInput);
-    if (app.ExecView(std::move(dialog), &record) == tui::Cmd::Cancel) return false;
+    if (app.ExecView(std::move(dialog), &record) == tui::Cmd::Cancel) {
+      for (const DialogInput& input : description.Inputs) {
+        if (input.Binding.PutBack) input.Binding.PutBack();
+      }
+      return false;
+    }
     const std::optional<FailedInput> failure = StoreAll(description, record);
     if (!failure) return true;
     failedInput = failure->Input;

@@ -13,8 +13,9 @@
 //      ButtonRow, 25, ButtonRow + 2) and the default "~O~k" (command 10) on
 //      (28, ButtonRow, 38, ButtonRow + 2); it is filled and run modally on
 //      the desktop;
-//   3. Cancel (the button, Esc, the close control) releases it: what earlier
-//      Oks stored stays, and the result is false;
+//   3. Cancel (the button, Esc, the close control) releases it and puts
+//      back what the inputs held when the description was made, whatever
+//      earlier Oks stored; the result is false;
 //   4. Ok reads the inputs back, releases the dialog, and stores input by
 //      input, then runs the tests after Ok in order. Each store converts its
 //      text and stores the result at once (0 when it does not convert), so
@@ -53,11 +54,20 @@
 // The message naming what failed, or nothing when it passed.
 using InputFailure = std::optional<std::string>;
 
-// What an input shows first, and how Ok stores what it holds then.
+// What an input shows first, how Ok stores what it holds then, and how
+// Cancel puts back the value it had when the binding was made (nothing for
+// a text kept as typed).
 struct InputBinding {
   tui::FieldValue Shown;  // a text for an input line, a choice for a radio cluster
   std::function<InputFailure(const tui::FieldValue& typed)> Store;
+  std::function<void()> PutBack{};
 };
+
+// Puts `target` back to the value it has now.
+template <typename T>
+std::function<void()> PutBackValue(T& target) {
+  return [&target, before = target] { target = before; };
+}
 
 // The text as a real (ParseReal) into `target`, shown first as its
 // scientific text or as `shown`; `message` when it does not convert.
@@ -66,7 +76,7 @@ InputBinding BindReal(Real& target, std::string shown, std::string message);
 // A name of the plant's tables: shown as stored, stored padded with blanks
 // (or cut) to `width`. A name is never refused.
 InputBinding BindName(std::string& name, int width);
-// A text kept as typed, also when a later test fails.
+// A text kept as typed, also when a later test fails or the dialog is cancelled.
 InputBinding BindText(std::string& text);
 // The marked button of a radio cluster (-1 marks none).
 InputBinding BindChoice(std::int16_t& choice);

@@ -28,7 +28,8 @@ InputBinding BindCount(std::int16_t& target, int capacity, std::string message,
                 std::max<std::int32_t>(parsed.Value, std::numeric_limits<std::int16_t>::min()));
             if (!parsed.Ok()) return message;
             return std::nullopt;
-          }};
+          },
+          PutBackValue(target)};
 }
 
 }  // namespace

@@ -22,3 +22,9 @@ void ShowFailure(tui::Application& app, const Failure& failure) {
   const ErrorTexts texts = FailureTexts(*failure);
   InputErrorBox(app, texts.Line1, texts.Line2);
 }
+
+void ShowCompanionProblem(tui::Application& app, const std::optional<CompanionProblem>& problem) {
+  if (!problem) return;
+  const ErrorTexts texts = CompanionTexts(*problem);
+  InputErrorBox(app, texts.Line1, texts.Line2);
+}

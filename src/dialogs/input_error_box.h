@@ -4,8 +4,10 @@
 // button. Whatever closes it (Ok, Enter, Esc, the close control) returns.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "messages/dating_texts.h"
 #include "plant/failure.h"
 #include "tui/application.h"
 
@@ -13,3 +15,6 @@ void InputErrorBox(tui::Application& app, std::string_view line1, std::string_vi
 
 // Shows what a core operation returned, when it failed.
 void ShowFailure(tui::Application& app, const Failure& failure);
+
+// Shows why a companion file did not read, when it did not.
+void ShowCompanionProblem(tui::Application& app, const std::optional<CompanionProblem>& problem);

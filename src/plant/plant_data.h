@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "dates/plant_calendar.h"
 #include "plant/one_based_array.h"
 #include "plant/real.h"
 
@@ -58,6 +60,9 @@ struct PlantData {
   OneBasedArray<std::string, kMaxApparatus> ApparatusNames;
   OneBasedArray<ProductRecord, kMaxProducts> Products;
   OneBasedArray<ApparatusRecord, kApparatusRecords> Apparatus;
+  // Kept in the data file's companion file, not in the data file itself;
+  // a plant without a calendar has no dates.
+  std::optional<PlantCalendar> Calendar;
 
   bool operator==(const PlantData&) const = default;
 };

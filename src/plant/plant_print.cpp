@@ -3,6 +3,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "dates/civil_date.h"
 #include "plant/failure.h"
 #include "plant/plant_data.h"
 #include "text/cp866.h"
@@ -46,6 +47,7 @@ void PrintTo(const PlantData& plant, std::ostream* out) {
          << "\" ";
     PrintTo(plant.Apparatus[apparatus], out);
   }
+  if (plant.Calendar) *out << "\n  calendar from " << IsoDateText(plant.Calendar->StartDate);
   *out << '}';
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr tui::Command kDontSave = 121;
+constexpr tui::Command kOtherName = 122;
 
 QuestionButton CancelButton() { return {"Cancel", tui::Cmd::Cancel, 10}; }
 
@@ -32,6 +33,18 @@ bool AskToReplace(tui::Application& app, std::string_view fullName) {
   return AskQuestion(app, Cp866("ЗАПИСЬ ФАЙЛА"),
                      {Cp866("Файл ") + std::string(fullName), Cp866("существует. Заменить?")},
                      {{Cp866("~З~аменить"), tui::Cmd::Ok, 12}, CancelButton()}) == tui::Cmd::Ok;
+}
+
+ChangedFileChoice AskAboutChangedFile(tui::Application& app, std::string_view fullName) {
+  const tui::Command answer =
+      AskQuestion(app, Cp866("ФАЙЛ ИЗМЕНЕН"),
+                  {Cp866("Файл ") + std::string(fullName),
+                   Cp866("изменён другой программой после загрузки."), Cp866("Заменить его?")},
+                  {{Cp866("~З~аменить"), tui::Cmd::Ok, 12},
+                   {Cp866("~Д~ругое имя"), kOtherName, 15},
+                   CancelButton()});
+  if (answer == tui::Cmd::Ok) return ChangedFileChoice::Replace;
+  return answer == kOtherName ? ChangedFileChoice::OtherName : ChangedFileChoice::Cancel;
 }
 
 bool AskToReload(tui::Application& app, std::string_view fullName, bool losesChanges) {

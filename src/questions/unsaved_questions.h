@@ -9,6 +9,7 @@
 #include "tui/application.h"
 
 enum class SaveChoice { Save, DontSave, Cancel };
+enum class ChangedFileChoice { Replace, OtherName, Cancel };
 
 // " ДАННЫЕ НЕ СОХРАНЕНЫ ": "Сохранить изменения в файле <name>?" (without a
 // current file "Сохранить изменения?"), "Сохранить", "Не сохранять", "Cancel".
@@ -16,6 +17,11 @@ SaveChoice AskToSaveChanges(tui::Application& app, std::string_view currentName)
 
 // "Файл <name> существует. Заменить?", "Заменить" / "Cancel": true to replace.
 bool AskToReplace(tui::Application& app, std::string_view fullName);
+
+// " ФАЙЛ ИЗМЕНЕН ": "Файл <name>", "изменён другой программой после загрузки.",
+// "Заменить его?", "Заменить" / "Другое имя" / "Cancel": before a save over
+// the current data file that another program wrote meanwhile.
+ChangedFileChoice AskAboutChangedFile(tui::Application& app, std::string_view fullName);
 
 // "Файл изменён редактором. Загрузить заново?", "Загрузить" / "Cancel": true
 // to load it. With `losesChanges` the question also says that the unsaved

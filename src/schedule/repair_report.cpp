@@ -1,5 +1,7 @@
 #include "schedule/repair_report.h"
 
+#include <string>
+
 #include "plant/in_place_number_text.h"
 #include "text/cp866.h"
 
@@ -13,15 +15,28 @@ static_assert(static_cast<int>(RepairEvent::Service) == 0 &&
               static_cast<int>(RepairEvent::CurrentRepair) == 1 &&
               static_cast<int>(RepairEvent::CapitalRepair) == 2);
 
+constexpr int kDashes = 78;
+constexpr int kDateColumnDashes = 3 + static_cast<int>(ReportDates::kWidth);
+
+std::string ColumnTitles(bool dated) {
+  std::string titles =
+      Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ");
+  if (dated) titles += Cp866(" |    ДАТА ВЫХ.");
+  return titles;
+}
+
 }  // namespace
 
 RepairReport::RepairReport(std::string_view fileName, const PlantData& plant,
                            BlockDestination* destination)
-    : ReportFile(
-          fileName, Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
-          Cp866("   НАЗ. АПП.  | НАЗВ.  ПРОДУКТА | N п/т | НАРАБОТ. | РЕМ. | ВЫХ.ПАРТ |  СУТКИ"),
-          78, destination),
-      plant_(plant) {}
+    : ReportFile(fileName,
+                 Cp866("    ГРАФИК ПРОВЕДЕНИЯ ПЛАНОВО-ПРЕДУПРЕДИТЕЛЬНЫХ РЕМОНТОВ ОБОРУДОВАНИЯ"),
+                 ColumnTitles(ReportDates(plant.Calendar, plant.DailyFund).Dated()),
+                 ReportDates(plant.Calendar, plant.DailyFund).Dated() ? kDashes + kDateColumnDashes
+                                                                      : kDashes,
+                 destination),
+      plant_(plant),
+      dates_(plant.Calendar, plant.DailyFund) {}
 
 void RepairReport::StartProduct(int /*product*/) { ProductSeparator(); }
 
@@ -36,7 +51,12 @@ void RepairReport::EventRow(const RepairEventRow& event) {
   out = Put(out, std::string_view(kEventCodes[static_cast<int>(event.Event)], kEventCodeLength));
   out = PutFixedText<2, 8>(out, event.ReleaseTime);
   out = Put(out, kColumnSeparator);
-  EndRow(PutFixedText<1, 6>(out, event.ReleaseDay));
+  out = PutFixedText<1, 6>(out, event.ReleaseDay);
+  if (dates_.Dated()) {
+    out = Put(out, kColumnSeparator);
+    out = Put(out, dates_.Column(event.ReleaseTime));
+  }
+  EndRow(out);
 }
 
 void RepairReport::PlanComplete(const PlantData& plant) {

@@ -6,13 +6,16 @@
 
 #include <string_view>
 
+#include "dates/report_dates.h"
 #include "plant/plant_data.h"
 #include "plant/report_file.h"
 #include "schedule/repair_rows.h"
 
 class RepairReport : public ReportFile, public RepairRows {
  public:
-  // Creates the file and writes the heading; names come from `plant`. Given
+  // Creates the file and writes the heading; names come from `plant`, and
+  // when its calendar asks for dated reports, each event row ends with the
+  // date of its release. Given
   // a `destination`, the blocks go there in place of the file (ReportFile).
   RepairReport(std::string_view fileName, const PlantData& plant,
                BlockDestination* destination = nullptr);
@@ -26,4 +29,5 @@ class RepairReport : public ReportFile, public RepairRows {
 
  private:
   const PlantData& plant_;
+  ReportDates dates_;
 };

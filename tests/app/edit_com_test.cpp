@@ -23,12 +23,15 @@ struct Edited {
 };
 
 // Runs edit.com on `file` with a stand-in editor, the shell text `editor`
-// acting on the text file "$1".
+// acting on the text file "$1". edit.com speaks in the locale's code set
+// (in the C locale it transliterates), so it runs in a UTF-8 locale, one that
+// every Debian system has, whatever the caller's own is.
 Edited EditWith(const std::string& editor, const std::string& file) {
   WriteBytes("editor", "#!/bin/sh\n" + editor + "\n");
   fs::permissions("editor", fs::perms::owner_all);
   const int status = std::system(
-      ("VISUAL=./editor '" + kEditCom + "' '" + file + "' </dev/null 2>message").c_str());
+      ("LC_ALL=C.UTF-8 VISUAL=./editor '" + kEditCom + "' '" + file + "' </dev/null 2>message")
+          .c_str());
   return {WEXITSTATUS(status), ReadBytes("message")};
 }
 

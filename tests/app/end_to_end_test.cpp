@@ -83,7 +83,8 @@ TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
                                  " --init-folder " +
                                  TerminalSession::Quoted((folder.Path() / "work").string());
   ASSERT_EQ(std::system((initFolder + " >init.out").c_str()), 0);
-  EXPECT_NE(ReadBytes("init.out").find("sample.dat read.me edit.com"), std::string::npos)
+  EXPECT_NE(ReadBytes("init.out").find("sample.dat dated.dat dated.plan.json read.me edit.com"),
+            std::string::npos)
       << ReadBytes("init.out");
   WriteBytes(folder.Path() / "work/sample.dat", "mine");
   ASSERT_EQ(std::system((initFolder + " >init.out").c_str()), 0);

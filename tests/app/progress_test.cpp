@@ -29,7 +29,8 @@ class ProgressTest : public PlanAppTest {
     plant.ApparatusCount = 1;
     plant.DailyFund = 24;
     for (int i = 1; i <= 2; ++i) {
-      plant.ProductNames[i] = PadToWidth("P" + std::to_string(i), kProductNameWidth);
+      plant.ProductNames[i] =
+          PadToWidth(std::string("P").append(std::to_string(i)), kProductNameWidth);
       plant.Products[i] = {
           .CycleTime = 1, .FirstBatchEnd = 1, .OutputVolume = kBatches - 1, .BatchSize = 1};
       plant.Apparatus[1].WorkTime[i] = 1;

@@ -179,6 +179,7 @@ TEST_F(UnsavedChangesTest, OpeningAnotherFileAsksTheSameQuestion) {
   ExpectTitle("ЗАПРОС ФАЙЛА");
   screen_.Press(Enter);
   ExpectTitle("ЗАПРОС ФАЙЛА");  // now the request of F3, showing the name saved
+  ExpectStatus("other.dat");    // the save's mark already gone
   screen_.Then([&] { EXPECT_TRUE(Shows("other ")); }).Type("sample").Press(Enter);
   ExpectStatus("sample.dat");
   RunToQuit();
@@ -204,6 +205,54 @@ TEST_F(UnsavedChangesTest, SavingOverAnotherExistingFileAsksFirst) {
   ExpectStatus("copy.dat");
   RunToQuit();
   EXPECT_EQ(ReadBytes("copy.dat"), ReadBytes("sample.dat"));
+}
+
+// Another program (a nightly run, a second screen) writes the current file
+// after it was loaded: a save over it asks first, and replaces it, goes
+// under another name or leaves it. A save of ours is no change of another's.
+TEST_F(UnsavedChangesTest, SavingOverACurrentFileChangedOnDiskAsksFirst) {
+  const auto otherProgramWrites = [](const char* fund) {
+    PlantData plant;
+    EXPECT_FALSE(ReadDataFile(plant, "sample.dat"));
+    plant.DailyFund = std::stod(fund);
+    EXPECT_FALSE(WriteDataFile(plant, "sample.dat"));
+  };
+  Open("sample");
+  TypeDailyFund("24");
+  screen_.Then([&] { otherProgramWrites("30"); });
+  screen_.Press(tui::Key::F2).Press(Enter);
+  ExpectTitle("ФАЙЛ ИЗМЕНЕН");
+  screen_.Then([&] {
+    EXPECT_TRUE(Shows("Файл sample.dat") && Shows("изменён другой программой после загрузки.") &&
+                Shows("Заменить его?") && Shows("Другое имя"))
+        << screen_.Text({0, 0, 80, 25});
+  });
+  screen_.Press(Esc);
+  ExpectStatus("sample.dat *");
+  screen_.Then([&] { EXPECT_EQ(DailyFundIn("sample.dat"), 30); });
+  // Under another name: the request again, the changed file left as it is.
+  screen_.Press(tui::Key::F2).Press(Enter).Type("д");
+  ExpectTitle("ЗАПРОС ФАЙЛА");
+  screen_.Type("mine").Press(Enter);
+  ExpectStatus("mine.dat");
+  screen_.Then([&] {
+    EXPECT_EQ(DailyFundIn("sample.dat"), 30);
+    EXPECT_EQ(DailyFundIn("mine.dat"), 24);
+  });
+  // Replaced when asked; the next save after it asks nothing.
+  Open("sample");
+  TypeDailyFund("25");
+  screen_.Then([&] { otherProgramWrites("31"); });
+  screen_.Press(tui::Key::F2).Press(Enter);
+  ExpectTitle("ФАЙЛ ИЗМЕНЕН");
+  screen_.Press(Enter);
+  ExpectStatus("sample.dat");
+  screen_.Then([&] { EXPECT_EQ(DailyFundIn("sample.dat"), 25); });
+  TypeDailyFund("26");
+  screen_.Press(tui::Key::F2).Press(Enter);
+  ExpectStatus("sample.dat");
+  RunToQuit();
+  EXPECT_EQ(DailyFundIn("sample.dat"), 26);
 }
 
 TEST_F(UnsavedChangesTest, AnEmptyNameIsRefusedAndAnExtensionIsNotDoubled) {

@@ -98,7 +98,8 @@ TEST(ChartWindow, RowsScrollByKeyAndWheel) {
   user.Plant.ApparatusCount = 30;
   for (int j = 4; j <= 30; ++j) {
     user.Plant.Apparatus[j] = user.Plant.Apparatus[3];
-    user.Plant.ApparatusNames[j] = PadToWidth("P" + std::to_string(j), kApparatusNameWidth);
+    user.Plant.ApparatusNames[j] =
+        PadToWidth(std::string("P").append(std::to_string(j)), kApparatusNameWidth);
   }
   std::vector<std::string> labels;
   const auto firstRows = [&] {

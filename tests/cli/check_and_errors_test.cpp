@@ -153,6 +153,49 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
   EXPECT_TRUE(fs::is_empty("locked"));
 }
 
+// A result named as an input, by any name or link that leads to the same
+// file (also a data file whose own name is the report's default), is
+// refused before anything is written: every file keeps its bytes.
+TEST(CommandLineErrors, AnOutputThatIsAnInputIsRefused) {
+  ProgramRunner program;
+  fs::copy_file(kSamplePlant, "p.dat");
+  fs::copy_file(kSamplePlant, "p.rez");
+  fs::create_symlink("p.dat", "link.dat");
+  fs::create_hard_link("p.dat", "hard.dat");
+  ASSERT_EQ(program.Run("plant p.dat --to-json").Status, 0);
+  const std::string plant = ReadBytes("p.dat");
+  const std::string json = ReadBytes("p.json");
+  const std::string help = "Справка: batchplan --help\n";
+  const struct {
+    std::string Arguments;
+    std::string Output;
+    std::string Input;
+  } cases[] = {
+      {"schedule p.dat -o p.dat", "p.dat", "p.dat"},
+      {"schedule p.dat -o link.dat --update-hours", "link.dat", "p.dat"},
+      {"schedule p.rez", "p.rez", "p.rez"},
+      {"calendar p.dat -o ./hard.dat --format csv", "./hard.dat", "p.dat"},
+      {"plant p.dat --to-json -o p.dat", "p.dat", "p.dat"},
+      {"plant p.json --to-dat -o p.json", "p.json", "p.json"},
+      {"chart p.dat -o hard.dat", "hard.dat", "p.dat"},
+      {"chart link.dat -o p.svg --days-per-page 1", "p-1.svg", "link.dat"},
+  };
+  // A first page named as the data file.
+  fs::create_symlink("p.dat", "p-1.svg");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const ProgramRun run = program.Run(c.Arguments);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, "batchplan: результат \"" + c.Output + "\" — это входной файл \"" + c.Input +
+                           "\"; ничего не записано\n" + help);
+    EXPECT_EQ(ReadBytes("p.dat"), plant);
+    EXPECT_EQ(ReadBytes("p.rez"), plant);
+    EXPECT_EQ(ReadBytes("p.json"), json);
+  }
+  EXPECT_EQ(program.Entries(),
+            (std::set<std::string>{"p.dat", "p.rez", "p.json", "link.dat", "hard.dat", "p-1.svg"}));
+}
+
 TEST(CommandLineErrors, HelpListsEveryCommand) {
   ProgramRunner program;
   const ProgramRun run = program.Run("--help");

@@ -82,6 +82,34 @@ TEST(PlanCommands, UpdateHoursSavesTheAdvancedRunningHours) {
   EXPECT_EQ(ReadBytes("again.rez"), program.Run("schedule sample.dat -o -").Out);
 }
 
+// Another program writes the data file while the calculation runs (here:
+// once the first bytes of the report have been read from the pipe, which
+// the rest of the report holds until then): the hours are not written over
+// its text, and the status says that not everything was done.
+TEST(PlanCommands, UpdateHoursLeavesADataFileChangedMeanwhile) {
+  ProgramRunner program;
+  PlantData plant;
+  ASSERT_FALSE(ReadDataFile(plant, kSamplePlant));
+  // A report far longer than the pipe holds.
+  for (int product = 1; product <= plant.ProductCount; ++product)
+    plant.Products[product].OutputVolume *= 1000;
+  ASSERT_FALSE(WriteDataFile(plant, "big.dat"));
+  ASSERT_FALSE(WriteDataFile(plant, "other.dat"));
+  WriteBytes("other.dat", ReadBytes("other.dat") + "\r\n");
+  const std::string other = ReadBytes("other.dat");
+  TemporaryFolder streams;
+  const std::string command =
+      ProgramRunner::Quoted(ProgramRunner::Program()) + " schedule big.dat -o - --update-hours 2>" +
+      ProgramRunner::Quoted(streams.File("err")) + " </dev/null | { head -c 1 >/dev/null; " +
+      "cp other.dat big.dat; cat >/dev/null; }; exit ${PIPESTATUS[0]}";
+  const int status = std::system(("bash -c " + ProgramRunner::Quoted(command)).c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(ReadBytes(streams.File("err")),
+            "batchplan: big.dat: файл изменён другой программой после загрузки; наработка не "
+            "записана\n");
+  EXPECT_EQ(ReadBytes("big.dat"), other);
+}
+
 // A daily fund of 0 stops the repair schedule at its first event, after the
 // report has begun.
 TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {

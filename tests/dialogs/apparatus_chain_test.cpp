@@ -259,11 +259,12 @@ TEST(ApparatusChain, BatchNumberMustLieWithinTheStage) {
       {"3", "3", "", 3, 3},
       {"3", "1", "", 3, 1},
       {"3", "2.5", "", 3, 2.5},
-      {"3", "0", "\"Номер партии не совпадает\"", 3, 0},
-      {"3", "-1", "\"Номер партии не совпадает\"", 3, -1},
-      {"3", "4", "\"Номер партии не совпадает\"", 3, 4},
-      {"3", "x", "\"Номер партии через аппарат\"", 3, 0},
-      {"y", "1", "\"Число аппаратов на стадии\"", 0, 7},
+      // Refused, then cancelled: the stage as it was.
+      {"3", "0", "\"Номер партии не совпадает\"", 7, 7},
+      {"3", "-1", "\"Номер партии не совпадает\"", 7, 7},
+      {"3", "4", "\"Номер партии не совпадает\"", 7, 7},
+      {"3", "x", "\"Номер партии через аппарат\"", 7, 7},
+      {"y", "1", "\"Число аппаратов на стадии\"", 7, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.units + "/" + c.number);
@@ -342,7 +343,7 @@ TEST(ApparatusChain, CancelEndsTheChainOfThisApparatusOnlyAndUndoesNothing) {
   }
 }
 
-TEST(ApparatusChain, RepairDataFailingLineKeepsWhatCameBefore) {
+TEST(ApparatusChain, RepairDataFailingLineThenCancelKeepsTheOldData) {
   PlanScreen s;
   SetPlant(s.Plant);
   ApparatusRecord& a = s.Plant.Apparatus[1];
@@ -363,7 +364,7 @@ TEST(ApparatusChain, RepairDataFailingLineKeepsWhatCameBefore) {
   EXPECT_EQ(s.Seen, (std::vector<std::string>{ErrorSeen("\"Межремонтный цикл\""), RepairSeen(kOld),
                                               "desktop"}));
   EXPECT_EQ((std::array<Real, 4>{a.ServiceInterval, a.RepairPeriod, a.RepairCycle, a.RunHours}),
-            (std::array<Real, 4>{50, 150, 0, 9}));
+            (std::array<Real, 4>{0, 0, 9, 9}));
 }
 
 TEST(ApparatusChain, WorkTimeCancelGoesOnAndAFailureAsksAgain) {
@@ -394,7 +395,7 @@ TEST(ApparatusChain, WorkTimeCancelGoesOnAndAFailureAsksAgain) {
                                               ErrorSeen("\"Время работы аппарата\""),
                                               WorkSeen(kOld, kB), WorkSeen(kOld, kC), "desktop"}));
   EXPECT_EQ(a.WorkTime[1], 4);
-  EXPECT_EQ(a.WorkTime[2], 0);
+  EXPECT_EQ(a.WorkTime[2], 4);  // refused, then cancelled
   EXPECT_EQ(a.WorkTime[3], 6);
 }
 

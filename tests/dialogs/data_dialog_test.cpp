@@ -82,7 +82,7 @@ DialogDescription ThreeFieldDialog(ThreeFields& fields) {
 // Screen cell of a dialog cell of ThreeFieldDialog.
 tui::Point At(int x, int y) { return {10 + x, 3 + kDesktopTop + y}; }
 
-TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeAndShowsTheTextsAgain) {
+TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeShowsTheTextsAgainAndCancelPutsBack) {
   ThreeFields fields;
   screen_.Then([&] { EXPECT_EQ(ScreenText(screen_, At(4, 3), 1), "1"); })
       .Type("10")
@@ -110,9 +110,9 @@ TEST_F(DialogPattern, FailingFieldStoresWhatCameBeforeAndShowsTheTextsAgain) {
       })
       .Press(Esc);
   EXPECT_FALSE(RunDataDialog(app_, ThreeFieldDialog(fields)));
-  // Cancel undoes nothing that the failed Ok stored.
-  EXPECT_EQ(fields.First, 10);
-  EXPECT_EQ(fields.Second, 0);
+  // Cancel puts back what the fields held when the dialog opened.
+  EXPECT_EQ(fields.First, 1);
+  EXPECT_EQ(fields.Second, 2);
   EXPECT_EQ(fields.Third, 3);
 }
 

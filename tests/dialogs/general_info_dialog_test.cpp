@@ -93,8 +93,12 @@ TEST(GeneralInfoDialog, OkConvertsAndStoresInOrderUpToTheFirstFailure) {
           const std::string& typed = c.typed[static_cast<std::size_t>(k)];
           EXPECT_EQ(s.RowAt(3 + 2 * k), typed.empty() ? filled[k] : Trimmed(typed));
         }
+        // What the failed Ok stored, until the dialog ends.
+        EXPECT_EQ(s.Plant.ApparatusCount, c.apparatus);
+        EXPECT_EQ(s.Plant.ProductCount, c.products);
+        EXPECT_EQ(s.Plant.DailyFund, c.fund);
       });
-      // Cancel undoes nothing that the failed Ok stored.
+      // Cancel puts back what the dialog opened with.
       s.Cancel();
     }
     s.Note();
@@ -104,9 +108,10 @@ TEST(GeneralInfoDialog, OkConvertsAndStoresInOrderUpToTheFirstFailure) {
                           : std::vector<std::string>{
                                 "ОШИБКА ВВОДА | Ошибка ввода переменной | " + c.message, "desktop"};
     EXPECT_EQ(s.Seen, expected);
-    EXPECT_EQ(s.Plant.ApparatusCount, c.apparatus);
-    EXPECT_EQ(s.Plant.ProductCount, c.products);
-    EXPECT_EQ(s.Plant.DailyFund, c.fund);
+    const bool taken = c.message.empty();
+    EXPECT_EQ(s.Plant.ApparatusCount, taken ? c.apparatus : 3);
+    EXPECT_EQ(s.Plant.ProductCount, taken ? c.products : 2);
+    EXPECT_EQ(s.Plant.DailyFund, taken ? c.fund : 20);
   }
 }
 

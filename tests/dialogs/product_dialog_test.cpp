@@ -128,31 +128,49 @@ TEST(ProductDialog, NameIsStoredPaddedAndShownSoNextTime) {
   }
 }
 
-TEST(ProductDialog, FailingLineKeepsWhatCameBeforeAlsoAfterCancel) {
-  PlanScreen s;
-  SetProducts(s.Plant);
-  s.Plant.ProductCount = 1;
-  s.Screen.Press(F7).Press(Del).Type("Соль").Press(Tab);
-  s.Ok({"7", "8", "x", "9", "10"});
-  s.Note();
-  s.Screen.Press(Enter).Then([&] {
-    // Again with the texts as typed: the name without the blanks of the store.
-    EXPECT_EQ(s.RowAt(3), "Соль");
-    // The focus on the failing line, its text selected.
-    EXPECT_EQ(s.Screen.Cursor(), PlanScreen::At(4 + 1, 9));
-    EXPECT_EQ(s.Screen.ColorAt(PlanScreen::At(4, 9)), tui::Palette::InputSelected);
-    EXPECT_EQ(s.RowAt(5), "7");
-    EXPECT_EQ(s.RowAt(9), "x");
-    EXPECT_EQ(s.RowAt(13), "10");
-  });
-  s.Cancel();
-  s.Run();
-  EXPECT_EQ(s.Seen, std::vector<std::string>{"ОШИБКА ВВОДА | Ошибка ввода переменной | "
-                                             "\"Время промывки полсле продукта\""});
-  EXPECT_EQ(s.Plant.ProductNames[1], PadToWidth(Cp866("Соль"), kProductNameWidth));
-  const ProductRecord expected = {
-      .CycleTime = 7, .FirstBatchEnd = 8, .WashTime = 0, .OutputVolume = 14, .BatchSize = 15};
-  EXPECT_EQ(s.Plant.Products[1], expected);
+// A failed Ok stores what came before the failing line (0 for that one)
+// and shows the dialog again; Cancel then puts back the product as the
+// dialog opened with it, and Ok after the correction stores all of it.
+TEST(ProductDialog, CancelAfterAFailingLinePutsBackWhatTheDialogOpenedWith) {
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "Cancel" : "Ok");
+    PlanScreen s;
+    SetProducts(s.Plant);
+    s.Plant.ProductCount = 1;
+    const ProductRecord opened = s.Plant.Products[1];
+    s.Screen.Press(F7).Press(Del).Type("Соль").Press(Tab);
+    s.Ok({"7", "8", "x", "9", "10"});
+    s.Note();
+    s.Screen.Press(Enter).Then([&] {
+      // Again with the texts as typed: the name without the blanks of the store.
+      EXPECT_EQ(s.RowAt(3), "Соль");
+      // The focus on the failing line, its text selected.
+      EXPECT_EQ(s.Screen.Cursor(), PlanScreen::At(4 + 1, 9));
+      EXPECT_EQ(s.Screen.ColorAt(PlanScreen::At(4, 9)), tui::Palette::InputSelected);
+      EXPECT_EQ(s.RowAt(5), "7");
+      EXPECT_EQ(s.RowAt(9), "x");
+      EXPECT_EQ(s.RowAt(13), "10");
+      // What the failed Ok stored, until the dialog ends.
+      EXPECT_EQ(s.Plant.Products[1].CycleTime, 7);
+      EXPECT_EQ(s.Plant.Products[1].WashTime, 0);
+    });
+    if (cancel)
+      s.Cancel();
+    else
+      s.Screen.Type("3").Press(Enter);
+    s.Run();
+    EXPECT_EQ(s.Seen, std::vector<std::string>{"ОШИБКА ВВОДА | Ошибка ввода переменной | "
+                                               "\"Время промывки полсле продукта\""});
+    if (cancel) {
+      EXPECT_EQ(s.Plant.ProductNames[1], PadToWidth(Cp866("Прод1"), kProductNameWidth));
+      EXPECT_EQ(s.Plant.Products[1], opened);
+    } else {
+      EXPECT_EQ(s.Plant.ProductNames[1], PadToWidth(Cp866("Соль"), kProductNameWidth));
+      const ProductRecord expected = {
+          .CycleTime = 7, .FirstBatchEnd = 8, .WashTime = 3, .OutputVolume = 9, .BatchSize = 10};
+      EXPECT_EQ(s.Plant.Products[1], expected);
+    }
+  }
 }
 
 TEST(ProductDialog, EachLineHasItsMessage) {

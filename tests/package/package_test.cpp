@@ -35,9 +35,11 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// dpkg working on the root `root` alone: its own database, no log.
+// dpkg working on the root `root` alone: its own database, no log. dpkg
+// runs ldconfig and start-stop-daemon from /usr/sbin, which is not on the
+// PATH of a user who is not root.
 std::string Dpkg(const fs::path& root) {
-  return "dpkg --root=" + TerminalSession::Quoted(root.string()) +
+  return "PATH=\"$PATH:/usr/sbin:/sbin\" dpkg --root=" + TerminalSession::Quoted(root.string()) +
          " --log=/dev/null --force-depends --force-not-root ";
 }
 

@@ -261,7 +261,7 @@ TEST_F(RepairScheduleTest, EventsOfOneApparatus) {
     plant.ProductCount = static_cast<std::int16_t>(c.Products);
     plant.ApparatusCount = 1;
     for (int i = 1; i <= c.Products; ++i) {
-      SetProduct(plant, i, "P" + std::to_string(i),
+      SetProduct(plant, i, std::string("P").append(std::to_string(i)),
                  {.CycleTime = 10,
                   .FirstBatchEnd = 10,
                   .OutputVolume = Real(c.Batches - 1),
@@ -283,7 +283,7 @@ PlantData ThreeApparatus() {
   plant.ProductCount = 2;
   plant.ApparatusCount = 3;
   for (int i : {1, 2}) {
-    SetProduct(plant, i, "P" + std::to_string(i),
+    SetProduct(plant, i, std::string("P").append(std::to_string(i)),
                {.CycleTime = 10, .FirstBatchEnd = 10, .OutputVolume = 1, .BatchSize = 1});
   }
   for (int j : {1, 2, 3}) {
@@ -360,17 +360,17 @@ TEST_F(RepairScheduleTest, ProductAndFundFailures) {
   } cases[] = {
       {"no batch size, refused before the product's dash line",
        [](PlantData& p) { p.Products[1].BatchSize = 0; },
-       {FaultKind::ZeroBatchSize, "P1             "},
+       Fault{FaultKind::ZeroBatchSize, "P1             "},
        Heading(),
        {5, 5, 5}},
       {"more than 32767 batches at the second product",
        [](PlantData& p) { p.Products[2].OutputVolume = 32767; },
-       {FaultKind::TooManyBatches, "P2             "},
+       Fault{FaultKind::TooManyBatches, "P2             "},
        firstProduct,
        {15, 15, 15}},
       {"no daily fund, refused at the first event",
        [](PlantData& p) { p.DailyFund = 0; },
-       {FaultKind::ZeroDailyFund, ""},
+       Fault{FaultKind::ZeroDailyFund, ""},
        Concat(Heading(), {kDashes}),
        {10, 5, 5}},
   };

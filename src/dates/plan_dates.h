@@ -1,0 +1,44 @@
+// Plan hours as local dates and times of the plant (no time zone): hour h
+// falls on working day d = whole part of h / daily fund (counted from 0 at
+// the start date, days off skipped) at the start hour plus the rest. A time
+// exactly at the end of a working day is that day's end, not the next
+// day's start; only hour 0 is the start of its day. Times are taken to the
+// nearest minute.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dates/plant_calendar.h"
+
+struct PlanMoment {
+  int Day = 0;     // day number of the date
+  int Minute = 0;  // after midnight, 0..1439
+  bool operator==(const PlanMoment&) const = default;
+};
+
+class PlanDates {
+ public:
+  // The calendar must pass DatingRefusal with this fund; it is kept by reference.
+  PlanDates(const PlantCalendar& calendar, double dailyFund);
+
+  // Nothing for a time before year 1 or after year 9999.
+  std::optional<PlanMoment> At(double hour);
+  // The date of working day `index` (0 the first on or after the start date,
+  // -1 the last before it).
+  std::optional<int> WorkingDay(long index);
+
+ private:
+  const PlantCalendar& calendar_;
+  long fundMinutes_;
+  // The dates of working days 0, 1, ... and -1, -2, ... found so far.
+  std::vector<int> ahead_;
+  std::vector<int> behind_;
+};
+
+// "2027-01-11T08:00" (ISO 8601 local), "11.01.2027 08:00" (the reports'),
+// "20270111T080000" (iCalendar's floating date-time).
+std::string IsoMomentText(const PlanMoment& moment);
+std::string ReportMomentText(const PlanMoment& moment);
+std::string IcsMomentText(const PlanMoment& moment);

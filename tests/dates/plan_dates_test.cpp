@@ -1,0 +1,138 @@
+#include "dates/plan_dates.h"
+
+#include <gtest/gtest.h>
+
+#include "dates/civil_date.h"
+
+namespace {
+
+int Date(int year, int month, int day) { return DayNumber({year, month, day}); }
+
+TEST(CivilDateTest, DayNumbersAndWeekdays) {
+  EXPECT_EQ(Date(1970, 1, 1), 0);
+  EXPECT_EQ(WeekdayOf(Date(2027, 1, 11)), 0);  // a Monday
+  EXPECT_EQ(WeekdayOf(Date(1969, 12, 28)), 6);
+  for (int day = Date(1600, 1, 1); day <= Date(2400, 12, 31); day += 37)
+    EXPECT_EQ(DayNumber(DateOfDay(day)), day);
+  EXPECT_EQ(Date(2028, 3, 1) - Date(2028, 2, 28), 2);
+  EXPECT_EQ(Date(2100, 3, 1) - Date(2100, 2, 28), 1);
+  EXPECT_EQ(Date(2000, 3, 1) - Date(2000, 2, 28), 2);
+}
+
+TEST(CivilDateTest, TextForms) {
+  struct Case {
+    const char* Text;
+    bool Exists;
+  };
+  for (const Case& c : {Case{"29.02.2028", true},
+                        {"29.02.2027", false},
+                        {"29.02.2100", false},
+                        {"29.02.2000", true},
+                        {"31.04.2027", false},
+                        {"00.01.2027", false},
+                        {"01.13.2027", false},
+                        {"1.01.2027", false},
+                        {"01.01.0000", false},
+                        {"31.12.9999", true},
+                        {"01-01-2027", false},
+                        {"+1.01.2027", false}}) {
+    const std::optional<int> day = ParseDottedDate(c.Text);
+    EXPECT_EQ(day.has_value(), c.Exists) << c.Text;
+    if (day) {
+      EXPECT_EQ(DottedDateText(*day), c.Text);
+    }
+  }
+  EXPECT_EQ(ParseIsoDate("2027-02-23"), Date(2027, 2, 23));
+  EXPECT_EQ(IsoDateText(Date(2027, 2, 23)), "2027-02-23");
+  EXPECT_FALSE(ParseIsoDate("2027-2-23"));
+  EXPECT_FALSE(ParseIsoDate("2027-02-30"));
+}
+
+PlantCalendar WeekdaysFrom(int start, int dayStartMinute) {
+  PlantCalendar calendar;
+  calendar.StartDate = start;
+  calendar.DayStartMinute = dayStartMinute;
+  calendar.WorkingWeekdays = {true, true, true, true, true, false, false};
+  return calendar;
+}
+
+struct MomentCase {
+  double Hour;
+  const char* Expected;
+};
+
+void ExpectMoments(const PlantCalendar& calendar, double fund,
+                   std::initializer_list<MomentCase> cases) {
+  PlanDates dates(calendar, fund);
+  for (const MomentCase& c : cases) {
+    const std::optional<PlanMoment> moment = dates.At(c.Hour);
+    ASSERT_TRUE(moment) << c.Hour;
+    EXPECT_EQ(ReportMomentText(*moment), c.Expected) << "hour " << c.Hour;
+  }
+}
+
+TEST(PlanDatesTest, WorkingWeekWithHolidaysAndExtraDays) {
+  // Friday 2027-01-15 is followed by the weekend; 2027-01-19 is a holiday,
+  // Saturday 2027-01-23 an extra working day.
+  PlantCalendar calendar = WeekdaysFrom(Date(2027, 1, 11), 8 * 60);
+  calendar.Holidays = {{Date(2027, 1, 19), Date(2027, 1, 19)}};
+  calendar.ExtraWorkingDays = {Date(2027, 1, 23)};
+  ExpectMoments(calendar, 16,
+                {{0, "11.01.2027 08:00"},
+                 {0.5, "11.01.2027 08:30"},
+                 {15.99, "11.01.2027 23:59"},
+                 {16, "12.01.2027 00:00"},  // the end of day 0, which runs to midnight
+                 {16.5, "12.01.2027 08:30"},
+                 {64, "15.01.2027 00:00"},
+                 {80, "16.01.2027 00:00"},  // Friday's end, not Monday's start
+                 {80.25, "18.01.2027 08:15"},
+                 {96.25, "20.01.2027 08:15"},  // the holiday skipped
+                 {144.5, "23.01.2027 08:30"},  // the extra Saturday
+                 {160.5, "25.01.2027 08:30"}});
+}
+
+TEST(PlanDatesTest, DayEndsBeforeMidnightAndTurnOfYearAndLeapDay) {
+  PlantCalendar calendar = WeekdaysFrom(Date(2027, 12, 30), 7 * 60);
+  calendar.Holidays = {{Date(2027, 12, 31), Date(2028, 1, 7)}};
+  ExpectMoments(calendar, 8,
+                {{8, "30.12.2027 15:00"},  // Thursday's end
+                 {8.01, "10.01.2028 07:01"},
+                 {16, "10.01.2028 15:00"}});
+  PlantCalendar everyDay;
+  everyDay.StartDate = Date(2028, 2, 28);
+  ExpectMoments(everyDay, 24,
+                {{24, "29.02.2028 00:00"},
+                 {47.5, "29.02.2028 23:30"},
+                 {48, "01.03.2028 00:00"},
+                 {48.5, "01.03.2028 00:30"},
+                 {-0.5, "27.02.2028 23:30"},
+                 {-24, "27.02.2028 00:00"}});
+}
+
+TEST(PlanDatesTest, BeyondTheYearsOfTheCalendar) {
+  PlantCalendar calendar;
+  calendar.StartDate = Date(9999, 12, 30);
+  PlanDates dates(calendar, 24);
+  EXPECT_EQ(dates.At(47), (PlanMoment{Date(9999, 12, 31), 23 * 60}));
+  EXPECT_FALSE(dates.At(49));
+  EXPECT_FALSE(dates.At(1e15));
+}
+
+TEST(PlanDatesTest, TextForms) {
+  const PlanMoment moment{Date(2027, 2, 3), 9 * 60 + 5};
+  EXPECT_EQ(IsoMomentText(moment), "2027-02-03T09:05");
+  EXPECT_EQ(ReportMomentText(moment), "03.02.2027 09:05");
+  EXPECT_EQ(IcsMomentText(moment), "20270203T090500");
+}
+
+TEST(PlanDatesTest, Refusals) {
+  PlantCalendar calendar;
+  EXPECT_FALSE(DatingRefusal(calendar, 24));
+  EXPECT_EQ(DatingRefusal(calendar, 24.5), DatingProblem::FundAboveDay);
+  EXPECT_EQ(DatingRefusal(calendar, 0), DatingProblem::FundNotPositive);
+  calendar.WorkingWeekdays = {};
+  calendar.ExtraWorkingDays = {Date(2027, 1, 1)};
+  EXPECT_EQ(DatingRefusal(calendar, 8), DatingProblem::NoWorkingWeekday);
+}
+
+}  // namespace

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "plant/block_destination.h"
+#include "report/block_destination.h"
 
 class DiscardedBlocks : public BlockDestination {
  public:

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "plant/decimal_digits.h"
-#include "plant/in_place_number_text.h"
-#include "plant/number_text.h"
+#include "numbers/decimal_digits.h"
+#include "numbers/in_place_number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "largest_plant.h"
 #include "lines/line_index.h"
-#include "plant/text_file.h"
 #include "schedule/repair_schedule.h"
+#include "support/headless_backend.h"
 #include "text/cp866.h"
 #include "tui/application.h"
-#include "tui/headless_backend.h"
 #include "tui/row_buffer.h"
 #include "tui/scroller.h"
 #include "tui/window.h"

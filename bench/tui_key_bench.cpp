@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "support/headless_backend.h"
 #include "tui/application.h"
 #include "tui/button.h"
-#include "tui/headless_backend.h"
 #include "tui/input_line.h"
 #include "tui/label.h"
 #include "tui/scroller.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tui/input_decoder.h"
+#include "terminal/input_decoder.h"
 
 namespace {
 

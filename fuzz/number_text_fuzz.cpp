@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "plant/in_place_number_text.h"
-#include "plant/number_text.h"
+#include "numbers/in_place_number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "app/plan_app.h"
 #include "cli/command_line.h"
 #include "system/program_file.h"
+#include "terminal/end_signal.h"
+#include "terminal/terminal_backend.h"
 #include "tui/end_requested.h"
-#include "tui/end_signal.h"
-#include "tui/terminal_backend.h"
 
 // With arguments, the command line; without, the program on the screen.
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 
 #include "calendar/calendar_report.h"
 #include "plant/batch_time_line.h"
-#include "plant/progress_ticker.h"
+#include "progress/progress_ticker.h"
 
 Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* progress) {
   if (Failure failure = rows.Stopped()) return failure;

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "calendar/calendar_rows.h"
-#include "plant/failure.h"
-#include "plant/plan_progress.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
+#include "progress/plan_progress.h"
 
 // Lays out every batch, handing the rows to `rows` and telling `progress`,
 // when given, how far it has got. Stops at a product whose batches cannot be

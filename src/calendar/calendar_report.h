@@ -8,7 +8,7 @@
 #include "calendar/calendar_rows.h"
 #include "dates/report_dates.h"
 #include "plant/plant_data.h"
-#include "plant/report_file.h"
+#include "report/report_file.h"
 
 class CalendarReport : public ReportFile, public CalendarRows {
  public:

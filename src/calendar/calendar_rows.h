@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "plant/failure.h"
-#include "plant/real.h"
+#include "failure/failure.h"
+#include "numbers/real.h"
 
 // One batch of one product: loaded FirstBatchEnd hours before its release.
 struct CalendarBatchRow {

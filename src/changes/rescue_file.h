@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
 
 // The first free name of the row above for the current file's full name

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
+#include "numbers/real.h"
 #include "plant/plant_data.h"
-#include "plant/real.h"
 #include "schedule/repair_rows.h"
 
 struct ChartBatch {

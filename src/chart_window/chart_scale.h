@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plant/real.h"
+#include "numbers/real.h"
 
 enum class ChartScale { Hour, Shift, Day, Week };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 #include "tui/row_buffer.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/real.h"
+#include "numbers/real.h"
 
 class CsvRecord {
  public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "failure/failure.h"
 #include "messages/failure_texts.h"
-#include "plant/failure.h"
 
 // The two lines of the error box as one UTF-8 line, without the "~" marks
 // that highlight parts of the box (a blank between a highlighted part and a

@@ -16,7 +16,7 @@
 #include "cli/script_text.h"
 #include "dates/civil_date.h"
 #include "dates/plan_dates.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "schedule/repair_schedule.h"
 #include "text/cp866.h"
 

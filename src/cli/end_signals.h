@@ -6,7 +6,7 @@
 // the signal (status 128 + n).
 #pragma once
 
-#include "plant/plan_progress.h"
+#include "progress/plan_progress.h"
 
 class EndSignals {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 
 struct FileName {
   std::string Utf8;

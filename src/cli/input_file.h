@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/file_name.h"
-#include "plant/text_file.h"
+#include "files/text_file.h"
 
 // Far more than the largest data file, JSON document or help text.
 inline constexpr std::size_t kStreamLimit = 64 * 1024 * 1024;

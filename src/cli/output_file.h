@@ -13,9 +13,9 @@
 
 #include "cli/end_signals.h"
 #include "cli/file_name.h"
-#include "plant/block_destination.h"
-#include "plant/failure.h"
-#include "plant/text_file.h"
+#include "failure/failure.h"
+#include "files/text_file.h"
+#include "report/block_destination.h"
 
 class OutputFile : public BlockDestination {
  public:

@@ -16,7 +16,7 @@
 #include "cli/output_file.h"
 #include "cli/plant_checks.h"
 #include "cli/utf8_lines.h"
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
 
 enum class OutputFormat { Text, Utf8, Csv, Json, Ics };

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
 
 enum class PlanChecks {

@@ -8,7 +8,7 @@
 
 #include "cli/script_text.h"
 #include "companion/companion_json.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/output_file.h"
-#include "plant/failure.h"
+#include "failure/failure.h"
 
 // Writes the rows of a plan into a table of type `Table` in `output` and
 // ends the table: the failure of the plan, else that of the writing. The

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/real.h"
+#include "numbers/real.h"
 
 // A code page 866 name in UTF-8, its trailing blanks dropped.
 std::string ScriptName(std::string_view cp866Name);

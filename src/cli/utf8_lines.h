@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "plant/block_destination.h"
+#include "report/block_destination.h"
 
 class Utf8Lines : public BlockDestination {
  public:

@@ -16,7 +16,7 @@
 #include "dialogs/file_type_dialog.h"
 #include "dialogs/input_error_box.h"
 #include "plant/data_file.h"
-#include "progress/progress_window.h"
+#include "progress_window/progress_window.h"
 #include "questions/unsaved_questions.h"
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"

@@ -19,8 +19,8 @@
 #include "changes/current_data_file.h"
 #include "commands/file_kinds.h"
 #include "plant/plant_data.h"
-#include "progress/progress_window.h"
-#include "schedule/saved_run_hours.h"
+#include "plant/saved_run_hours.h"
+#include "progress_window/progress_window.h"
 #include "tui/application.h"
 
 // The parts of the program's state that the file requests work on and keep

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "plant/regular_file.h"
-#include "plant/text_file.h"
+#include "files/regular_file.h"
+#include "files/text_file.h"
 #include "text/cp866.h"
 
 namespace {

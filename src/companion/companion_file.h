@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "companion/companion_json.h"
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
 
 // The companion file's name (code page 866, as the data file's).

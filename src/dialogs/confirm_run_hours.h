@@ -8,7 +8,7 @@
 #include <string>
 
 #include "plant/plant_data.h"
-#include "schedule/saved_run_hours.h"
+#include "plant/saved_run_hours.h"
 #include "tui/application.h"
 
 void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHours& saved,

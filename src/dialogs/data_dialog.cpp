@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "dialogs/input_error_box.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "plant/plant_data.h"
 #include "text/cp866.h"
 #include "tui/button.h"

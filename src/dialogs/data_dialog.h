@@ -45,7 +45,7 @@
 #include <string>
 #include <vector>
 
-#include "plant/real.h"
+#include "numbers/real.h"
 #include "tui/application.h"
 #include "tui/dialog.h"
 #include "tui/geometry.h"

@@ -7,7 +7,7 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 
 namespace {

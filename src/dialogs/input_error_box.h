@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "failure/failure.h"
 #include "messages/dating_texts.h"
-#include "plant/failure.h"
 #include "tui/application.h"
 
 void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2);

@@ -21,9 +21,9 @@
 #include <variant>
 #include <vector>
 
+#include "failure/failure.h"
 #include "lines/line_block.h"
 #include "lines/read_only_file.h"
-#include "plant/failure.h"
 
 class LineIndex {
  public:

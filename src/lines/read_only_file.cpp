@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "plant/regular_file.h"
+#include "files/regular_file.h"
 #include "text/cp866.h"
 
 ReadOnlyFile::ReadOnlyFile(std::string_view fileName) {

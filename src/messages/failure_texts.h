@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 
 struct ErrorTexts {
   std::string Line1;

@@ -1,6 +1,6 @@
 #include "plant/batch_time_line.h"
 
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
+#include "numbers/real.h"
 #include "plant/plant_data.h"
-#include "plant/real.h"
 
 class BatchTimeLine {
  public:

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "plant/number_text.h"
-#include "plant/text_file.h"
+#include "files/text_file.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 
 namespace {

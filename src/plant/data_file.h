@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
-#include "plant/text_file.h"
+#include "files/text_file.h"
 
 // The text of the data file of the plant, as WriteDataFile writes it.
 std::string DataFileBytes(const PlantData& plant);

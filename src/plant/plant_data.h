@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "dates/plant_calendar.h"
+#include "numbers/real.h"
 #include "plant/one_based_array.h"
-#include "plant/real.h"
 
 inline constexpr int kMaxProducts = 10;
 inline constexpr int kMaxApparatus = 53;

@@ -1,23 +1,13 @@
-// Readable forms of the plant's records and of the core's failures.
+// Readable forms of the plant's records, for the test framework's messages.
 #include <algorithm>
 #include <iterator>
 #include <ostream>
 
 #include "dates/civil_date.h"
-#include "plant/failure.h"
 #include "plant/plant_data.h"
 #include "text/cp866.h"
 
 namespace {
-
-constexpr const char* kFaultNames[] = {
-    "OpenFile",        "WriteFile",         "FileNotFound",    "DataFileHeading",
-    "DataFileProduct", "DataFileApparatus", "ZeroBatchSize",   "TooManyBatches",
-    "ZeroDailyFund",   "ZeroRepairPeriod",  "ZeroRepairCycle", "CycleNotMultipleOfPeriod",
-    "ZeroStageUnits",  "NoProducts",
-};
-static_assert(std::size(kFaultNames) == static_cast<std::size_t>(FaultKind::NoProducts) + 1,
-              "a name for every kind of failure");
 
 template <typename Record>
 void PrintFields(const Record& record, std::ostream* out) {
@@ -49,9 +39,4 @@ void PrintTo(const PlantData& plant, std::ostream* out) {
   }
   if (plant.Calendar) *out << "\n  calendar from " << IsoDateText(plant.Calendar->StartDate);
   *out << '}';
-}
-
-void PrintTo(const Fault& fault, std::ostream* out) {
-  *out << kFaultNames[static_cast<std::size_t>(fault.Kind)];
-  if (!fault.Item.empty()) *out << " \"" << Cp866ToUtf8(fault.Item) << '"';
 }

@@ -1,6 +1,6 @@
 #include "schedule/repair_checks.h"
 
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
 
 // How an apparatus takes part in the batches, from its stage arrangement.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plant/in_place_number_text.h"
+#include "numbers/in_place_number_text.h"
 #include "text/cp866.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "dates/report_dates.h"
 #include "plant/plant_data.h"
-#include "plant/report_file.h"
+#include "report/report_file.h"
 #include "schedule/repair_rows.h"
 
 class RepairReport : public ReportFile, public RepairRows {

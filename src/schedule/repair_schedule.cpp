@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "numbers/number_text.h"
 #include "plant/batch_time_line.h"
-#include "plant/number_text.h"
 #include "plant/one_based_array.h"
-#include "plant/progress_ticker.h"
+#include "progress/progress_ticker.h"
 #include "schedule/repair_checks.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"

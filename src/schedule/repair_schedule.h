@@ -7,11 +7,11 @@
 
 #include <string_view>
 
-#include "plant/failure.h"
-#include "plant/plan_progress.h"
+#include "failure/failure.h"
 #include "plant/plant_data.h"
+#include "plant/saved_run_hours.h"
+#include "progress/plan_progress.h"
 #include "schedule/repair_rows.h"
-#include "schedule/saved_run_hours.h"
 
 // Runs the calculation, handing its rows to `rows`, and advances RunHours of
 // the apparatus; tells `progress`, when given, how far it has got. Stops at

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "tui/end_signal.h"
+#include "system/waited_child.h"
 
 extern char** environ;
 
@@ -58,7 +58,7 @@ bool StartAndWait(const std::string& program, const std::string& argument) {
 
   // An end signal meanwhile ends the editor too; the program learns of it
   // once the editor is gone.
-  const tui::EndSignal::ForwardTo forward(child);
+  const WaitedChild waited(child);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -10,9 +10,13 @@
 // and hotkeys stay visible.
 #pragma once
 
-#include "terminal/screen_cell.h"
+#include "tui/screen_cell.h"
 
 namespace terminal {
+
+// The cells the terminal writer takes, as the windowing layer paints them.
+using tui::Cell;
+using tui::Color;
 
 enum class ColorDepth { Monochrome, Eight, Sixteen, Cube256, TrueColor };
 

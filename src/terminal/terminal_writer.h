@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "terminal/glyph_set.h"
-#include "terminal/screen_cell.h"
 #include "terminal/terminal_caps.h"
 #include "terminal/terminal_style.h"
+#include "tui/screen_cell.h"
 
 namespace terminal {
 

@@ -7,18 +7,12 @@
 #include <optional>
 #include <span>
 
-#include "terminal/screen_cell.h"
 #include "tui/clock.h"
 #include "tui/event.h"
 #include "tui/geometry.h"
+#include "tui/screen_cell.h"
 
 namespace tui {
-
-// A colour attribute (foreground in the low nibble, background in the high
-// one) and a cell of code page 866 text in it, as the terminal writer takes
-// them.
-using Color = terminal::Color;
-using Cell = terminal::Cell;
 
 class Backend {
  public:

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "tui/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 #include "tui_demo/demo_app.h"
 
 int main() {

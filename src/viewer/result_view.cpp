@@ -1,7 +1,7 @@
 #include "viewer/result_view.h"
 
 #include "dialogs/input_error_box.h"
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/keys.h"

@@ -1,6 +1,6 @@
 #include "viewer/result_window.h"
 
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/plan_app.h"
+#include "support/headless_backend.h"
 #include "support/plan_screen.h"
 #include "support/scratch_folder.h"
 #include "support/screen_text.h"
-#include "tui/headless_backend.h"
 
 class PlanAppTest : public testing::Test {
  protected:

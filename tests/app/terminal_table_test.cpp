@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "app/plan_app.h"
+#include "support/headless_backend.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 #include "terminal/terminal_caps.h"
 #include "terminal/terminal_style.h"
 #include "text/cp866.h"
-#include "tui/headless_backend.h"
 #include "tui/keys.h"
 #include "tui/screen_glyph.h"
 

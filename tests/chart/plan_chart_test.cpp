@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calendar/calendar_plan.h"
+#include "numbers/number_text.h"
 #include "plant/data_file.h"
-#include "plant/number_text.h"
 #include "schedule/repair_schedule.h"
 #include "support/report_lines.h"
 #include "support/temporary_folder.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "dialogs/input_error_box.h"
+#include "support/headless_backend.h"
 #include "support/screen_text.h"
 #include "text/cp866.h"
-#include "tui/headless_backend.h"
 #include "tui/palette.h"
 
 using tui::Key::Enter, tui::Key::Esc, tui::Key::Tab;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plant/number_text.h"
+#include "numbers/number_text.h"
 #include "support/plan_screen.h"
 #include "tui/palette.h"
 

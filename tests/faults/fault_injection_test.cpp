@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
+#include "support/headless_backend.h"
 #include "support/plan_screen.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
-#include "tui/headless_backend.h"
 
 using tui::Key::Enter, tui::Key::Esc;
 

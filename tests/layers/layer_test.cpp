@@ -1,8 +1,9 @@
 // The layer rule, read from the sources: every quoted include under src/
-// names a folder that the including folder may use. The core (text, plant,
-// changes, the two calculations, the lines of a text file, the chart) never
-// reaches the windowing layer or anything above it; the windowing layer knows
-// only code page 866 text and the terminal writer.
+// names a folder that the including folder may use. The core (text, numbers,
+// files, failure, progress, plant, report, changes, the two calculations,
+// the lines of a text file, the chart) never reaches the windowing layer or
+// anything above it; the windowing layer knows only code page 866 text, and
+// the terminal back end the windowing layer and the process services.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,34 +24,39 @@ using Folders = std::set<std::string>;
 // (main.cpp). A new folder must be added here with its place in the layers.
 const std::map<std::string, Folders> kMayInclude = {
     {"text", {}},
+    {"numbers", {}},
     {"dates", {}},
-    {"plant", {"dates", "text"}},
-    {"companion", {"dates", "plant", "text"}},
-    {"schedule", {"dates", "plant", "text"}},
-    {"calendar", {"dates", "plant", "text"}},
-    {"terminal", {"text"}},
-    {"tui", {"terminal", "text"}},
-    {"tui_demo", {"tui", "text"}},
-    {"lines", {"plant", "text"}},
-    {"viewer", {"dialogs", "lines", "tui", "plant", "text"}},
-    {"chart", {"schedule", "calendar", "plant", "text"}},
-    {"messages", {"companion", "dates", "plant", "text"}},
+    {"files", {"numbers", "text"}},
+    {"failure", {"text"}},
+    {"progress", {}},
+    {"plant", {"dates", "files", "failure", "numbers", "text"}},
+    {"companion", {"dates", "plant", "files", "failure", "text"}},
+    {"report", {"files", "failure"}},
+    {"schedule", {"report", "progress", "dates", "plant", "failure", "numbers", "text"}},
+    {"calendar", {"report", "progress", "dates", "plant", "failure", "numbers", "text"}},
+    {"changes", {"companion", "plant", "failure", "text"}},
+    {"lines", {"files", "failure", "text"}},
+    {"chart", {"schedule", "calendar", "plant", "failure", "numbers", "text"}},
+    {"messages", {"companion", "dates", "failure", "text"}},
+    {"system", {"text"}},
     {"cli",
      {"companion", "dates", "chart", "messages", "schedule", "calendar", "changes", "plant",
-      "text"}},
-    {"changes", {"companion", "plant", "text"}},
-    {"system", {"tui", "text"}},
-    {"dialogs", {"messages", "tui", "schedule", "plant", "text"}},
+      "files", "failure", "numbers", "progress", "report", "text"}},
+    {"tui", {"text"}},
+    {"terminal", {"tui", "system", "text"}},
+    {"tui_demo", {"terminal", "tui", "text"}},
+    {"dialogs", {"messages", "tui", "plant", "failure", "numbers", "text"}},
     {"questions", {"tui", "text"}},
-    {"progress", {"tui", "plant", "text"}},
+    {"progress_window", {"questions", "progress", "tui", "text"}},
+    {"viewer", {"dialogs", "lines", "tui", "numbers", "text"}},
+    {"chart_window", {"chart", "dialogs", "tui", "plant", "numbers", "text"}},
     {"commands",
-     {"questions", "changes", "companion", "viewer", "dialogs", "progress", "lines", "system",
-      "schedule", "calendar", "tui", "plant", "text"}},
-    {"chart_window", {"chart", "dialogs", "messages", "tui", "plant", "text"}},
+     {"viewer", "questions", "changes", "companion", "dialogs", "progress_window", "lines",
+      "schedule", "calendar", "system", "tui", "plant", "text"}},
     {"app",
-     {"commands", "questions", "changes", "chart_window", "viewer", "dialogs", "progress", "lines",
-      "system", "schedule", "tui", "plant", "text"}},
-    {"", {"app", "cli", "system", "tui"}},
+     {"commands", "questions", "changes", "chart_window", "progress_window", "dialogs", "system",
+      "tui", "plant", "text"}},
+    {"", {"app", "cli", "system", "terminal", "tui"}},
 };
 
 struct Include {

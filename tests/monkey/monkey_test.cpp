@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "plant/plant_data.h"
+#include "support/headless_backend.h"
 #include "support/plan_screen.h"
 #include "support/quit_script.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
 #include "tui/dialog.h"
-#include "tui/headless_backend.h"
 #include "tui/keys.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plant/failure.h"
+#include "failure/failure.h"
 #include "text/cp866.h"
 
 namespace {

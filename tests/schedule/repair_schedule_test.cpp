@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "plant/block_destination.h"
 #include "plant/plant_data.h"
+#include "plant/saved_run_hours.h"
+#include "report/block_destination.h"
 #include "schedule/repair_report.h"
-#include "schedule/saved_run_hours.h"
 #include "support/file_size_limit.h"
 #include "support/report_lines.h"
 #include "support/report_plants.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/plan_app.h"
+#include "support/headless_backend.h"
 #include "support/quit_script.h"
 #include "support/screen_text.h"
 #include "text/cp866.h"
-#include "tui/headless_backend.h"
 
 struct PlanScreen {
   // The screen cell of a cell of the dialog at the desktop's (10, 3); the

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/plan_app.h"
-#include "tui/headless_backend.h"
+#include "support/headless_backend.h"
 
 inline void PressQuit(tui::HeadlessBackend& screen, PlanApp& app) {
   screen.Then([&screen, &app] {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "support/headless_backend.h"
 #include "text/cp866.h"
-#include "tui/headless_backend.h"
 
 inline std::string ScreenText(const tui::HeadlessBackend& screen, tui::Point at, int length) {
   std::string cells;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_backend.h"
 #include "text/cp866.h"
 #include "tui/application.h"
-#include "tui/headless_backend.h"
 #include "tui/input_line.h"
 #include "tui/scroller.h"
 #include "tui/window.h"

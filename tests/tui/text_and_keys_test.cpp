@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "support/headless_backend.h"
 #include "text/cp866.h"
-#include "tui/headless_backend.h"
 #include "tui/hotkey_text.h"
 #include "tui/keys.h"
 #include "tui/row_buffer.h"

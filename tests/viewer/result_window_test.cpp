@@ -10,11 +10,11 @@
 #include <string>
 
 #include "lines/line_index.h"
+#include "support/headless_backend.h"
 #include "support/scratch_folder.h"
 #include "support/screen_text.h"
 #include "text/cp866.h"
 #include "tui/application.h"
-#include "tui/headless_backend.h"
 #include "viewer/result_view.h"
 
 namespace {

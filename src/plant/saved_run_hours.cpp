@@ -1,0 +1,11 @@
+#include "plant/saved_run_hours.h"
+
+void SaveRunHours(const PlantData& plant, SavedRunHours& saved) {
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus)
+    saved[apparatus] = plant.Apparatus[apparatus].RunHours;
+}
+
+void RestoreRunHours(PlantData& plant, const SavedRunHours& saved) {
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus)
+    plant.Apparatus[apparatus].RunHours = saved[apparatus];
+}

@@ -1,0 +1,57 @@
+#include "report/block_writer_thread.h"
+
+#include <string_view>
+
+BlockWriterThread::BlockWriterThread(BlockDestination& destination)
+    : destination_(destination),
+      storage_(std::make_unique_for_overwrite<char[]>(kBlockSize * kBlockCount)),
+      current_(storage_.get()) {
+  for (std::size_t block = 1; block < kBlockCount; ++block)
+    free_.push_back(storage_.get() + block * kBlockSize);
+  thread_ = std::thread([this] { WriteQueued(); });
+}
+
+BlockWriterThread::~BlockWriterThread() {
+  if (thread_.joinable()) Finish(0);
+}
+
+void BlockWriterThread::Queue(std::size_t used) {
+  std::lock_guard lock(mutex_);
+  toWrite_.push_back({current_, used});
+  queued_.notify_one();
+}
+
+std::span<char> BlockWriterThread::Hand(std::size_t used) {
+  Queue(used);
+  std::unique_lock lock(mutex_);
+  freed_.wait(lock, [this] { return !free_.empty(); });
+  current_ = free_.back();
+  free_.pop_back();
+  return Block();
+}
+
+void BlockWriterThread::Finish(std::size_t used) {
+  if (used > 0) Queue(used);
+  {
+    std::lock_guard lock(mutex_);
+    ending_ = true;
+    queued_.notify_one();
+  }
+  thread_.join();
+}
+
+void BlockWriterThread::WriteQueued() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    queued_.wait(lock, [this] { return !toWrite_.empty() || ending_; });
+    if (toWrite_.empty()) return;  // ending, with everything written
+    const Filled block = toWrite_.front();
+    toWrite_.pop_front();
+    lock.unlock();
+    if (!Failed() && !destination_.WriteBlock(std::string_view(block.Bytes, block.Used)))
+      failed_.store(true, std::memory_order_relaxed);
+    lock.lock();
+    free_.push_back(block.Bytes);
+    freed_.notify_one();
+  }
+}

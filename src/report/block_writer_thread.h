@@ -1,0 +1,64 @@
+// Writing a long text in whole blocks on a thread of its own: the caller
+// fills one block while the blocks filled before go to the file, in order,
+// to a BlockDestination (the report's file). A few blocks of a fixed size take turns, so the
+// memory used stays the same however long the text grows. After the first
+// failed write the thread writes nothing more and Failed() says so; the
+// caller goes on filling blocks that are dropped until it looks.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "report/block_destination.h"
+
+class BlockWriterThread {
+ public:
+  static constexpr std::size_t kBlockSize = 256 * 1024;
+  static constexpr std::size_t kBlockCount = 4;
+
+  // Starts the thread writing into `destination`, which outlives it.
+  explicit BlockWriterThread(BlockDestination& destination);
+  // Finish() unless it ran.
+  ~BlockWriterThread();
+  BlockWriterThread(const BlockWriterThread&) = delete;
+  BlockWriterThread& operator=(const BlockWriterThread&) = delete;
+
+  // The block to fill, kBlockSize bytes.
+  std::span<char> Block() const { return {current_, kBlockSize}; }
+  // Hands the first `used` bytes of the block to the thread and gives the
+  // next one to fill, waiting while every other block is still queued.
+  std::span<char> Hand(std::size_t used);
+  // Hands the first `used` bytes of the block, waits until everything handed
+  // is written and ends the thread.
+  void Finish(std::size_t used);
+
+  // A write has failed (a file's pending error says which).
+  bool Failed() const { return failed_.load(std::memory_order_relaxed); }
+
+ private:
+  struct Filled {
+    char* Bytes;
+    std::size_t Used;
+  };
+  void Queue(std::size_t used);
+  void WriteQueued();
+
+  BlockDestination& destination_;
+  std::unique_ptr<char[]> storage_;
+  char* current_ = nullptr;
+  std::mutex mutex_;
+  std::condition_variable queued_;  // a block to write, or the end
+  std::condition_variable freed_;   // a block written
+  std::deque<Filled> toWrite_;
+  std::vector<char*> free_;
+  bool ending_ = false;
+  std::atomic<bool> failed_{false};
+  std::thread thread_;
+};

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "failure/failure.h"
-#include "plant/plant_data.h"
 #include "files/text_file.h"
+#include "plant/plant_data.h"
 
 // The text of the data file of the plant, as WriteDataFile writes it.
 std::string DataFileBytes(const PlantData& plant);

@@ -17,6 +17,22 @@ bool Taken(const std::string& fullName) {
   return lstat(Cp866ToUtf8(fullName).c_str(), &entry) == 0;
 }
 
+// The current file's permission bits (and the owner's reading and writing),
+// or the owner's alone without one: the rescue file is read by no one who
+// could not read the data.
+unsigned RescueBits(std::string_view currentName) {
+  struct stat entry {};
+  if (currentName.empty() || ::stat(Cp866ToUtf8(currentName).c_str(), &entry) != 0) return 0600;
+  return (entry.st_mode & 0777) | 0600;
+}
+
+// The data file and, when the plant has any, its companion file.
+Failure WriteRescueData(const PlantData& plant, const std::string& name, unsigned bits) {
+  Failure failure = WriteDataFile(plant, name, bits);
+  if (!failure && HasCompanionData(plant)) failure = WriteCompanionFile(plant, name, bits);
+  return failure;
+}
+
 }  // namespace
 
 std::string RescueFileName(std::string_view currentName) {
@@ -32,10 +48,12 @@ std::string RescueFileName(std::string_view currentName) {
 }
 
 RescueResult WriteRescueFile(const PlantData& plant, std::string_view currentName) {
+  const unsigned bits = RescueBits(currentName);
   RescueResult result{RescueFileName(currentName), std::nullopt};
-  result.Error = WriteDataFile(plant, result.Name);
-  if (!result.Error && HasCompanionData(plant))
-    result.Error = WriteCompanionFile(plant, result.Name);
-  if (result.Error && !currentName.empty()) return WriteRescueFile(plant, "");
+  result.Error = WriteRescueData(plant, result.Name, bits);
+  if (result.Error && !currentName.empty()) {
+    result.Name = RescueFileName("");
+    result.Error = WriteRescueData(plant, result.Name, bits);
+  }
   return result;
 }

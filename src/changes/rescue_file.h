@@ -2,7 +2,8 @@
 // changes: beside the current file "<name>.save.dat" (its ".dat" left out of
 // <name>), or "batchplan.save.dat" in the working folder when there is no
 // current file; when that name is taken, "<name>.save1.dat", "…save2.dat"
-// and so on, so that no file is ever replaced.
+// and so on, so that no file is ever replaced. It gets the current file's
+// permission bits, or the owner's alone when there is none.
 #pragma once
 
 #include <string>

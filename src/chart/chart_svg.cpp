@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "chart/chart_dates.h"
+#include "dates/civil_date.h"
 #include "text/cp866.h"
 
 namespace {
@@ -21,6 +23,9 @@ constexpr double kMinPlotWidth = 700;    // room for the legend
 constexpr double kA4Width = 1123;        // 297 mm at 96 dots per inch
 constexpr double kA4Height = 794;        // 210 mm
 constexpr double kMinLabelSpacing = 36;  // between day numbers on the axis
+constexpr double kDateHeight = 14;       // the dates under the day numbers
+constexpr double kMinDateSpacing = 40;   // between dates on the axis
+constexpr double kDaysOffWidth = 6;      // the mark of days off between two working days
 
 // Colours of the products in turn, and of the three events.
 constexpr std::string_view kProductColors[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728",
@@ -90,11 +95,16 @@ class SvgPage {
  public:
   SvgPage(const PlanChart& chart, double firstDay, double lastDay, double dayWidth,
           double minHeight, const std::string& title)
-      : chart_(chart), firstDay_(firstDay), lastDay_(lastDay), dayWidth_(dayWidth) {
+      : chart_(chart),
+        dates_(chart),
+        firstDay_(firstDay),
+        lastDay_(lastDay),
+        dayWidth_(dayWidth),
+        axisHeight_(kAxisHeight + (dates_.Dated() ? kDateHeight : 0)) {
     const double rows = static_cast<double>(chart.Products.size() + chart.Apparatus.size());
     width_ = kMargin * 2 + kLabelWidth + (lastDay - firstDay) * dayWidth;
     height_ = std::max(
-        minHeight, kMargin * 2 + kTitleHeight + kAxisHeight + rows * kRowHeight + kLegendHeight);
+        minHeight, kMargin * 2 + kTitleHeight + axisHeight_ + rows * kRowHeight + kLegendHeight);
     Open(title);
   }
 
@@ -114,7 +124,7 @@ class SvgPage {
   }
 
  private:
-  double Top() const { return kMargin + kTitleHeight + kAxisHeight; }
+  double Top() const { return kMargin + kTitleHeight + axisHeight_; }
   double Left() const { return kMargin + kLabelWidth; }
   double X(double day) const {
     return Left() + (std::clamp(day, firstDay_, lastDay_) - firstDay_) * dayWidth_;
@@ -153,6 +163,35 @@ class SvgPage {
     }
     svg_ += "</g>\n<text x=\"" + Number(kMargin) + "\" y=\"" + Number(Top() - 8) +
             "\">Рабочие сутки</text>\n";
+    if (dates_.Dated()) Dates(bottom);
+  }
+
+  // The date of each working day where there is room, above its number, and
+  // a shaded band where days off lie between two working days (their dates
+  // in its title).
+  void Dates(double bottom) {
+    const int step = std::max(1, static_cast<int>(std::ceil(kMinDateSpacing / dayWidth_)));
+    const double y = Top() - 8 - kDateHeight;
+    svg_ += "<g text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\">\n";
+    for (int day = static_cast<int>(std::ceil(firstDay_)); day <= lastDay_; ++day) {
+      const std::optional<int> date = dates_.DateOf(day);
+      if (day % step != 0 || !date) continue;
+      svg_ += "<text x=\"" + Number(X(day)) + "\" y=\"" + Number(y) + "\">" +
+              DottedDateText(*date).substr(0, 5) + "</text>\n";
+    }
+    svg_ += "</g>\n<g fill=\"#b0b0b0\" fill-opacity=\"0.6\">\n";
+    for (int day = static_cast<int>(std::ceil(firstDay_)); day <= lastDay_; ++day) {
+      const int off = dates_.DaysOffBefore(day);
+      const std::optional<int> date = dates_.DateOf(day);
+      if (off <= 0 || !date) continue;
+      std::string days = DottedDateText(*date - off);
+      if (off > 1) days.append("–").append(DottedDateText(*date - 1));
+      svg_ += "<rect x=\"" + Number(X(day) - kDaysOffWidth / 2) + "\" y=\"" + Number(Top()) +
+              "\" width=\"" + Number(kDaysOffWidth) + "\" height=\"" + Number(bottom - Top()) +
+              "\"><title>выходные " + days + "</title></rect>\n";
+    }
+    svg_ += "</g>\n<text x=\"" + Number(kMargin) + "\" y=\"" + Number(y) +
+            "\" font-size=\"10\" fill=\"#555555\">Даты</text>\n";
   }
 
   void Label(const std::string& name, double y) {
@@ -211,7 +250,9 @@ class SvgPage {
   }
 
   const PlanChart& chart_;
+  ChartDates dates_;
   double firstDay_, lastDay_, dayWidth_;
+  double axisHeight_;
   double width_ = 0, height_ = 0;
   std::string svg_;
 };

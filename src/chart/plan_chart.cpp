@@ -64,6 +64,8 @@ Failure BuildPlanChart(const PlantData& plant, PlanChart& chart) {
     return Fault{FaultKind::NoProducts, {}};
   }
   chart.DailyFund = plant.DailyFund;
+  if (plant.Calendar && !DatingRefusal(*plant.Calendar, plant.DailyFund))
+    chart.Calendar = plant.Calendar;
   for (int product = 1; product <= plant.ProductCount; ++product) {
     chart.Products.push_back({product, plant.ProductNames[product], {}});
   }

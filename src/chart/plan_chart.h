@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct ChartApparatus {
 
 struct PlanChart {
   Real DailyFund = 0;
+  // The plant's calendar when it dates the plan (chart/chart_dates.h).
+  std::optional<PlantCalendar> Calendar;
   Real EndTime = 0;  // the last release of the plan, hours
   std::vector<ChartProduct> Products;
   std::vector<ChartApparatus> Apparatus;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "dates/plan_dates.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
 #include "tui/row_buffer.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr unsigned char kProductFill[] = {0xDB, 0xB2, 0xB0, '#', '=', '+', '*', '%', '@', '&'};
 constexpr tui::Color kProductColor[] = {0x1E, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F, 0x19, 0x12, 0x13, 0x16};
 constexpr tui::Color kLabelColor = 0x1F, kRuleColor = 0x17, kCursorColor = 0x2F;
+constexpr tui::Color kDaysOffColor = 0x78;
+constexpr unsigned char kDaysOffFill = 0xB0;
 constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA;
 
 tui::Color MarkColor(RepairEvent event) {
@@ -196,6 +199,11 @@ void ChartView::DrawRuler(tui::Canvas& canvas) const {
     if (x < free) continue;
     free = row.PutText(x, IntegerText(day, 0), kRuleColor) + 1;
   }
+  if (dates_.Dated()) {
+    for (int x = kLabelWidth; x < VisibleEnd(); ++x) {
+      if (AfterDaysOff(x)) row[x].Attr = kDaysOffColor;
+    }
+  }
   const int cursorX = kLabelWidth + cursor_ - firstColumn;
   if (cursorX >= kLabelWidth && cursorX < Width()) row[cursorX].Attr = kCursorColor;
   canvas.WriteRow(0, row);
@@ -250,7 +258,11 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const std::vector<ChartMark>& mar
   for (int x = kLabelWidth; x < end; ++x) {
     const ChartMark* mark = columns[static_cast<std::size_t>(x)];
     if (mark == nullptr) {
-      row.PutChar(x, kApparatusLine, kRuleColor);
+      if (dates_.Dated() && AfterDaysOff(x)) {
+        row.PutChar(x, kDaysOffFill, kDaysOffColor);
+      } else {
+        row.PutChar(x, kApparatusLine, kRuleColor);
+      }
       continue;
     }
     const std::string letters = MarkLetters(mark->Event);
@@ -270,7 +282,20 @@ void ChartView::DrawInfo(tui::Canvas& canvas) const {
   const Real time = cursor_ * HoursPerColumn();
   std::string text = Cp866("Масштаб: ") + ScaleName(scale_) + Cp866("  Сутки: ") +
                      FixedText(chart_.InDays(time), 0, 1) + Cp866("  Часы: ") +
-                     FixedText(time, 0, 2) + Cp866("  +/- масштаб");
+                     FixedText(time, 0, 2);
+  if (dates_.Dated()) {
+    if (const std::optional<PlanMoment> moment = dates_.At(time))
+      text += Cp866("  Дата: ") + ReportMomentText(*moment);
+  }
+  text += Cp866("  +/- масштаб");
   row.PutText(0, text, kRuleColor);
   canvas.WriteRow(Height() - 1, row);
+}
+
+bool ChartView::AfterDaysOff(int x) const {
+  // The first column of a working day that follows days off.
+  const Real start = ColumnStart(x);
+  const Real day = std::ceil(start / chart_.DailyFund - 1e-9);
+  return day * chart_.DailyFund < ColumnStart(x + 1) - 1e-9 && day >= 1 &&
+         dates_.DaysOffBefore(static_cast<long>(day)) > 0;
 }

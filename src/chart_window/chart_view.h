@@ -5,9 +5,13 @@
 // and fill character) and one per apparatus (ТО / ТП / КП at the release of
 // each service or repair). Left/Right move the cursor column, PgUp/PgDn a
 // page, Home/End to the ends; Up/Down and the wheel scroll the rows; "+"
-// and "-" change the scale; a click puts the cursor on its column.
+// and "-" change the scale; a click puts the cursor on its column. A plant
+// with a calendar also has the date and time under the cursor on the last
+// row, and the columns where days off lie between two working days shaded
+// on the ruler and the apparatus rows.
 #pragma once
 
+#include "chart/chart_dates.h"
 #include "chart/plan_chart.h"
 #include "chart_window/chart_scale.h"
 #include "tui/row_buffer.h"
@@ -44,8 +48,11 @@ class ChartView : public tui::Scroller {
   int VisibleEnd() const;
   Real ColumnStart(int x) const;
   void DrawInfo(tui::Canvas& canvas) const;
+  // Whether days off lie just before the column (dated charts only).
+  bool AfterDaysOff(int x) const;
 
   PlanChart chart_;
+  mutable ChartDates dates_{chart_};
   ChartScale scale_ = ChartScale::Day;
   int cursor_ = 0;
 };

@@ -25,6 +25,9 @@ void CalendarCsv::BatchRow(const CalendarBatchRow& row) {
       .Number(row.LoadDay)
       .Number(row.ReleaseTime)
       .Number(row.ReleaseDay);
-  if (dates_.Dated()) record_.Field(dates_.Iso(row.LoadTime)).Field(dates_.Iso(row.ReleaseTime));
+  if (dates_.Dated()) {
+    record_.Plain(dates_.Iso(row.LoadTime));
+    record_.Plain(dates_.Iso(row.ReleaseTime));
+  }
   Write(record_.End());
 }

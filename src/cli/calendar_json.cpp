@@ -12,8 +12,8 @@ void CalendarJson::BatchRow(const CalendarBatchRow& row) {
       {"LoadDay", row.LoadDay},      {"ReleaseTime", row.ReleaseTime},
       {"ReleaseDay", row.ReleaseDay}};
   if (dates_.Dated()) {
-    object["LoadDateTime"] = dates_.Iso(row.LoadTime);
-    object["ReleaseDateTime"] = dates_.Iso(row.ReleaseTime);
+    object["LoadDateTime"] = std::string(dates_.Iso(row.LoadTime));
+    object["ReleaseDateTime"] = std::string(dates_.Iso(row.ReleaseTime));
   }
   Row(object);
 }

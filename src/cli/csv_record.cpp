@@ -26,6 +26,12 @@ CsvRecord& CsvRecord::Field(std::string_view utf8) {
   return *this;
 }
 
+CsvRecord& CsvRecord::Plain(std::string_view text) {
+  Separate();
+  text_ += text;
+  return *this;
+}
+
 CsvRecord& CsvRecord::Number(Real value) { return Field(FullNumber(value)); }
 
 CsvRecord& CsvRecord::Integer(long value) { return Field(std::to_string(value)); }

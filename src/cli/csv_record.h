@@ -13,6 +13,8 @@ class CsvRecord {
   CsvRecord& Field(std::string_view utf8);
   CsvRecord& Number(Real value);  // its full value
   CsvRecord& Integer(long value);
+  // A field known to hold no comma, quote or line break (a date-time), as it is.
+  CsvRecord& Plain(std::string_view text);
   // The record with its line end; the next field starts a new record.
   std::string_view End();
 

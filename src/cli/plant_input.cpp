@@ -2,6 +2,7 @@
 
 #include "cli/diagnostics.h"
 #include "companion/companion_file.h"
+#include "files/unfinished_write.h"
 #include "messages/dating_texts.h"
 #include "plant/data_file.h"
 #include "text/cp866.h"
@@ -21,6 +22,18 @@ bool CanDate(const FileName& name, const PlantData& plant) {
 }
 
 bool ReadPlantFile(const InputFile& input, PlantData& plant, bool* companionRefused) {
+  if (!input.IsStream) {
+    const UnfinishedWriteCheck unfinished = RestoreUnfinishedWrite(input.Name.Cp866);
+    if (unfinished.Found != UnfinishedWrite::None) {
+      const bool restored = unfinished.Found == UnfinishedWrite::Restored;
+      Complain(input.Name.Utf8, std::string(restored ? "запись файла была прервана, прежний текст "
+                                                       "восстановлен из копии "
+                                                     : "запись файла была прервана, прежний текст "
+                                                       "не восстановлен, он остался в копии ") +
+                                    Cp866ToUtf8(unfinished.Backup));
+      if (!restored) return false;
+    }
+  }
   TextFileReader reader = input.Reader();
   int line = 0;
   if (Failure failure = ReadDataFile(plant, reader, &line)) {

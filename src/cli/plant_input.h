@@ -12,7 +12,9 @@
 // Reads the input into `plant`; false, the problem reported with the file
 // and the line that failed, when it cannot be read. A companion file that
 // does not read is reported with its line and leaves the plant without its
-// calendar; `companionRefused`, when given, says so.
+// calendar; `companionRefused`, when given, says so. The old text of a
+// save over the file that did not end is put back first, and said so; a
+// file whose old text could not be put back is not read.
 bool ReadPlantFile(const InputFile& input, PlantData& plant, bool* companionRefused = nullptr);
 
 // Opens the data file under the name and reads it: nothing, the problem

@@ -27,6 +27,6 @@ void RepairCsv::EventRow(const RepairEventRow& row) {
       .Field(RepairEventCode(row.Event))
       .Number(row.ReleaseTime)
       .Number(row.ReleaseDay);
-  if (dates_.Dated()) record_.Field(dates_.Iso(row.ReleaseTime));
+  if (dates_.Dated()) record_.Plain(dates_.Iso(row.ReleaseTime));
   Write(record_.End());
 }

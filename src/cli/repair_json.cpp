@@ -16,7 +16,7 @@ void RepairJson::EventRow(const RepairEventRow& row) {
       {"Event", RepairEventCode(row.Event)},
       {"ReleaseTime", row.ReleaseTime},
       {"ReleaseDay", row.ReleaseDay}};
-  if (dates_.Dated()) object["ReleaseDateTime"] = dates_.Iso(row.ReleaseTime);
+  if (dates_.Dated()) object["ReleaseDateTime"] = std::string(dates_.Iso(row.ReleaseTime));
   Row(object);
 }
 

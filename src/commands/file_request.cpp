@@ -15,6 +15,7 @@
 #include "dialogs/data_dialog.h"
 #include "dialogs/file_type_dialog.h"
 #include "dialogs/input_error_box.h"
+#include "files/unfinished_write.h"
 #include "plant/data_file.h"
 #include "progress_window/progress_window.h"
 #include "questions/unsaved_questions.h"
@@ -39,9 +40,17 @@ struct FileCommand {
 
 // Reads the data file and its companion file; once the data file has been
 // read whole it is the current file. A companion file that does not read is
-// shown and leaves the plant without its calendar.
+// shown and leaves the plant without its calendar. The old text of a save
+// over it that did not end is put back first, and the user told; a file
+// whose old text could not be put back is not read.
 void ReadIntoPlant(tui::Application& app, const FileRequestState& state,
                    const std::string& fullName) {
+  const UnfinishedWriteCheck unfinished = RestoreUnfinishedWrite(fullName);
+  if (unfinished.Found != UnfinishedWrite::None) {
+    const bool restored = unfinished.Found == UnfinishedWrite::Restored;
+    TellUnfinishedWrite(app, fullName, restored);
+    if (!restored) return;
+  }
   const Failure failure = ReadDataFile(state.Plant, fullName);
   const std::optional<CompanionProblem> problem = ReadCompanionFile(state.Plant, fullName);
   if (!failure) state.DataFile.Take(state.Plant, fullName);

@@ -47,7 +47,8 @@ std::optional<CompanionProblem> ReadCompanionFile(PlantData& plant, std::string_
   return ReadCompanionText(*bytes, plant);
 }
 
-Failure WriteCompanionFile(const PlantData& plant, std::string_view dataFileName) {
+Failure WriteCompanionFile(const PlantData& plant, std::string_view dataFileName,
+                           std::optional<unsigned> newFileBits) {
   const std::string name = CompanionFileName(dataFileName);
   if (!HasCompanionData(plant)) {
     const std::optional<std::string> bytes = FileBytes(Cp866ToUtf8(name));
@@ -55,7 +56,7 @@ Failure WriteCompanionFile(const PlantData& plant, std::string_view dataFileName
     if (!bytes || ReadCompanionText(*bytes, reading) || !HasCompanionData(reading))
       return std::nullopt;
   }
-  TextFileWriter file(name, TextFileWriter::Mode::ReplaceSafely);
+  TextFileWriter file(name, TextFileWriter::Mode::ReplaceSafely, newFileBits);
   file.Write(CompanionText(plant));
   if (!file.Close()) return Fault{FaultKind::WriteFile, name};
   return std::nullopt;

@@ -25,5 +25,7 @@ std::optional<CompanionProblem> ReadCompanionFile(PlantData& plant, std::string_
 // the data file. A plant without companion data writes none, and leaves a
 // companion file in place unless it reads as companion data (which the
 // plant no longer has: it becomes an empty document); one that does not
-// read is the user's text, never written over by nothing.
-Failure WriteCompanionFile(const PlantData& plant, std::string_view dataFileName);
+// read is the user's text, never written over by nothing. A new file gets
+// `newFileBits` when given, else the bits any new file gets.
+Failure WriteCompanionFile(const PlantData& plant, std::string_view dataFileName,
+                           std::optional<unsigned> newFileBits = std::nullopt);

@@ -15,5 +15,7 @@ void EditGeneralInfo(tui::Application& app, PlantData& plant);
 void EditAllProducts(tui::Application& app, PlantData& plant, int count);
 // Apparatus 1..count, nothing when count is 0 or less.
 void EditAllApparatus(tui::Application& app, PlantData& plant, int count);
+// The plant's working calendar; an empty start date leaves the plant without one.
+void EditPlanCalendar(tui::Application& app, PlantData& plant);
 // `correctionName` is the dialog's record: the name confirmed last, as typed.
 void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& correctionName);

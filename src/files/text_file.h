@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,17 +75,23 @@ class TextFileWriter {
     Replace,  // create or truncate the file and write into it
     // For data files and reports: the text takes the place of the file only
     // on a successful Close, through a temporary file beside it renamed over
-    // it. A symbolic link is followed and its target replaced; owner, group
+    // it. A symbolic link is followed and its target replaced, but in a
+    // folder that others may write only a link of the user's own or of the
+    // folder's owner (files/file_names.h); another is refused. Owner, group
     // and permission bits are kept; a file whose permission bits allow no
     // writing, or that the user may not write, is refused (even to the
     // superuser). A file with other hard links, or whose owner cannot be
-    // kept, is written over in place after a backup copy beside it, which is
-    // removed once the new text is on the disk and written back after a
-    // failure. Temporary files of processes no longer running are removed
-    // from the folder first.
+    // kept, is written over in place after a visible backup copy
+    // "<name>~" beside it (files/in_place_backup.h), which is removed once
+    // the new text is on the disk and written back after a failure, or at
+    // the next load or write when the writing process was killed.
+    // Temporary files no longer in use are removed from the folder first.
     ReplaceSafely,
   };
-  TextFileWriter(std::string_view fileName, Mode mode = Mode::Replace);
+  // A new file that a safe replacement creates gets `newFileBits` when
+  // given, else the bits any new file gets.
+  TextFileWriter(std::string_view fileName, Mode mode = Mode::Replace,
+                 std::optional<unsigned> newFileBits = std::nullopt);
   // Closes the file; an unfinished safe replacement is discarded.
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;

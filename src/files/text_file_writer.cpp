@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "files/file_copy.h"
 #include "files/file_names.h"
+#include "files/in_place_backup.h"
 #include "files/io_error_code.h"
 #include "files/temporary_file.h"
 #include "files/text_file.h"
@@ -20,15 +22,6 @@ namespace {
 constexpr std::size_t kWriteBufferSize = 1024 * 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
-
-// Makes a rename durable; a folder that cannot be opened or synced leaves
-// the rename as the file system keeps it.
-void SyncFolder(const std::string& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
 
 // Opens a file for writing without waiting on a FIFO, refusing anything
 // but a regular file; -1 with `error` set to the pending error code.
@@ -52,11 +45,15 @@ int OpenRegularForWriting(const std::string& name, int flags, int& error) {
 
 struct TextFileWriter::State {
   Mode WriteMode = Mode::Replace;
-  std::string Name;           // UTF-8, as given
-  std::string Target;         // UTF-8, the file the text ends up in: links followed
-  std::string TemporaryName;  // the new text of a safe replacement until it takes Target's place
-  std::string BackupName;     // the old text of a file written over in place
-  bool Replacing = false;     // Target exists; Old holds its status
+  std::optional<mode_t> NewFileBits;
+  std::string Name;  // UTF-8, as given
+  // A safe replacement: the folder of the file the text ends up in (links
+  // followed), open, and the file's name in it.
+  int Folder = -1;
+  std::string Leaf;
+  std::string TemporaryName;  // the new text of a safe replacement until it takes Leaf's place
+  InPlaceBackup Backup;       // the old text of a file written over in place
+  bool Replacing = false;     // Leaf exists; Old holds its status
   struct stat Old {};
   int Descriptor = -1;
   std::unique_ptr<char[]> Buffer;
@@ -67,6 +64,10 @@ struct TextFileWriter::State {
   // pending error was taken.
   bool TextLost = false;
 
+  ~State() {
+    if (Folder >= 0) ::close(Folder);
+  }
+
   void Fail(int code) {
     if (PendingError == 0) PendingError = code;
     TextLost = true;
@@ -75,9 +76,8 @@ struct TextFileWriter::State {
 
   void Create() {
     if (WriteMode == Mode::Replace) {
-      Target = Name;
       int error = 0;
-      Descriptor = OpenRegularForWriting(Target, O_CREAT, error);
+      Descriptor = OpenRegularForWriting(Name, O_CREAT, error);
       if (Descriptor < 0)
         Fail(error);
       else if (::ftruncate(Descriptor, 0) != 0)
@@ -92,12 +92,17 @@ struct TextFileWriter::State {
   // file with other hard links, or whose owner the new file cannot get, is
   // written over in place after a backup copy, so that it stays the same file.
   void CreateSafely() {
-    Target = FollowLinks(Name);
-    const std::string folder = FolderOf(Target);
-    RemoveStaleTemporaryFiles(folder);
+    const ResolvedPath place = ResolveLinks(Name);
+    if (place.Error != 0) return Fail(place.Error);
+    int error = 0;
+    Folder = OpenResolvedFolder(place, error);
+    if (Folder < 0) return Fail(error);
+    Leaf = place.Leaf;
+    RemoveStaleTemporaryFiles(Folder);
     if (!MayReplace()) return;
-    if (Replacing && Old.st_nlink > 1) return StartInPlace(folder);
-    Descriptor = CreateTemporaryFile(folder, ".tmp", Replacing, TemporaryName);
+    if (Replacing && Old.st_nlink > 1) return StartInPlace();
+    const bool isPrivate = Replacing || NewFileBits.has_value();
+    Descriptor = CreateTemporaryFile(Folder, kTemporaryExtension, isPrivate, TemporaryName);
     if (Descriptor < 0) {
       FailWith(errno);
       TemporaryName.clear();
@@ -105,22 +110,22 @@ struct TextFileWriter::State {
     }
     if (Replacing && !KeepOwner()) {
       Discard();
-      StartInPlace(folder);
+      StartInPlace();
     }
   }
 
-  // Whether the text may take Target's place: a new name, or a regular file
+  // Whether the text may take Leaf's place: a new name, or a regular file
   // that its permission bits and the user allow to be written. A file made
   // read-only is refused also to the superuser, whom the system lets write it.
   bool MayReplace() {
-    if (::stat(Target.c_str(), &Old) != 0) {
-      if (errno == ENOENT) return true;  // a new file, or a missing folder that fails below
+    if (::fstatat(Folder, Leaf.c_str(), &Old, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) return true;
       FailWith(errno);
       return false;
     }
     Replacing = true;
     if (!S_ISREG(Old.st_mode) || (Old.st_mode & kWriteBits) == 0 ||
-        ::faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0) {
+        ::faccessat(Folder, Leaf.c_str(), W_OK, AT_EACCESS) != 0) {
       Fail(kIoAccessDenied);
       return false;
     }
@@ -136,24 +141,19 @@ struct TextFileWriter::State {
     return ::fchown(Descriptor, Old.st_uid, Old.st_gid) == 0;
   }
 
-  void StartInPlace(const std::string& folder) {
-    const int old = ::open(Target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (old < 0) return FailWith(errno);
-    const int backup = CreateTemporaryFile(folder, ".bak", true, BackupName);
-    bool copied = backup >= 0 && CopyFileBytes(old, backup) && ::fsync(backup) == 0;
-    const int copyError = errno;
-    if (backup >= 0 && ::close(backup) != 0) copied = false;
-    ::close(old);
-    if (!copied) {
-      if (backup >= 0) ::unlink(BackupName.c_str());
-      BackupName.clear();
-      return FailWith(copyError);
-    }
-    int error = 0;
-    Descriptor = OpenRegularForWriting(Target, O_TRUNC, error);
-    if (Descriptor < 0) {
-      Fail(error);
-      RemoveBackup();
+  // An earlier in-place write of the file that did not end is put right
+  // first, so that its backup, the old text, is never written over.
+  void StartInPlace() {
+    std::string earlier;
+    if (RestoreUnfinishedWriteIn(Folder, Leaf, Old, earlier) == UnfinishedWrite::NotRestored)
+      return Fail(kIoAccessDenied);
+    if (!MakeInPlaceBackup(Folder, Leaf, Old, Backup)) return FailWith(errno);
+    Descriptor = OpenInPlace(Folder, Leaf, Old);
+    if (Descriptor < 0 || ::ftruncate(Descriptor, 0) != 0) {
+      FailWith(errno);
+      if (Descriptor >= 0) ::close(Descriptor);
+      Descriptor = -1;
+      RemoveInPlaceBackup(Folder, Backup);
     }
   }
 
@@ -171,58 +171,50 @@ struct TextFileWriter::State {
     Used = 0;
   }
 
+  // The bits the new file gets: the old file's, those asked for a new one,
+  // or (nothing to do) those any new file gets.
+  std::optional<mode_t> Bits() const {
+    if (Replacing) return Old.st_mode & 07777;
+    return NewFileBits;
+  }
+
   // Brings the safe replacement to its end once the text is written: on the
-  // disk, then in Target's place; any failure puts the old text back.
+  // disk, then in Leaf's place; any failure puts the old text back.
   void Finish() {
-    const bool inPlace = !BackupName.empty();
-    if (PendingError == 0 && Replacing && !inPlace &&
-        ::fchmod(Descriptor, Old.st_mode & 07777) != 0)
-      FailWith(errno);
+    const bool inPlace = !Backup.Backup.empty();
+    const std::optional<mode_t> bits = Bits();
+    if (PendingError == 0 && !inPlace && bits && ::fchmod(Descriptor, *bits) != 0) FailWith(errno);
     if (PendingError == 0 && ::fsync(Descriptor) != 0) FailWith(errno);
     if (::close(Descriptor) != 0) FailWith(errno);
     Descriptor = -1;
-    if (PendingError == 0 && !inPlace && ::rename(TemporaryName.c_str(), Target.c_str()) != 0)
+    if (PendingError == 0 && !inPlace &&
+        ::renameat(Folder, TemporaryName.c_str(), Folder, Leaf.c_str()) != 0)
       FailWith(errno);
     if (PendingError != 0) return Discard();
     TemporaryName.clear();
     if (inPlace)
-      RemoveBackup();
+      RemoveInPlaceBackup(Folder, Backup);
     else
-      SyncFolder(FolderOf(Target));
+      SyncFolder(Folder);
   }
 
   // Gives up an unfinished safe replacement: the old text stays or comes back.
   void Discard() {
     if (Descriptor >= 0) ::close(Descriptor);
     Descriptor = -1;
-    if (!TemporaryName.empty()) ::unlink(TemporaryName.c_str());
+    if (!TemporaryName.empty()) ::unlinkat(Folder, TemporaryName.c_str(), 0);
     TemporaryName.clear();
-    if (!BackupName.empty() && RestoreBackup()) RemoveBackup();
-  }
-
-  // Writes the backup's text over Target again; false leaves the backup,
-  // the one whole copy of the old text, where it is.
-  bool RestoreBackup() {
-    const int backup = ::open(BackupName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (backup < 0) return false;
-    int error = 0;
-    const int target = OpenRegularForWriting(Target, O_TRUNC, error);
-    bool restored = target >= 0 && CopyFileBytes(backup, target) && ::fsync(target) == 0;
-    if (target >= 0 && ::close(target) != 0) restored = false;
-    ::close(backup);
-    return restored;
-  }
-
-  void RemoveBackup() {
-    ::unlink(BackupName.c_str());
-    BackupName.clear();
+    if (!Backup.Backup.empty() && WriteBackupBack(Folder, Leaf, Old, Backup))
+      RemoveInPlaceBackup(Folder, Backup);
   }
 };
 
-TextFileWriter::TextFileWriter(std::string_view fileName, Mode mode)
+TextFileWriter::TextFileWriter(std::string_view fileName, Mode mode,
+                               std::optional<unsigned> newFileBits)
     : state_(std::make_unique<State>()) {
   State& state = *state_;
   state.WriteMode = mode;
+  if (newFileBits) state.NewFileBits = static_cast<mode_t>(*newFileBits & 07777);
   state.Name = Cp866ToUtf8(fileName);
   if (state.Name.empty() || state.Name.find('\0') != std::string::npos) {
     state.Fail(kIoPathNotFound);

@@ -88,8 +88,9 @@ std::string DataFileBytes(const PlantData& plant) {
   return file.Take();
 }
 
-Failure WriteDataFile(const PlantData& plant, std::string_view fileName) {
-  TextFileWriter file(fileName, TextFileWriter::Mode::ReplaceSafely);
+Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
+                      std::optional<unsigned> newFileBits) {
+  TextFileWriter file(fileName, TextFileWriter::Mode::ReplaceSafely, newFileBits);
   file.Write(DataFileBytes(plant));
   if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName)};
   return std::nullopt;

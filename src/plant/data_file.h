@@ -3,6 +3,7 @@
 // forms, names at their full width, every item followed by one blank.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,10 @@ std::string DataFileBytes(const PlantData& plant);
 
 // Writes the plant under the full file name. The old file of that name is
 // replaced only once the whole new text is on the disk; a failure leaves it
-// as it was and gives the write failure texts. The plant is not changed.
-Failure WriteDataFile(const PlantData& plant, std::string_view fileName);
+// as it was and gives the write failure texts. The plant is not changed. A
+// new file gets `newFileBits` when given, else the bits any new file gets.
+Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
+                      std::optional<unsigned> newFileBits = std::nullopt);
 
 // Reads the file into the plant, assigning every value as it is read. A
 // malformed number, an unreadable file or a count beyond the tables stops

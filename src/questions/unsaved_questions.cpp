@@ -54,3 +54,15 @@ bool AskToReload(tui::Application& app, std::string_view fullName, bool losesCha
   return AskQuestion(app, Cp866("ФАЙЛ ИЗМЕНЕН"), lines,
                      {{Cp866("~З~агрузить"), tui::Cmd::Ok, 13}, CancelButton()}) == tui::Cmd::Ok;
 }
+
+void TellUnfinishedWrite(tui::Application& app, std::string_view fullName, bool restored) {
+  // A label takes "~" for a highlight mark, so the backup's name is told in words.
+  std::vector<std::string> lines = {Cp866("Прервана запись файла ") + std::string(fullName)};
+  if (restored) {
+    lines.push_back(Cp866("Прежний текст восстановлен из копии."));
+  } else {
+    lines.push_back(Cp866("Прежний текст не восстановлен; его копия -"));
+    lines.push_back(Cp866("файл с тем же именем и тильдой на конце."));
+  }
+  AskQuestion(app, Cp866("ЗАПИСЬ ПРЕРВАНА"), lines, {{"~O~k", tui::Cmd::Ok, 10}});
+}

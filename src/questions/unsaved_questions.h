@@ -1,7 +1,7 @@
 // The questions about the plant data and the data files: what to do with
 // unsaved changes, whether to replace an existing file, whether to load a
-// file again that the editor changed. Names are full file names in code
-// page 866.
+// file again that the editor changed; and the notice of a write that did
+// not end. Names are full file names in code page 866.
 #pragma once
 
 #include <string_view>
@@ -27,3 +27,8 @@ ChangedFileChoice AskAboutChangedFile(tui::Application& app, std::string_view fu
 // to load it. With `losesChanges` the question also says that the unsaved
 // changes in memory will be lost.
 bool AskToReload(tui::Application& app, std::string_view fullName, bool losesChanges);
+
+// " ЗАПИСЬ ПРЕРВАНА ": "Прервана запись файла <name>", then "Прежний текст
+// восстановлен из копии." when it was `restored`, else where the backup
+// copy is; "Ok".
+void TellUnfinishedWrite(tui::Application& app, std::string_view fullName, bool restored);

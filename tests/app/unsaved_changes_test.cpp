@@ -1,8 +1,9 @@
 // Unsaved changes as the user meets them: the current file and its mark on
 // the status line, the question before quitting and before opening another
 // data file, the question before replacing another file, the names typed
-// with their extension or without any name, the reload after the editor, and
-// the rescue file when a signal ends the program.
+// with their extension or without any name, the reload after the editor,
+// the load after a save that did not end, and the rescue file when a signal
+// ends the program.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,6 +13,7 @@
 
 #include "plan_app_fixture.h"
 #include "plant/data_file.h"
+#include "support/unfinished_write.h"
 #include "text/cp866.h"
 #include "tui/end_requested.h"
 
@@ -188,6 +190,26 @@ TEST_F(UnsavedChangesTest, OpeningAnotherFileAsksTheSameQuestion) {
   EXPECT_EQ(app_.State().Plant.DailyFund, 20);
 }
 
+// A save over a hard-linked data file that did not end (a kill, a crash)
+// is undone by the next load, which says so.
+TEST_F(UnsavedChangesTest, AnUnfinishedSaveIsPutBackAtTheNextLoad) {
+  fs::create_hard_link("sample.dat", "linked.dat");
+  const std::string old = ReadBytes("sample.dat");
+  WriteHalfWay("sample.dat");
+  Open("sample");
+  ExpectTitle("ЗАПИСЬ ПРЕРВАНА");
+  screen_.Then([&] {
+    EXPECT_TRUE(Shows("Прервана запись файла sample.dat"));
+    EXPECT_TRUE(Shows("Прежний текст восстановлен из копии."));
+  });
+  screen_.Press(Enter);
+  ExpectStatus("sample.dat");
+  RunToQuit();
+  EXPECT_EQ(ReadBytes("sample.dat"), old);
+  EXPECT_EQ(app_.State().Plant.DailyFund, 20);
+  EXPECT_FALSE(fs::exists("sample.dat~"));
+}
+
 TEST_F(UnsavedChangesTest, SavingOverAnotherExistingFileAsksFirst) {
   WriteBytes("copy.dat", "old contents");
   Open("sample");
@@ -314,18 +336,21 @@ TEST_F(UnsavedChangesTest, TheEditorsChangeToTheCurrentFileOffersToLoadItAgain) 
 }
 
 // The end request arrives while a dialog is open; what is unsaved goes to a
-// new file beside the current one, never over an existing one.
+// new file beside the current one, never over an existing one, readable by
+// no one who may not read the data file.
 TEST_F(UnsavedChangesTest, AnEndRequestKeepsTheChangesInARescueFile) {
   const struct {
     const char* open;  // the data file loaded first, or none
     bool change;
     const char* rescue;  // the file written, or none
+    fs::perms bits;      // the rescue file's: the data file's, or the owner's alone
   } cases[] = {
-      {"sample", true, "sample.save.dat"},
-      {"sample", true, "sample.save1.dat"},  // the first is not replaced
-      {"sample", false, nullptr},
-      {nullptr, true, "batchplan.save.dat"},
+      {"sample", true, "sample.save.dat", fs::perms(0640)},
+      {"sample", true, "sample.save1.dat", fs::perms(0640)},  // the first is not replaced
+      {"sample", false, nullptr, {}},
+      {nullptr, true, "batchplan.save.dat", fs::perms(0600)},
   };
+  fs::permissions("sample.dat", fs::perms(0640));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rescue != nullptr ? c.rescue : "nothing");
     const auto before = std::distance(fs::directory_iterator("."), fs::directory_iterator());
@@ -351,6 +376,7 @@ TEST_F(UnsavedChangesTest, AnEndRequestKeepsTheChangesInARescueFile) {
     EXPECT_EQ(after, before + (c.rescue != nullptr ? 1 : 0));
     if (c.rescue != nullptr) {
       EXPECT_EQ(DailyFundIn(c.rescue), 24);
+      EXPECT_EQ(fs::status(c.rescue).permissions(), c.bits);
     }
     EXPECT_EQ(DailyFundIn("sample.dat"), 20);
     EXPECT_TRUE(screen_.ScriptDone());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "support/unfinished_write.h"
 
 namespace {
 
@@ -29,6 +30,24 @@ constexpr const char* kRefusedPlant =
     "    1.00 \r\n"
     "F2         0.00     0.00     0.00     0.00     1.00     0.00    40.00   100.00     1.00 "
     "    1.00 \r\n";
+
+// A save over a hard-linked data file that did not end is undone by the
+// next command that reads it, which says so once.
+TEST(CheckCommand, PutsBackTheOldTextOfAnUnfinishedSave) {
+  ProgramRunner program;
+  fs::copy_file(kSamplePlant, "sample.dat");
+  fs::create_hard_link("sample.dat", "linked.dat");
+  WriteHalfWay("linked.dat");
+  ProgramRun run = program.Run("check sample.dat");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err,
+            "batchplan: sample.dat: запись файла была прервана, прежний текст восстановлен из "
+            "копии linked.dat~\n");
+  EXPECT_EQ(ReadBytes("sample.dat"), ReadBytes(kSamplePlant));
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "linked.dat"}));
+  run = program.Run("check sample.dat");
+  EXPECT_EQ(run.Err, "");
+}
 
 TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
   ProgramRunner program;

@@ -1,7 +1,8 @@
 // Every write of the program failed for real, one system call at a time,
 // by the preloaded fault shim: a save, a save of a hard-linked file and both
 // reports must each show the write error box, leave the old file byte for
-// byte as it was, and leave nothing beside it.
+// byte as it was, and leave nothing beside it (neither a temporary file nor
+// a backup).
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -117,12 +118,15 @@ std::vector<FaultCase> Cases() {
   for (const Operation what : {Operation::Save, Operation::RepairReport, Operation::CalendarReport})
     for (const char* call : {"create", "write", "fsync", "fchmod", "close", "rename"})
       cases.push_back({what, call, 1});
-  // Written in place: the backup copy is the first file written, the target
-  // itself the second; neither is renamed or given bits.
-  for (const char* call : {"create", "write", "fsync", "close"})
-    cases.push_back({Operation::HardLinkedSave, call, 1});
-  for (const char* call : {"write", "fsync", "close"})
-    cases.push_back({Operation::HardLinkedSave, call, 2});
+  // Written in place: the backup copy is the first file written and renamed,
+  // the note that leads to it the second, the target itself the third.
+  for (const int nth : {1, 2})
+    for (const char* call : {"create", "rename"})
+      cases.push_back({Operation::HardLinkedSave, call, nth});
+  for (const int nth : {1, 2, 3})
+    for (const char* call : {"write", "fsync", "close"})
+      cases.push_back({Operation::HardLinkedSave, call, nth});
+  cases.push_back({Operation::HardLinkedSave, "fchmod", 1});
   return cases;
 }
 

@@ -149,6 +149,12 @@ int rename(const char* from, const char* to) {
   return real(from, to);
 }
 
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+  static const auto real = Next<int (*)(int, const char*, int, const char*)>("renameat");
+  if (Fires(kRename)) return Fail(EIO);
+  return real(fromFolder, from, toFolder, to);
+}
+
 int fchmod(int descriptor, mode_t mode) {
   static const auto real = Next<int (*)(int, mode_t)>("fchmod");
   if (Fires(kFchmod)) return Fail(EPERM);

@@ -1,6 +1,8 @@
-// kill -9 at random moments of a loop of saves, and of a loop of reports:
-// the file under the name is always a whole text, the old or the new one,
-// and what the killed process left beside it goes at the next write there.
+// kill -9 at random moments of a loop of saves, and of a loop of reports,
+// renamed into place or, for a hard-linked file, written over in place: the
+// file under the name is always a whole text, the old or the new one, or the
+// next load puts the old text back; what the killed process left beside it
+// goes at the next load or write there.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <thread>
 
 #include "calendar/calendar_plan.h"
+#include "files/unfinished_write.h"
 #include "plant/data_file.h"
 #include "support/temporary_folder.h"
 
@@ -26,13 +29,14 @@ constexpr int kTrials = 150;
 constexpr unsigned kSeed = 20240612;
 
 struct Outcomes {
-  int First = 0, Second = 0, LeftBehind = 0;
+  int First = 0, Second = 0, Restored = 0, LeftBehind = 0;
 };
 
 // Runs `write(plant)` for the two plants by turns in a child process until
 // it is killed, `kTrials` times; the file `name` must hold one of the two
-// texts every time.
-Outcomes KillLoop(const TemporaryFolder& folder, const std::string& name,
+// texts every time, at once or after the restore of the next load. With
+// `linked` the file has a second name, so it is written over in place.
+Outcomes KillLoop(const TemporaryFolder& folder, const std::string& name, bool linked,
                   const std::function<void(const PlantData&)>& write) {
   PlantData plants[2];
   EXPECT_EQ(
@@ -46,6 +50,11 @@ Outcomes KillLoop(const TemporaryFolder& folder, const std::string& name,
     texts[k] = ReadBytes(name);
   }
   EXPECT_NE(texts[0], texts[1]);
+  std::set<std::string> entries = {fs::path(name).filename()};
+  if (linked) {
+    fs::create_hard_link(name, name + ".link");
+    entries.insert(fs::path(name + ".link").filename());
+  }
 
   std::mt19937 random(kSeed);
   std::uniform_int_distribution<int> delay(0, 40000);
@@ -58,45 +67,70 @@ Outcomes KillLoop(const TemporaryFolder& folder, const std::string& name,
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    const std::string before = ReadBytes(name);
+    if (folder.Entries() != entries) ++outcomes.LeftBehind;
+    const UnfinishedWriteCheck check = RestoreUnfinishedWrite(name);
     const std::string text = ReadBytes(name);
-    if (text == texts[0]) {
+    if (check.Found == UnfinishedWrite::Restored) {
+      ++outcomes.Restored;
+    } else if (text == texts[0]) {
       ++outcomes.First;
     } else if (text == texts[1]) {
       ++outcomes.Second;
     } else {
-      ADD_FAILURE() << "trial " << trial << ": a text of " << text.size() << " bytes";
+      ADD_FAILURE() << "trial " << trial << ": a text of " << before.size() << " bytes";
     }
-    if (folder.Entries().size() > 1) ++outcomes.LeftBehind;
+    if (text != texts[0] && text != texts[1])
+      ADD_FAILURE() << "trial " << trial << ": after the restore a text of " << text.size()
+                    << " bytes";
   }
   write(plants[0]);  // the next write clears what the killed processes left
-  EXPECT_EQ(folder.Entries(), std::set<std::string>{fs::path(name).filename()});
+  EXPECT_EQ(folder.Entries(), entries) << testing::PrintToString(folder.Entries());
+  if (linked) {
+    EXPECT_EQ(fs::hard_link_count(name), 2u);
+  }
   return outcomes;
 }
 
 void Report(const char* what, const Outcomes& outcomes) {
   std::cout << what << ": " << kTrials << " kills, " << outcomes.First << " + " << outcomes.Second
-            << " whole texts, a temporary file left by " << outcomes.LeftBehind
-            << " (removed by the next write)\n";
+            << " whole texts, " << outcomes.Restored << " old texts put back by the next load, "
+            << "files left beside by " << outcomes.LeftBehind << " (gone at the next write)\n";
 }
 
-TEST(KillDuringWrites, ASaveLoopLeavesAWholeFileEveryTime) {
+struct Loop {
+  const char* What;
+  const char* Name;
+  bool Linked;
+  bool Report;  // a calendar plan, else a data file save
+};
+
+void PrintTo(const Loop& loop, std::ostream* out) { *out << loop.What; }
+
+class KillDuringWrites : public testing::TestWithParam<Loop> {};
+
+TEST_P(KillDuringWrites, LeaveAWholeTextEveryTime) {
+  const Loop& loop = GetParam();
   TemporaryFolder folder;
-  const std::string name = folder.File("plan.dat");
-  const Outcomes outcomes = KillLoop(folder, name, [&](const PlantData& plant) {
-    ASSERT_EQ(WriteDataFile(plant, name), std::nullopt);
+  const std::string name = folder.File(loop.Name);
+  const Outcomes outcomes = KillLoop(folder, name, loop.Linked, [&](const PlantData& plant) {
+    ASSERT_EQ(loop.Report ? CalendarPlan(plant, name) : WriteDataFile(plant, name), std::nullopt);
   });
-  Report("saves", outcomes);
-  EXPECT_EQ(outcomes.First + outcomes.Second, kTrials);
+  Report(loop.What, outcomes);
+  EXPECT_EQ(outcomes.First + outcomes.Second + outcomes.Restored, kTrials);
+  if (!loop.Linked) {
+    EXPECT_EQ(outcomes.Restored, 0);
+  }
 }
 
-TEST(KillDuringWrites, AReportLoopLeavesAWholeReportEveryTime) {
-  TemporaryFolder folder;
-  const std::string name = folder.File("plan.re");
-  const Outcomes outcomes = KillLoop(folder, name, [&](const PlantData& plant) {
-    ASSERT_EQ(CalendarPlan(plant, name), std::nullopt);
-  });
-  Report("reports", outcomes);
-  EXPECT_EQ(outcomes.First + outcomes.Second, kTrials);
-}
+INSTANTIATE_TEST_SUITE_P(Loops, KillDuringWrites,
+                         testing::Values(Loop{"saves", "plan.dat", false, false},
+                                         Loop{"reports", "plan.re", false, true},
+                                         Loop{"saves in place", "plan.dat", true, false},
+                                         Loop{"reports in place", "plan.re", true, true}),
+                         [](const testing::TestParamInfo<Loop>& loop) {
+                           return std::string(loop.param.Report ? "Report" : "Save") +
+                                  (loop.param.Linked ? "InPlace" : "Renamed");
+                         });
 
 }  // namespace

@@ -12,14 +12,13 @@
 #include <filesystem>
 #include <string>
 
-#include "calendar/calendar_plan.h"
-#include "cli/calendar_csv.h"
-#include "cli/output_file.h"
-#include "cli/repair_csv.h"
-#include "cli/rows_file.h"
 #include "dates/civil_date.h"
+#include "files/text_file.h"
+#include "formats/plan_outputs.h"
+#include "formats/plan_tables.h"
+#include "formats/table_sinks.h"
 #include "largest_plant.h"
-#include "schedule/repair_schedule.h"
+#include "report/file_blocks.h"
 
 namespace {
 
@@ -41,30 +40,41 @@ std::string TableName() {
       .string();
 }
 
-template <typename Table, typename Plan>
+// The table's one file, in the temporary folder.
+class TableFile : public PlanOutputs {
+ public:
+  explicit TableFile(const std::string& name) : name_(name), file_(name), blocks_(file_) {}
+  BlockDestination* Destination(std::string_view suffix) override {
+    return suffix.empty() ? &blocks_ : nullptr;
+  }
+  std::string FileName(std::string_view suffix) override { return suffix.empty() ? name_ : ""; }
+  std::string OwnFile(std::string_view /*suffix*/) override { return ""; }
+  bool Close() { return file_.Close(); }
+
+ private:
+  std::string name_;
+  TextFileWriter file_;
+  FileBlocks blocks_;
+};
+
+template <typename Plan>
 void WriteTableOf(benchmark::State& state, bool eventEveryBatch, Plan plan) {
   const std::string name = TableName();
   for (auto _ : state) {
     PlantData plant = Plant(eventEveryBatch, state.range(0) != 0);
-    OutputFile output(*NameOnCommandLine(name));
-    if (WriteTable<Table>(plant, output, plan) || output.Finish())
+    TableFile file(name);
+    if (plan(plant, *MakeCsvSink(file, {})) || !file.Close())
       state.SkipWithError("the table failed");
   }
   state.SetLabel(state.range(0) != 0 ? "dated" : "undated");
   std::filesystem::remove(name);
 }
 
-void RepairCsvTable(benchmark::State& state) {
-  WriteTableOf<RepairCsv>(state, true, [](PlantData& plant, RepairRows& rows, PlanProgress* p) {
-    return PlanRepairs(plant, rows, p);
-  });
-}
+void RepairCsvTable(benchmark::State& state) { WriteTableOf(state, true, RepairTables); }
 
 void CalendarCsvTable(benchmark::State& state) {
-  WriteTableOf<CalendarCsv>(state, false,
-                            [](PlantData& plant, CalendarRows& rows, PlanProgress* p) {
-                              return PlanCalendar(plant, rows, p);
-                            });
+  WriteTableOf(state, false,
+               [](PlantData& plant, TableSink& sink) { return CalendarTables(plant, sink); });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 # when the editor fails or the edited text has characters that code page 866
 # lacks; the edited text is then kept beside it and the reason is told, in
 # Russian and in the terminal's own code set, naming the file the user edits.
+# Both are written as the program saves a file: links kept and followed only
+# where that is safe, owner, group and bits kept.
 set -u
 
 # Writes a message to standard error in the locale's code set.
@@ -41,6 +43,78 @@ fail() {
   say "edit.com: $*"
   pause
   exit 1
+}
+
+# Where the name $1 leads once its symbolic links are followed as the program
+# follows them: in a folder that others (its group or everyone) may write,
+# only a link of the user's own or of the folder's owner, so that no one
+# plants a link that leads the write to another file of the user's.
+resolve() {
+  target=$1
+  links=0
+  while [ -L "$target" ]; do
+    links=$((links + 1))
+    [ "$links" -le 40 ] || return 1
+    folder=$(dirname -- "$target")
+    bits=$(stat -L -c %a -- "$folder") || return 1
+    if [ $((0$bits & 022)) -ne 0 ]; then
+      owner=$(stat -c %u -- "$target")
+      [ "$owner" = "$(id -u)" ] || [ "$owner" = "$(stat -L -c %u -- "$folder")" ] || return 1
+    fi
+    link=$(readlink -- "$target") || return 1
+    case $link in
+      /*) target=$link ;;
+      *) target=$folder/$link ;;
+    esac
+  done
+  printf '%s\n' "$target"
+}
+
+# Writes the file $1 under the name $2 as the program saves: where the name
+# leads (resolve), in one step through a new file beside it that gets the
+# old file's owner, group and bits (a new name: the bits of $3). A file with
+# other hard links, or whose owner cannot be kept, is written over in place
+# after a copy "<name>~" beside it, removed once the new text is on the
+# disk. A file whose bits allow no writing is refused, also to the
+# superuser. Sets "saved" to what became of the old text after a failure.
+save() {
+  saved="он не изменён"
+  target=$(resolve "$2") || return 1
+  dir=$(dirname -- "$target")
+  reference=$3
+  if [ -e "$target" ] || [ -L "$target" ]; then
+    [ -f "$target" ] && [ ! -L "$target" ] && [ -w "$target" ] || return 1
+    [ $((0$(stat -c %a -- "$target") & 0222)) -ne 0 ] || return 1
+    reference=$target
+  fi
+  if [ "$reference" != "$target" ] || [ "$(stat -c %h -- "$target")" -eq 1 ]; then
+    new=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
+    if cp -- "$1" "$new" && chmod --reference="$reference" -- "$new" &&
+      { [ "$reference" != "$target" ] || chown --reference="$target" -- "$new" 2>/dev/null; } &&
+      sync -- "$new" && mv -fT -- "$new" "$target"; then
+      return 0
+    fi
+    rm -f -- "$new"
+    [ -f "$target" ] && [ "$reference" = "$target" ] || return 1
+  fi
+  # In place, so that the file stays the one file of all its names.
+  backup=$target~
+  copy=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
+  if ! cp -- "$target" "$copy" || ! chmod --reference="$target" -- "$copy" ||
+    ! sync -- "$copy" || ! mv -fT -- "$copy" "$backup"; then
+    rm -f -- "$copy"
+    return 1
+  fi
+  if cat -- "$1" >"$target" && sync -- "$target"; then
+    rm -f -- "$backup"
+    return 0
+  fi
+  if cat -- "$backup" >"$target" && sync -- "$target"; then
+    rm -f -- "$backup"
+  else
+    saved="его прежний текст в $backup"
+  fi
+  return 1
 }
 
 [ -f "$file" ] || fail "файл $file не найден"
@@ -86,19 +160,13 @@ if ! iconv -f UTF-8 -t CP866 "$work/crlf" >"$work/back" 2>/dev/null; then
   line=$(awk 'NR == FNR { kept[NR] = $0; next } kept[FNR] != $0 { print FNR; exit }' \
     "$work/convertible" "$text")
   kept="$file.utf8"
-  if cp "$text" "$kept" 2>/dev/null; then
+  if save "$text" "$kept" "$file" 2>/dev/null; then
     kept="правленый текст сохранён в $kept"
   else
-    kept="правленый текст не сохранён: в папку $(dirname "$file") нельзя писать"
+    kept="правленый текст не сохранён: в $kept нельзя писать"
   fi
   fail "в строке ${line:-?} есть знаки, которых нет в кодовой странице 866;" \
     "файл $file не изменён, $kept"
 fi
 
-# Replace the file in one step, so that a failure leaves the old one whole.
-dir=$(dirname "$file")
-new=$(mktemp "$dir/.edit.com.XXXXXX") || fail "в папку $dir нельзя писать; файл $file не изменён"
-if ! cp "$work/back" "$new" || ! chmod --reference="$file" "$new" || ! mv -f "$new" "$file"; then
-  rm -f "$new"
-  fail "не удалось записать файл $file; он не изменён"
-fi
+save "$work/back" "$file" "$file" || fail "не удалось записать файл $file; $saved"

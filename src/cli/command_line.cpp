@@ -9,6 +9,7 @@
 #include "cli/end_signals.h"
 #include "cli/exit_status.h"
 #include "cli/init_folder.h"
+#include "formats/output_formats.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ std::string HelpText() {
   AppendOptions(text, ProgramOptions(), 2);
   text += "\nКоманды (ФАЙЛ - или поток читается из стандартного ввода):\n";
   for (const CommandSpec& command : Commands()) AppendCommand(text, command, "  ");
+  text += "\nФорматы (--format ВИД; по умолчанию в ФАЙЛ.rez или ФАЙЛ.re и расширение):\n";
+  for (const OutputFormat& format : OutputFormats()) {
+    std::string name = "  " + std::string(format.Name) + " " + std::string(format.Extension);
+    name.append(std::max<std::size_t>(name.size() + 1, 14) - name.size(), ' ');
+    text.append(name).append(format.Help).append("\n");
+  }
   text +=
       "\nСообщения об ошибках выводятся в стандартный поток ошибок в UTF-8.\n"
       "Код возврата:\n";

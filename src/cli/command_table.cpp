@@ -1,17 +1,31 @@
+#include <string>
+
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "formats/output_formats.h"
 
 namespace {
+
+// "text, utf8, csv или json": the names of the format table.
+std::string_view RussianFormatNames() {
+  static const std::string names = OutputFormatNames(nullptr, " или ") + " (ниже)";
+  return names;
+}
+std::string_view EnglishFormatNames() {
+  static const std::string names = OutputFormatNames(nullptr, " or ");
+  return names;
+}
 
 constexpr OptionSpec kReportOutput = {
     "-o",
     {"ОТЧЁТ", "REPORT"},
     {"файл отчёта, - для стандартного вывода", "the report's file, - for standard output"}};
-constexpr OptionSpec kFormat = {
-    "--format",
-    {"ВИД", "FORM"},
-    {"text (байты отчёта, по умолчанию), utf8, csv, json или ics (schedule)",
-     "text (the report's bytes, the default), utf8, csv, json or ics (schedule)"}};
+const OptionSpec kFormat = {
+    "--format", {"ВИД", "FORM"}, {RussianFormatNames(), EnglishFormatNames()}};
+constexpr OptionSpec kDecimalComma = {
+    "--decimal-comma",
+    {},
+    {"csv: поля через «;», десятичная запятая", "csv: fields split by \";\", a decimal comma"}};
 constexpr OptionSpec kDates = {"--dates",
                                {},
                                {"столбец дат по календарю установки в отчёте (text, utf8)",
@@ -57,23 +71,23 @@ constexpr OptionSpec kDueFormat = {
     {"ВИД", "FORM"},
     {"text (по умолчанию), utf8, csv или json", "text (the default), utf8, csv or json"}};
 
-constexpr OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDates, kUpdateHours};
-constexpr OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDates};
+const OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates, kUpdateHours};
+const OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates};
 constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
 constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
 constexpr OptionSpec kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
 
-constexpr CommandSpec kCommands[] = {
+const CommandSpec kCommands[] = {
     {"schedule",
-     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates] [--update-hours]",
-      "FILE.dat [-o REPORT] [--format FORM] [--dates] [--update-hours]"},
+     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates] [--update-hours]",
+      "FILE.dat [-o REPORT] [--format FORM] [--decimal-comma] [--dates] [--update-hours]"},
      {"график ППР, по умолчанию в ФАЙЛ.rez",
       "the schedule of planned preventive repairs, by default into FILE.rez"},
      kScheduleOptions,
      RunScheduleCommand},
     {"calendar",
-     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--dates]",
-      "FILE.dat [-o REPORT] [--format FORM] [--dates]"},
+     {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates]",
+      "FILE.dat [-o REPORT] [--format FORM] [--decimal-comma] [--dates]"},
      {"календарный план, по умолчанию в ФАЙЛ.re",
       "the calendar plan of the batches, by default into FILE.re"},
      kCalendarOptions,

@@ -1,6 +1,7 @@
 #include "cli/csv_record.h"
 
-#include "cli/script_text.h"
+#include "formats/csv_field.h"
+#include "formats/script_text.h"
 
 void CsvRecord::Separate() {
   if (ended_) {
@@ -13,16 +14,10 @@ void CsvRecord::Separate() {
 
 CsvRecord& CsvRecord::Field(std::string_view utf8) {
   Separate();
-  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
-    text_ += utf8;
-    return *this;
-  }
-  text_ += '"';
-  for (const char c : utf8) {
-    if (c == '"') text_ += '"';
-    text_ += c;
-  }
-  text_ += '"';
+  const std::size_t start = text_.size();
+  text_.resize(start + CsvFieldRoom(utf8));
+  text_.resize(
+      static_cast<std::size_t>(PutCsvField(text_.data() + start, utf8, ',') - text_.data()));
   return *this;
 }
 

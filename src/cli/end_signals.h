@@ -32,3 +32,13 @@ class StopOnEndSignal : public PlanProgress {
  public:
   bool GoOn(const PlanPosition& /*position*/) override { return !EndSignals::Received(); }
 };
+
+// `plan` (a calculation taking its rows and a progress) run with a
+// StopOnEndSignal as its progress, whatever progress it is given.
+template <typename Plan>
+auto StoppedByEndSignals(Plan plan) {
+  return [plan](auto& plant, auto& rows, PlanProgress* /*progress*/) {
+    StopOnEndSignal stop;
+    return plan(plant, rows, &stop);
+  };
+}

@@ -8,7 +8,7 @@
 
 #include "cli/input_file.h"
 #include "cli/system_reason.h"
-#include "cli/utf8_lines.h"
+#include "formats/utf8_blocks.h"
 #include "text/cp866.h"
 
 namespace {
@@ -116,7 +116,7 @@ Failure OutputFile::Finish() {
 }
 
 Failure CopyInto(OutputFile& output, const InputFile& input, bool utf8Lines) {
-  Utf8Lines converted(output);
+  Utf8Blocks converted(output);
   BlockDestination& destination = utf8Lines ? static_cast<BlockDestination&>(converted) : output;
   int error = 0;
   if (input.Bytes) {
@@ -124,7 +124,7 @@ Failure CopyInto(OutputFile& output, const InputFile& input, bool utf8Lines) {
   } else {
     error = CopyFile(input.Name.Utf8, destination);
   }
-  if (utf8Lines) converted.End();
+  if (utf8Lines) converted.Finish();
   if (error != 0) return Fault{FaultKind::OpenFile, input.Name.Cp866};
   return std::nullopt;
 }

@@ -1,29 +1,15 @@
 #include "cli/plan_command.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
+#include "cli/plan_files.h"
 #include "cli/plant_input.h"
 #include "cli/same_file.h"
 
 namespace {
-
-struct FormatName {
-  std::string_view Name;
-  OutputFormat Format;
-  std::string_view Extension;  // appended to the report's name by default
-};
-
-constexpr std::array<FormatName, 5> kFormats = {{
-    {"text", OutputFormat::Text, ""},
-    {"utf8", OutputFormat::Utf8, ".txt"},
-    {"csv", OutputFormat::Csv, ".csv"},
-    {"json", OutputFormat::Json, ".json"},
-    {"ics", OutputFormat::Ics, ".ics"},
-}};
 
 // The data file's name without its folder and extension.
 std::string BaseName(const std::string& utf8) {
@@ -34,20 +20,30 @@ std::string BaseName(const std::string& utf8) {
   return base;
 }
 
-const FormatName* FindFormat(std::string_view name) {
-  for (const FormatName& format : kFormats) {
-    if (format.Name == name) return &format;
+// Whether the format's kind dates every plan of a plant with a calendar.
+bool DatesEveryPlan(FormatKind kind) {
+  switch (kind) {
+    case FormatKind::Report:
+    case FormatKind::Utf8Report:
+      return false;
+    case FormatKind::Tables:
+    case FormatKind::RepairEvents:
+      return true;
   }
-  return nullptr;
+  return false;
 }
 
 }  // namespace
 
 int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
-  const FormatName* format = FindFormat(arguments.Value("--format", "text"));
-  if (format == nullptr || (format->Format == OutputFormat::Ics && !command.TakesIcs)) {
-    return UsageError("неизвестный формат \"" + arguments.Value("--format") +
-                      "\" (text, utf8, csv, json)");
+  const OutputFormat* format = FindOutputFormat(arguments.Value("--format", "text"));
+  if (format == nullptr || !Writes(command.Writers, *format)) {
+    return UsageError("неизвестный формат \"" + arguments.Value("--format") + "\" (" +
+                      OutputFormatNames(&command.Writers) + ")");
+  }
+  const FormatOptions options{.DecimalComma = arguments.Has("--decimal-comma")};
+  if (options.DecimalComma && !format->TakesDecimalComma) {
+    return UsageError("параметр \"--decimal-comma\" не для формата " + std::string(format->Name));
   }
   const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
   if (!plantName) return kExitDataProblem;
@@ -73,23 +69,23 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
     plant.Calendar->DatedReports = true;
   }
   const bool dated =
-      plant.Calendar && (plant.Calendar->DatedReports || format->Format == OutputFormat::Csv ||
-                         format->Format == OutputFormat::Json);
-  if (format->Format == OutputFormat::Ics && !CanDate(plantFile->Name, plant))
+      plant.Calendar && (plant.Calendar->DatedReports || DatesEveryPlan(format->Kind));
+  if (format->Kind == FormatKind::RepairEvents && !CanDate(plantFile->Name, plant)) {
     return kExitDataProblem;
+  }
   if (dated && !CanDate(plantFile->Name, plant)) return kExitDataProblem;
   if (!ReportProblems(*plantFile, PlantProblems(plant, command.Checks))) return kExitDataProblem;
 
-  OutputFile output(*target);
-  if (Failure refused = output.WriteFailure()) {
-    return Complain("", *refused, output.SystemError());
+  PlanFiles outputs(*target);
+  if (Failure refused = outputs.WriteFailure()) {
+    return Complain("", *refused, outputs.SystemError());
   }
   const Failure failure =
-      command.WritePlan(plant, format->Format, output, BaseName(plantFile->Name.Utf8));
-  const Failure finished = failure ? output.WriteFailure() : output.Finish();
-  // Stopped by an end signal: the program ends by it once the output is gone.
+      WritePlan(command.Writers, *format, plant, outputs, options, BaseName(plantFile->Name.Utf8));
+  const Failure finished = failure ? outputs.WriteFailure() : outputs.Finish();
+  // Stopped by an end signal: the program ends by it once the files are gone.
   if (EndSignals::Received()) return kExitDataProblem;
-  if (finished) return Complain("", *finished, output.SystemError());
+  if (finished) return Complain("", *finished, outputs.SystemError());
   if (failure) return Complain(plantFile->Name.Utf8, *failure);
   if (command.AfterPlan == nullptr) return kExitSuccess;
   return command.AfterPlan(arguments, plant, plantFile->Name, readStamp);

@@ -6,8 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "cli/script_text.h"
 #include "companion/companion_json.h"
+#include "formats/script_text.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <tuple>
 
-#include "cli/script_text.h"
+#include "formats/script_text.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ struct CalendarDeleter {
 
 }  // namespace
 
-RepairIcs::RepairIcs(OutputFile& output, const PlantData& plant, std::string_view plantName)
-    : RowsFile(output),
+RepairIcs::RepairIcs(BlockDestination& destination, std::string_view fileName,
+                     const PlantData& plant, std::string_view plantName)
+    : RowsFile(destination, fileName),
       plant_(plant),
       plantName_(plantName),
       dates_(*plant.Calendar, plant.DailyFund) {}

@@ -1,39 +1,37 @@
-// A table for scripts being written: the bytes as given, into the output of
-// the command, with the write failure texts once a write has failed, so that
-// the calculation writing it stops there.
+// A table for scripts being written: the bytes as given, into a destination
+// of the plan's files, with the write failure texts once a write has
+// failed, so that the calculation writing it stops there.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "cli/output_file.h"
 #include "failure/failure.h"
-
-// Writes the rows of a plan into a table of type `Table` in `output` and
-// ends the table: the failure of the plan, else that of the writing. The
-// command line shows no progress; an end signal stops the plan.
-template <typename Table, typename Plant, typename Plan>
-Failure WriteTable(Plant& plant, OutputFile& output, Plan plan) {
-  Table table(output, plant);
-  StopOnEndSignal progress;
-  const Failure failure = plan(plant, table, &progress);
-  const Failure ended = table.Close();
-  return failure ? failure : ended;
-}
+#include "report/block_destination.h"
 
 class RowsFile {
  public:
-  explicit RowsFile(OutputFile& output) : output_(output) {}
+  // Its write failures are named `fileName` (code page 866).
+  RowsFile(BlockDestination& destination, std::string_view fileName)
+      : destination_(destination), fileName_(fileName) {}
   virtual ~RowsFile() = default;
   RowsFile(const RowsFile&) = delete;
   RowsFile& operator=(const RowsFile&) = delete;
 
-  void Write(std::string_view bytes) { output_.Write(bytes); }
+  void Write(std::string_view bytes) {
+    if (!failed_) failed_ = !destination_.WriteBlock(bytes);
+  }
   // Nothing while every write has succeeded.
-  Failure WriteFailure() const { return output_.WriteFailure(); }
-  // Ends the table (finishing the output is the command's); the write
-  // failure texts when anything failed.
+  Failure WriteFailure() const {
+    if (!failed_) return std::nullopt;
+    return Fault{FaultKind::WriteFile, fileName_};
+  }
+  // Ends the table (putting the file in place is the command's); the
+  // write failure texts when anything failed.
   virtual Failure Close() { return WriteFailure(); }
 
  private:
-  OutputFile& output_;
+  BlockDestination& destination_;
+  std::string fileName_;
+  bool failed_ = false;
 };

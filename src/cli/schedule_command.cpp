@@ -1,37 +1,29 @@
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
+#include "cli/end_signals.h"
 #include "cli/exit_status.h"
 #include "cli/plan_command.h"
-#include "cli/repair_csv.h"
 #include "cli/repair_ics.h"
-#include "cli/repair_json.h"
 #include "cli/system_reason.h"
+#include "formats/plan_tables.h"
 #include "plant/data_file.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_schedule.h"
 
 namespace {
 
-Failure WriteSchedule(PlantData& plant, OutputFormat format, OutputFile& output,
-                      std::string_view plantName) {
-  switch (format) {
-    case OutputFormat::Ics: {
-      RepairIcs table(output, plant, plantName);
-      StopOnEndSignal progress;
-      const Failure failure = PlanRepairs(plant, table, &progress);
-      const Failure closed = table.Close();
-      return failure ? failure : closed;
-    }
-    case OutputFormat::Csv:
-      return WriteTable<RepairCsv>(plant, output, PlanRepairs);
-    case OutputFormat::Json:
-      return WriteTable<RepairJson>(plant, output, PlanRepairs);
-    case OutputFormat::Text:
-    case OutputFormat::Utf8:
-      return WriteReport<RepairReport>(plant, output, format == OutputFormat::Utf8, PlanRepairs);
-  }
-  return std::nullopt;
-}
+const PlanWriters kScheduleWriters = {
+    [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
+      RepairReport report(fileName, plant, &destination);
+      return PlanAndClose(plant, report, StoppedByEndSignals(PlanRepairs));
+    },
+    RepairTables,
+    [](PlantData& plant, std::string_view fileName, BlockDestination& destination,
+       std::string_view plantName) {
+      RepairIcs events(destination, fileName, plant, plantName);
+      return PlanAndClose(plant, events, StoppedByEndSignals(PlanRepairs));
+    },
+};
 
 // --update-hours: the answer Y to the screen's running-hours question, the
 // advanced hours saved into the data file as a save writes it; refused when
@@ -51,8 +43,8 @@ int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName&
   return kExitSuccess;
 }
 
-constexpr PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, true, WriteSchedule,
-                                   UpdateRunHours};
+const PlanCommand kSchedule = {".rez", PlanChecks::RepairSchedule, kScheduleWriters,
+                               UpdateRunHours};
 
 }  // namespace
 

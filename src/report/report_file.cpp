@@ -2,19 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The report's own file as the writer thread's destination.
-class FileBlocks final : public BlockDestination {
- public:
-  explicit FileBlocks(TextFileWriter& file) : file_(file) {}
-  bool WriteBlock(std::string_view block) override { return file_.WriteBlock(block); }
-
- private:
-  TextFileWriter& file_;
-};
-
-}  // namespace
+#include "report/file_blocks.h"
 
 ReportFile::ReportFile(std::string_view fileName, std::string_view title,
                        std::string_view columnTitles, int dashCount, BlockDestination* destination)

@@ -2,10 +2,13 @@
 // page 866 file as UTF-8 with LF, and the file comes back as code page 866
 // with CR LF, or stays as it was when that cannot be done.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/scratch_folder.h"
@@ -77,6 +80,86 @@ TEST(EditCom, EditsAsUtf8AndWritesBackCodePage866WithCrLf) {
   }
   // The text that could not be converted is kept beside the file.
   EXPECT_EQ(ReadBytes("d.dat.utf8"), Cp866ToUtf8(Cp866("  1  0  24.00 \nР1\n")) + "\u20ac\n");
+}
+
+struct stat StatusOf(const std::string& name) {
+  struct stat status {};
+  EXPECT_EQ(stat(name.c_str(), &status), 0) << name;
+  return status;
+}
+
+constexpr const char* kAppend = "printf 'new\\n' >> \"$1\"";
+
+// The file comes back as a save writes it: a link stays a link and its
+// target gets the text, a hard-linked file stays one file, the bits stay;
+// a read-only file is refused; the kept text gets the data file's bits.
+TEST(EditCom, WritesBackAsTheProgramSaves) {
+  ScratchFolder folder;
+  const std::string original = "text\r\n";
+  fs::create_directory("sub");
+  WriteBytes("sub/real.dat", original);
+  fs::create_symlink("sub/real.dat", "link.dat");
+  WriteBytes("a.dat", original);
+  fs::create_hard_link("a.dat", "b.dat");
+  WriteBytes("private.dat", original);
+  fs::permissions("private.dat", fs::perms(0640));
+  const ino_t inode = StatusOf("a.dat").st_ino;
+
+  EXPECT_EQ(EditWith(kAppend, "link.dat").Status, 0);
+  EXPECT_TRUE(fs::is_symlink("link.dat"));
+  EXPECT_EQ(ReadBytes("sub/real.dat"), original + "new\r\n");
+  EXPECT_EQ(EditWith(kAppend, "a.dat").Status, 0);
+  EXPECT_EQ(ReadBytes("b.dat"), original + "new\r\n");
+  EXPECT_EQ(StatusOf("a.dat").st_ino, inode);
+  EXPECT_EQ(EditWith(kAppend, "private.dat").Status, 0);
+  EXPECT_EQ(StatusOf("private.dat").st_mode & 07777, 0640u);
+  EXPECT_EQ(EditWith("printf '\\342\\202\\254\\n' >> \"$1\"", "private.dat").Status, 1);
+  EXPECT_EQ(StatusOf("private.dat.utf8").st_mode & 07777, 0640u);
+
+  WriteBytes("read-only.dat", original);
+  fs::permissions("read-only.dat", fs::perms(0444));
+  const Edited refused = EditWith(kAppend, "read-only.dat");
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_NE(refused.Message.find("не удалось записать файл read-only.dat; он не изменён"),
+            std::string::npos)
+      << refused.Message;
+  EXPECT_EQ(ReadBytes("read-only.dat"), original);
+  std::set<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(".")) entries.insert(entry.path().filename());
+  EXPECT_EQ(entries,
+            (std::set<std::string>{"sub", "link.dat", "a.dat", "b.dat", "private.dat",
+                                   "private.dat.utf8", "read-only.dat", "editor", "message"}));
+}
+
+// In a folder that everyone may write, a link that another user planted is
+// not followed, neither for the file nor for the kept text; the owner of a
+// file that the superuser edits stays.
+TEST(EditCom, FollowsNoLinkOfAnotherUserInASharedFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "a link or a file of another user needs the superuser";
+  ScratchFolder folder;
+  const std::string original = "text\r\n";
+  fs::create_directory("shared");
+  fs::permissions("shared", fs::perms(0777));
+  WriteBytes("victim", "victim");
+  fs::create_symlink(fs::absolute("victim"), "shared/plan.rez");
+  fs::create_symlink(fs::absolute("victim"), "shared/plan.dat.utf8");
+  WriteBytes("shared/plan.dat", original);
+  for (const char* link : {"shared/plan.rez", "shared/plan.dat.utf8"})
+    ASSERT_EQ(lchown(link, 4321, 4321), 0);
+  ASSERT_EQ(chown("shared/plan.dat", 4321, 4321), 0);
+
+  const Edited planted = EditWith(kAppend, "shared/plan.rez");
+  EXPECT_EQ(planted.Status, 1);
+  EXPECT_NE(planted.Message.find("не удалось записать файл shared/plan.rez"), std::string::npos)
+      << planted.Message;
+  const Edited kept = EditWith("printf '\\342\\202\\254\\n' >> \"$1\"", "shared/plan.dat");
+  EXPECT_NE(kept.Message.find("правленый текст не сохранён"), std::string::npos) << kept.Message;
+  EXPECT_EQ(ReadBytes("victim"), "victim");
+  EXPECT_TRUE(fs::is_symlink("shared/plan.rez"));
+
+  EXPECT_EQ(EditWith(kAppend, "shared/plan.dat").Status, 0);
+  EXPECT_EQ(ReadBytes("shared/plan.dat"), original + "new\r\n");
+  EXPECT_EQ(StatusOf("shared/plan.dat").st_uid, 4321u);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
       {"calendar sample.dat -o locked/plan.re", 1,
        "batchplan: Ошибка записи файла \"locked/plan.re\": нет доступа\n", asOther},
       {"schedule sample.dat --format xml", 2,
-       "batchplan: неизвестный формат \"xml\" (text, utf8, csv, json)\n" + help},
+       "batchplan: неизвестный формат \"xml\" (text, utf8, csv, json, xlsx, ics)\n" + help},
       {"schedule sample.dat --to-json", 2,
        "batchplan: неизвестный параметр \"--to-json\"\n" + help},
       {"calendar sample.dat -o", 2, "batchplan: нет значения параметра \"-o\"\n" + help},

@@ -71,22 +71,26 @@ TEST(Streams, AStreamBeyondTheBoundOrWithNowhereToSaveIsRefused) {
   EXPECT_EQ(update.Out, "");
 }
 
-// Nothing is made in the temporary folder: a plan runs with none.
+// Nothing is made in the temporary folder: a plan runs with none, and
+// leaves nothing but its files (csv: the running hours beside the plan).
+// The spreadsheet, which its library writes by name, is made beside its
+// target first.
 TEST(Streams, NoScratchFileIsMade) {
   ProgramRunner program;
   fs::copy_file(kSamplePlant, "sample.dat");
-  for (const char* format : {"text", "utf8", "csv", "json"}) {
+  for (const char* format : {"text", "utf8", "csv", "json", "xlsx"}) {
     SCOPED_TRACE(format);
     const std::string formatOption = std::string(" --format ") + format;
     const ProgramRun toFile =
         program.Run("schedule sample.dat -o plan" + formatOption, "", "TMPDIR=/nonexistent");
     EXPECT_EQ(toFile.Status, 0) << toFile.Err;
+    if (std::string_view(format) == "xlsx") continue;
     const ProgramRun toOutput =
         program.Run("schedule sample.dat -o -" + formatOption, "", "TMPDIR=/nonexistent");
     EXPECT_EQ(toOutput.Status, 0) << toOutput.Err;
     EXPECT_EQ(toOutput.Out, ReadBytes("plan"));
   }
-  EXPECT_EQ(program.Entries(), (std::set<std::string>{"plan", "sample.dat"}));
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"plan", "plan.hours", "sample.dat"}));
 }
 
 // The program started without a shell, its pid kept.

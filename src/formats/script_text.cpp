@@ -1,8 +1,6 @@
-#include "cli/script_text.h"
+#include "formats/script_text.h"
 
-#include <array>
-#include <charconv>
-
+#include "formats/value_chars.h"
 #include "text/cp866.h"
 
 std::string ScriptName(std::string_view cp866Name) {
@@ -11,7 +9,6 @@ std::string ScriptName(std::string_view cp866Name) {
 }
 
 std::string FullNumber(Real value) {
-  std::array<char, 32> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-  return std::string(text.data(), result.ptr);
+  char text[kValueCharsRoom];
+  return {text, PutShortestNumber(text, value)};
 }

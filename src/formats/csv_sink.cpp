@@ -1,0 +1,132 @@
+// CSV (RFC 4180), one table a file: the plan's first table in the plan's
+// file, each further one in a file beside it named with the table's suffix
+// (none where the plan goes to standard output). A header of the column
+// titles, then a record per row, each ended by CR LF; a field holding the
+// separator, a quote or a line break enclosed in quotes with its quotes
+// doubled; numbers with their full value.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "formats/block_output.h"
+#include "formats/csv_field.h"
+#include "formats/iso_moments.h"
+#include "formats/table_sinks.h"
+#include "formats/value_chars.h"
+
+namespace {
+
+class CsvSink : public TableSink {
+ public:
+  CsvSink(PlanOutputs& outputs, const FormatOptions& options)
+      : outputs_(outputs),
+        separator_(options.DecimalComma ? ';' : ','),
+        decimalComma_(options.DecimalComma) {}
+
+  void Names(std::span<const std::string> /*productNames*/,
+             std::span<const std::string> /*apparatusNames*/) override {}
+
+  void StartTable(const TableDescription& table) override {
+    if (Failure failure = EndTable()) failure_ = failure;
+    fileName_ = outputs_.FileName(table.FileSuffix);
+    BlockDestination* destination = outputs_.Destination(table.FileSuffix);
+    if (destination == nullptr) return;
+    output_.emplace(*destination);
+    table_ = &table;
+    std::string header;
+    for (const Column& column : table.Columns) {
+      if (!header.empty()) header += separator_;
+      AppendField(header, column.Title);
+    }
+    header += "\r\n";
+    output_->Write(header);
+  }
+
+  void Row(std::span<const Value> values) override {
+    if (!output_) return;
+    std::size_t room = 2;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      room += 1 + (table_->Columns[k].Kind == ColumnKind::Text ? CsvFieldRoom(values[k].Text)
+                                                               : kValueCharsRoom);
+    }
+    char* out = output_->Room(room);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      if (k != 0) *out++ = separator_;
+      out = PutField(out, table_->Columns[k], values[k]);
+    }
+    out[0] = '\r';
+    out[1] = '\n';
+    output_->Commit(out + 2);
+  }
+
+  Failure Stopped() const override {
+    if (failure_) return failure_;
+    if (output_ && output_->Failed()) return Fault{FaultKind::WriteFile, fileName_};
+    return std::nullopt;
+  }
+
+  Failure Close() override {
+    const Failure ended = EndTable();
+    return failure_ ? failure_ : ended;
+  }
+
+ private:
+  Failure EndTable() {
+    if (!output_) return std::nullopt;
+    const bool written = output_->Finish();
+    output_.reset();
+    if (written) return std::nullopt;
+    return Fault{FaultKind::WriteFile, fileName_};
+  }
+
+  void AppendField(std::string& out, std::string_view text) const {
+    std::string field(CsvFieldRoom(text), ' ');
+    field.resize(static_cast<std::size_t>(PutText(field.data(), text) - field.data()));
+    out += field;
+  }
+
+  char* PutText(char* out, std::string_view text) const {
+    return PutCsvField(out, text, separator_);
+  }
+
+  // A date-time holds no separator, quote or line break.
+  static char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+
+  char* PutField(char* out, const Column& column, const Value& value) {
+    switch (column.Kind) {
+      case ColumnKind::Integer:
+        return std::to_chars(out, out + kValueCharsRoom, value.Integer).ptr;
+      case ColumnKind::Number: {
+        char* end = PutShortestNumber(out, value.Number);
+        if (decimalComma_) std::replace(out, end, '.', ',');
+        return end;
+      }
+      case ColumnKind::Text:
+        return PutText(out, value.Text);
+      case ColumnKind::DateTime:
+        return value.Moment ? Put(out, moments_.Text(*value.Moment)) : out;
+    }
+    return out;
+  }
+
+  PlanOutputs& outputs_;
+  char separator_;
+  bool decimalComma_;
+  const TableDescription* table_ = nullptr;
+  std::string fileName_;
+  std::optional<BlockOutput> output_;
+  Failure failure_;
+  IsoMoments moments_;
+};
+
+}  // namespace
+
+std::unique_ptr<TableSink> MakeCsvSink(PlanOutputs& outputs, const FormatOptions& options) {
+  return std::make_unique<CsvSink>(outputs, options);
+}

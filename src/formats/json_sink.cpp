@@ -1,0 +1,136 @@
+// JSON, every table in one document:
+//   {"ProductNames": [...],
+//   "ApparatusNames": [...],
+//   "Events": [
+//   {"Apparatus":1,...},
+//   ...
+//   ],
+//   "RunHoursAfter": [{...},{...}]}
+// a member per table named by the table: the first, long one a row object
+// per line, those after it (short) on one line each. Written straight into
+// blocks, the strings and numbers by json_text.h.
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/block_output.h"
+#include "formats/iso_moments.h"
+#include "formats/json_text.h"
+#include "formats/table_sinks.h"
+#include "formats/value_chars.h"
+
+namespace {
+
+std::string JsonString(std::string_view utf8) {
+  std::string text(JsonStringRoom(utf8), ' ');
+  text.resize(static_cast<std::size_t>(PutJsonString(text.data(), utf8) - text.data()));
+  return text;
+}
+
+std::string JsonArray(std::span<const std::string> names) {
+  std::string text = "[";
+  for (const std::string& name : names) {
+    if (text.size() > 1) text += ',';
+    text += JsonString(name);
+  }
+  return text + "]";
+}
+
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+class JsonSink : public TableSink {
+ public:
+  explicit JsonSink(PlanOutputs& outputs) : fileName_(outputs.FileName("")) {
+    if (BlockDestination* destination = outputs.Destination("")) output_.emplace(*destination);
+  }
+
+  void Names(std::span<const std::string> productNames,
+             std::span<const std::string> apparatusNames) override {
+    Write("{\"ProductNames\": " + JsonArray(productNames) +
+          ",\n\"ApparatusNames\": " + JsonArray(apparatusNames) + ",\n");
+  }
+
+  void StartTable(const TableDescription& table) override {
+    if (tables_ != 0) Write(EndOfTable() + ",\n");
+    ++tables_;
+    Write(JsonString(table.Name) + ": [");
+    rowStart_ = tables_ == 1 ? "\n" : "";
+    members_.clear();
+    fixedRoom_ = 0;
+    for (const Column& column : table.Columns) {
+      members_.push_back((members_.empty() ? "{" : ",") + JsonString(column.Name) + ":");
+      fixedRoom_ += members_.back().size() + kJsonNumberRoom;
+    }
+    table_ = &table;
+  }
+
+  void Row(std::span<const Value> values) override {
+    if (!output_) return;
+    std::size_t room = fixedRoom_ + 8;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      if (table_->Columns[k].Kind == ColumnKind::Text) room += JsonStringRoom(values[k].Text);
+    }
+    char* out = Put(output_->Room(room), rowStart_);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      out = Put(out, members_[k]);
+      out = PutValue(out, table_->Columns[k].Kind, values[k]);
+    }
+    *out++ = '}';
+    output_->Commit(out);
+    rowStart_ = tables_ == 1 ? ",\n" : ",";
+  }
+
+  Failure Stopped() const override {
+    if (output_ && !output_->Failed()) return std::nullopt;
+    return Fault{FaultKind::WriteFile, fileName_};
+  }
+
+  Failure Close() override {
+    if (tables_ != 0) Write(EndOfTable());
+    Write("}\n");
+    if (output_ && output_->Finish()) return std::nullopt;
+    return Fault{FaultKind::WriteFile, fileName_};
+  }
+
+ private:
+  std::string EndOfTable() const { return tables_ == 1 ? "\n]" : "]"; }
+
+  void Write(std::string_view bytes) {
+    if (output_) output_->Write(bytes);
+  }
+
+  char* PutValue(char* out, ColumnKind kind, const Value& value) {
+    switch (kind) {
+      case ColumnKind::Integer:
+        return std::to_chars(out, out + kJsonNumberRoom, value.Integer).ptr;
+      case ColumnKind::Number:
+        return PutJsonNumber(out, value.Number);
+      case ColumnKind::Text:
+        return PutJsonString(out, value.Text);
+      case ColumnKind::DateTime:
+        return PutJsonString(out, value.Moment ? moments_.Text(*value.Moment) : std::string_view());
+    }
+    return out;
+  }
+
+  std::string fileName_;
+  std::optional<BlockOutput> output_;
+  int tables_ = 0;
+  const TableDescription* table_ = nullptr;
+  std::vector<std::string> members_;  // "{\"Name\":" and ",\"Name\":"
+  std::size_t fixedRoom_ = 0;
+  std::string_view rowStart_;
+  IsoMoments moments_;
+};
+
+}  // namespace
+
+std::unique_ptr<TableSink> MakeJsonSink(PlanOutputs& outputs, const FormatOptions& /*options*/) {
+  return std::make_unique<JsonSink>(outputs);
+}

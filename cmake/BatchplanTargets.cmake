@@ -24,12 +24,16 @@ function(batchplan_warnings target)
     $<$<BOOL:${BATCHPLAN_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 
+# HEADER_DEPS: the libraries whose headers the library's own headers include,
+# linked PUBLIC, so that whoever includes them sees those too; DEPS: the
+# libraries only its sources use, linked PRIVATE. tests/layers checks both
+# lists against the includes and the layer table.
 function(batchplan_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "HEADER_DEPS;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(batchplan_${name} STATIC ${sources})
   batchplan_include_root(batchplan_${name} ${name} PUBLIC)
-  target_link_libraries(batchplan_${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(batchplan_${name} PUBLIC ${ARG_HEADER_DEPS} PRIVATE ${ARG_DEPS})
   batchplan_warnings(batchplan_${name})
 endfunction()
 

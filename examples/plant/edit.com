@@ -46,28 +46,46 @@ fail() {
 }
 
 # Where the name $1 leads once its symbolic links are followed as the program
-# follows them: in a folder that others (its group or everyone) may write,
-# only a link of the user's own or of the folder's owner, so that no one
-# plants a link that leads the write to another file of the user's.
+# follows them, part by part of the path: in a folder that others (its group
+# or everyone) may write, only a link of the user's own or of the folder's
+# owner, so that no one plants a link that leads the write to another file
+# of the user's.
 resolve() {
-  target=$1
+  rest=$1
+  case $rest in
+    /*) done=/ ;;
+    *) done="" ;;
+  esac
   links=0
-  while [ -L "$target" ]; do
-    links=$((links + 1))
-    [ "$links" -le 40 ] || return 1
-    folder=$(dirname -- "$target")
-    bits=$(stat -L -c %a -- "$folder") || return 1
-    if [ $((0$bits & 022)) -ne 0 ]; then
-      owner=$(stat -c %u -- "$target")
-      [ "$owner" = "$(id -u)" ] || [ "$owner" = "$(stat -L -c %u -- "$folder")" ] || return 1
-    fi
-    link=$(readlink -- "$target") || return 1
-    case $link in
-      /*) target=$link ;;
-      *) target=$folder/$link ;;
+  while [ -n "$rest" ]; do
+    part=${rest%%/*}
+    case $rest in
+      */*) rest=${rest#*/} ;;
+      *) rest="" ;;
     esac
+    case $part in "" | .) continue ;; esac
+    case $done in
+      "") next=$part ;;
+      */) next=$done$part ;;
+      *) next=$done/$part ;;
+    esac
+    if [ -L "$next" ]; then
+      links=$((links + 1))
+      [ "$links" -le 40 ] || return 1
+      folder=${done:-.}
+      bits=$(stat -L -c %a -- "$folder") || return 1
+      if [ $((0$bits & 022)) -ne 0 ]; then
+        owner=$(stat -c %u -- "$next")
+        [ "$owner" = "$(id -u)" ] || [ "$owner" = "$(stat -L -c %u -- "$folder")" ] || return 1
+      fi
+      link=$(readlink -- "$next") || return 1
+      case $link in /*) done=/ ;; esac
+      rest=$link${rest:+/$rest}
+    else
+      done=$next
+    fi
   done
-  printf '%s\n' "$target"
+  printf '%s\n' "${done:-.}"
 }
 
 # Writes the file $1 under the name $2 as the program saves: where the name
@@ -92,19 +110,23 @@ save() {
     if cp -- "$1" "$new" && chmod --reference="$reference" -- "$new" &&
       { [ "$reference" != "$target" ] || chown --reference="$target" -- "$new" 2>/dev/null; } &&
       sync -- "$new" && mv -fT -- "$new" "$target"; then
+      new=""
       return 0
     fi
     rm -f -- "$new"
+    new=""
     [ -f "$target" ] && [ "$reference" = "$target" ] || return 1
   fi
   # In place, so that the file stays the one file of all its names.
   backup=$target~
-  copy=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
-  if ! cp -- "$target" "$copy" || ! chmod --reference="$target" -- "$copy" ||
-    ! sync -- "$copy" || ! mv -fT -- "$copy" "$backup"; then
-    rm -f -- "$copy"
+  new=$(mktemp "$dir/.edit.com.XXXXXX") || return 1
+  if ! cp -- "$target" "$new" || ! chmod --reference="$target" -- "$new" ||
+    ! sync -- "$new" || ! mv -fT -- "$new" "$backup"; then
+    rm -f -- "$new"
+    new=""
     return 1
   fi
+  new=""
   if cat -- "$1" >"$target" && sync -- "$target"; then
     rm -f -- "$backup"
     return 0
@@ -136,7 +158,12 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/edit.com.XXXXXX") ||
   fail "не удалось создать временную папку; файл $file не изменён"
-trap 'rm -rf "$work"' EXIT
+# The hidden new file of a write under way goes too; an end signal ends the
+# script by its status, once the editor it waits for has ended.
+new=""
+trap 'rm -rf "$work"; [ -z "$new" ] || rm -f -- "$new"' EXIT
+trap 'exit 129' HUP
+trap 'exit 143' TERM
 text="$work/$(basename "$file").txt"
 
 # Code page 866 maps every byte, so reading never fails; CR before LF goes.

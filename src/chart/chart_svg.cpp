@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "chart/chart_dates.h"
 #include "dates/civil_date.h"
 #include "text/cp866.h"
+#include "text/visible_text.h"
 
 namespace {
 
@@ -23,9 +25,21 @@ constexpr double kMinPlotWidth = 700;    // room for the legend
 constexpr double kA4Width = 1123;        // 297 mm at 96 dots per inch
 constexpr double kA4Height = 794;        // 210 mm
 constexpr double kMinLabelSpacing = 36;  // between day numbers on the axis
-constexpr double kDateHeight = 14;       // the dates under the day numbers
-constexpr double kMinDateSpacing = 40;   // between dates on the axis
-constexpr double kDaysOffWidth = 6;      // the mark of days off between two working days
+constexpr double kMinGridSpacing = 6;    // between gridlines at every day
+// The widest document a renderer draws (cairo's surfaces end at 32767).
+constexpr double kMostPlotWidth = 32767 - 2 * kMargin - kLabelWidth;
+// What one element of a page takes at most, for the size a page will have.
+constexpr std::size_t kPageBytes = 4096;  // the head, the legend, the texts
+constexpr std::size_t kRowBytes = 400;    // a row's name and line
+constexpr std::size_t kGridlineBytes = 100;
+constexpr std::size_t kDayNumberBytes = 120;  // up to the longest day number
+constexpr std::size_t kBarBytes = 110;
+constexpr std::size_t kMarkBytes = 190;
+constexpr std::size_t kDateBytes = 80;
+constexpr std::size_t kDaysOffBytes = 200;
+constexpr double kDateHeight = 14;      // the dates under the day numbers
+constexpr double kMinDateSpacing = 40;  // between dates on the axis
+constexpr double kDaysOffWidth = 6;     // the mark of days off between two working days
 
 // Colours of the products in turn, and of the three events.
 constexpr std::string_view kProductColors[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728",
@@ -85,20 +99,89 @@ std::string Escaped(std::string_view utf8) {
   return text;
 }
 
-// A stored name in UTF-8, without its padding blanks.
+// A stored name in UTF-8, without its padding blanks; its control
+// characters, which XML forbids, as visible escapes.
 std::string NameText(std::string_view cp866) {
   while (!cp866.empty() && cp866.back() == ' ') cp866.remove_suffix(1);
-  return Escaped(Cp866ToUtf8(cp866));
+  return Escaped(VisibleText(Cp866ToUtf8(cp866)));
+}
+
+// A whole number of days, as long as it is.
+std::string DayText(double day) {
+  char text[400];
+  const auto end = std::to_chars(text, text + sizeof text, day, std::chars_format::fixed, 0);
+  return std::string(text, end.ptr);
+}
+
+// The gridlines and the day numbers of a span of days: at every `Step`
+// days, from the first multiple of it in the span; their number follows the
+// span's width.
+struct DayMarks {
+  double Step = 1;
+  double First = 0;  // the first multiple of Step in the span, in steps
+  std::int64_t Count = 0;
+};
+
+DayMarks DayMarksOf(double firstDay, double lastDay, double step) {
+  DayMarks marks{step, std::ceil(firstDay / step), 0};
+  const double last = std::floor(lastDay / step);
+  if (last >= marks.First) marks.Count = static_cast<std::int64_t>(last - marks.First) + 1;
+  return marks;
+}
+
+double LabelStep(double dayWidth) { return std::max(1.0, std::ceil(kMinLabelSpacing / dayWidth)); }
+double GridStep(double dayWidth) { return dayWidth >= kMinGridSpacing ? 1 : LabelStep(dayWidth); }
+double DateStep(double dayWidth) { return std::max(1.0, std::ceil(kMinDateSpacing / dayWidth)); }
+// The days whose days off before them are shaded: every day, where a day
+// is wider than the band; none where the bands would run together.
+DayMarks DaysOffMarks(double firstDay, double lastDay, double dayWidth) {
+  if (dayWidth < kDaysOffWidth) return {};
+  return DayMarksOf(firstDay, lastDay, 1);
+}
+
+// The date of working day `day`; nothing past the calendar's last date,
+// which lies far within the range of a day count.
+std::optional<int> DateOf(ChartDates& dates, double day) {
+  constexpr double kPastAnyCalendar = 1e8;
+  if (!(day >= 0 && day < kPastAnyCalendar)) return std::nullopt;
+  return dates.DateOf(static_cast<long>(day));
+}
+
+// The batches whose bars may reach into the days [first, last] and the marks
+// that may fall into them: the rest lie wholly before or after. Both come in
+// time order, and a product's loads follow its releases at a fixed distance,
+// so days grow along them while the daily fund is above 0.
+std::span<const ChartBatch> BatchesWithin(const PlanChart& chart,
+                                          const std::vector<ChartBatch>& batches, double first,
+                                          double last) {
+  if (!(chart.DailyFund > 0)) return batches;
+  const auto begin = std::ranges::partition_point(
+      batches, [&](const ChartBatch& b) { return chart.InDays(b.ReleaseTime) < first; });
+  const auto end = std::partition_point(
+      begin, batches.end(), [&](const ChartBatch& b) { return chart.InDays(b.LoadTime) <= last; });
+  return {begin, end};
+}
+
+std::span<const ChartMark> MarksWithin(const PlanChart& chart, const std::vector<ChartMark>& marks,
+                                       double first, double last) {
+  if (!(chart.DailyFund > 0)) return marks;
+  const auto begin =
+      std::ranges::partition_point(marks, [&](const ChartMark& m) { return m.ReleaseDay < first; });
+  const auto end = std::partition_point(begin, marks.end(),
+                                        [&](const ChartMark& m) { return m.ReleaseDay <= last; });
+  return {begin, end};
 }
 
 class SvgPage {
  public:
-  SvgPage(const PlanChart& chart, double firstDay, double lastDay, double dayWidth,
+  // `lastPage`: an event on `lastDay` is drawn here, not on a page after.
+  SvgPage(const PlanChart& chart, double firstDay, double lastDay, bool lastPage, double dayWidth,
           double minHeight, const std::string& title)
       : chart_(chart),
         dates_(chart),
         firstDay_(firstDay),
         lastDay_(lastDay),
+        lastPage_(lastPage),
         dayWidth_(dayWidth),
         axisHeight_(kAxisHeight + (dates_.Dated() ? kDateHeight : 0)) {
     const double rows = static_cast<double>(chart.Products.size() + chart.Apparatus.size());
@@ -132,6 +215,9 @@ class SvgPage {
   bool Shows(double fromDay, double toDay) const {
     return toDay >= firstDay_ && fromDay <= lastDay_;
   }
+  bool ShowsMark(double day) const {
+    return day >= firstDay_ && (day < lastDay_ || (lastPage_ && day == lastDay_));
+  }
 
   void Open(const std::string& title) {
     svg_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -147,19 +233,19 @@ class SvgPage {
   // Gridlines at every day (where there is room), day numbers far enough apart.
   void Axis() {
     const double bottom = Top() + RowCount() * kRowHeight;
-    const int labelStep = std::max(1, static_cast<int>(std::ceil(kMinLabelSpacing / dayWidth_)));
-    const bool everyDay = dayWidth_ >= 6;
+    const DayMarks grid = DayMarksOf(firstDay_, lastDay_, GridStep(dayWidth_));
     svg_ += "<g stroke=\"#d0d0d0\" stroke-width=\"0.5\">\n";
-    for (int day = static_cast<int>(std::ceil(firstDay_)); day <= lastDay_; ++day) {
-      if (!everyDay && day % labelStep != 0) continue;
-      svg_ += "<line x1=\"" + Number(X(day)) + "\" y1=\"" + Number(Top()) + "\" x2=\"" +
-              Number(X(day)) + "\" y2=\"" + Number(bottom) + "\"/>\n";
+    for (std::int64_t k = 0; k < grid.Count; ++k) {
+      const double x = X((grid.First + static_cast<double>(k)) * grid.Step);
+      svg_ += "<line x1=\"" + Number(x) + "\" y1=\"" + Number(Top()) + "\" x2=\"" + Number(x) +
+              "\" y2=\"" + Number(bottom) + "\"/>\n";
     }
     svg_ += "</g>\n<g text-anchor=\"middle\">\n";
-    for (int day = static_cast<int>(std::ceil(firstDay_)); day <= lastDay_; ++day) {
-      if (day % labelStep != 0) continue;
-      svg_ += "<text x=\"" + Number(X(day)) + "\" y=\"" + Number(Top() - 8) + "\">" +
-              std::to_string(day) + "</text>\n";
+    const DayMarks labels = DayMarksOf(firstDay_, lastDay_, LabelStep(dayWidth_));
+    for (std::int64_t k = 0; k < labels.Count; ++k) {
+      const double day = (labels.First + static_cast<double>(k)) * labels.Step;
+      svg_ += "<text x=\"" + Number(X(day)) + "\" y=\"" + Number(Top() - 8) + "\">" + DayText(day) +
+              "</text>\n";
     }
     svg_ += "</g>\n<text x=\"" + Number(kMargin) + "\" y=\"" + Number(Top() - 8) +
             "\">Рабочие сутки</text>\n";
@@ -168,27 +254,31 @@ class SvgPage {
 
   // The date of each working day where there is room, above its number, and
   // a shaded band where days off lie between two working days (their dates
-  // in its title).
+  // in its title), where the days are wider than the bands.
   void Dates(double bottom) {
-    const int step = std::max(1, static_cast<int>(std::ceil(kMinDateSpacing / dayWidth_)));
     const double y = Top() - 8 - kDateHeight;
     svg_ += "<g text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\">\n";
-    for (int day = static_cast<int>(std::ceil(firstDay_)); day <= lastDay_; ++day) {
-      const std::optional<int> date = dates_.DateOf(day);
-      if (day % step != 0 || !date) continue;
+    const DayMarks dated = DayMarksOf(firstDay_, lastDay_, DateStep(dayWidth_));
+    for (std::int64_t k = 0; k < dated.Count; ++k) {
+      const double day = (dated.First + static_cast<double>(k)) * dated.Step;
+      const std::optional<int> date = DateOf(dates_, day);
+      if (!date) break;  // the calendar ends
       svg_ += "<text x=\"" + Number(X(day)) + "\" y=\"" + Number(y) + "\">" +
               DottedDateText(*date).substr(0, 5) + "</text>\n";
     }
     svg_ += "</g>\n<g fill=\"#b0b0b0\" fill-opacity=\"0.6\">\n";
-    for (int day = static_cast<int>(std::ceil(firstDay_)); day <= lastDay_; ++day) {
-      const int off = dates_.DaysOffBefore(day);
-      const std::optional<int> date = dates_.DateOf(day);
-      if (off <= 0 || !date) continue;
-      std::string days = DottedDateText(*date - off);
-      if (off > 1) days.append("–").append(DottedDateText(*date - 1));
+    const DayMarks days = DaysOffMarks(firstDay_, lastDay_, dayWidth_);
+    for (std::int64_t k = 0; k < days.Count; ++k) {
+      const double day = days.First + static_cast<double>(k);
+      const std::optional<int> date = DateOf(dates_, day);
+      if (!date) break;
+      const int off = dates_.DaysOffBefore(static_cast<long>(day));
+      if (off <= 0) continue;
+      std::string offDays = DottedDateText(*date - off);
+      if (off > 1) offDays.append("–").append(DottedDateText(*date - 1));
       svg_ += "<rect x=\"" + Number(X(day) - kDaysOffWidth / 2) + "\" y=\"" + Number(Top()) +
               "\" width=\"" + Number(kDaysOffWidth) + "\" height=\"" + Number(bottom - Top()) +
-              "\"><title>выходные " + days + "</title></rect>\n";
+              "\"><title>выходные " + offDays + "</title></rect>\n";
     }
     svg_ += "</g>\n<text x=\"" + Number(kMargin) + "\" y=\"" + Number(y) +
             "\" font-size=\"10\" fill=\"#555555\">Даты</text>\n";
@@ -204,7 +294,7 @@ class SvgPage {
     svg_ += "<g fill=\"" + std::string(color) +
             "\" fill-opacity=\"0.75\" stroke=\"#333333\" stroke-width=\"0.5\">\n";
     const double top = y + (kRowHeight - kBarHeight) / 2;
-    for (const ChartBatch& batch : product.Batches) {
+    for (const ChartBatch& batch : BatchesWithin(chart_, product.Batches, firstDay_, lastDay_)) {
       const double load = chart_.InDays(batch.LoadTime);
       const double release = chart_.InDays(batch.ReleaseTime);
       if (!Shows(load, release)) continue;
@@ -220,8 +310,8 @@ class SvgPage {
     svg_ += "<line x1=\"" + Number(Left()) + "\" y1=\"" + Number(y + kRowHeight / 2) + "\" x2=\"" +
             Number(X(lastDay_)) + "\" y2=\"" + Number(y + kRowHeight / 2) +
             "\" stroke=\"#999999\" stroke-width=\"0.5\"/>\n";
-    for (const ChartMark& mark : apparatus.Marks) {
-      if (!Shows(mark.ReleaseDay, mark.ReleaseDay)) continue;
+    for (const ChartMark& mark : MarksWithin(chart_, apparatus.Marks, firstDay_, lastDay_)) {
+      if (!ShowsMark(mark.ReleaseDay)) continue;
       Mark(mark.Event, X(mark.ReleaseDay), y);
     }
   }
@@ -251,7 +341,9 @@ class SvgPage {
 
   const PlanChart& chart_;
   ChartDates dates_;
-  double firstDay_, lastDay_, dayWidth_;
+  double firstDay_, lastDay_;
+  bool lastPage_;
+  double dayWidth_;
   double axisHeight_;
   double width_ = 0, height_ = 0;
   std::string svg_;
@@ -261,22 +353,62 @@ constexpr std::string_view kTitle = "План загрузки и ремонто
 
 }  // namespace
 
-std::vector<std::string> ChartSvgPages(const PlanChart& chart, int daysPerPage) {
-  const double days = std::max(1.0, std::ceil(chart.InDays(chart.EndTime)));
-  std::vector<std::string> pages;
-  if (daysPerPage <= 0) {
-    const double dayWidth = std::max(kDayWidth, kMinPlotWidth / days);
-    pages.push_back(SvgPage(chart, 0, days, dayWidth, 0, std::string(kTitle)).Finish());
-    return pages;
+ChartSvg::ChartSvg(const PlanChart& chart, std::int64_t daysPerPage)
+    : chart_(chart),
+      daysPerPage_(std::max<std::int64_t>(daysPerPage, 0)),
+      days_(std::max(1.0, std::ceil(chart.InDays(chart.EndTime)))),
+      pageCount_(1) {
+  if (!std::isfinite(days_)) days_ = 1;
+  if (daysPerPage_ == 0) {
+    dayWidth_ = std::min(std::max(kDayWidth, kMinPlotWidth / days_), kMostPlotWidth / days_);
+    return;
   }
-  const double dayWidth = (kA4Width - 2 * kMargin - kLabelWidth) / daysPerPage;
-  const int count = static_cast<int>(std::ceil(days / daysPerPage));
-  for (int page = 0; page < count; ++page) {
-    const double first = static_cast<double>(page) * daysPerPage;
-    const std::string title =
-        std::string(kTitle) + ", лист " + std::to_string(page + 1) + " из " + std::to_string(count);
-    pages.push_back(
-        SvgPage(chart, first, first + daysPerPage, dayWidth, kA4Height, title).Finish());
+  dayWidth_ = (kA4Width - 2 * kMargin - kLabelWidth) / static_cast<double>(daysPerPage_);
+  const double pages = std::ceil(days_ / static_cast<double>(daysPerPage_));
+  pageCount_ = pages < 0x1p62 ? static_cast<std::int64_t>(pages) : std::int64_t{1} << 62;
+}
+
+ChartSvg::Span ChartSvg::PageSpan(std::int64_t page) const {
+  if (daysPerPage_ == 0) return {0, days_, true};
+  const double first = static_cast<double>(page - 1) * static_cast<double>(daysPerPage_);
+  return {first, first + static_cast<double>(daysPerPage_), page == pageCount_};
+}
+
+std::size_t ChartSvg::LargestBytes(std::int64_t page) const {
+  const Span span = PageSpan(page);
+  const auto count = [](std::int64_t n) { return static_cast<std::size_t>(n); };
+  std::size_t bytes = kPageBytes + (chart_.Products.size() + chart_.Apparatus.size()) * kRowBytes;
+  bytes +=
+      count(DayMarksOf(span.FirstDay, span.LastDay, GridStep(dayWidth_)).Count) * kGridlineBytes;
+  bytes +=
+      count(DayMarksOf(span.FirstDay, span.LastDay, LabelStep(dayWidth_)).Count) * kDayNumberBytes;
+  if (chart_.Calendar) {
+    bytes += count(DayMarksOf(span.FirstDay, span.LastDay, DateStep(dayWidth_)).Count) * kDateBytes;
+    bytes += count(DaysOffMarks(span.FirstDay, span.LastDay, dayWidth_).Count) * kDaysOffBytes;
   }
-  return pages;
+  for (const ChartProduct& product : chart_.Products)
+    bytes += BatchesWithin(chart_, product.Batches, span.FirstDay, span.LastDay).size() * kBarBytes;
+  for (const ChartApparatus& apparatus : chart_.Apparatus)
+    bytes += MarksWithin(chart_, apparatus.Marks, span.FirstDay, span.LastDay).size() * kMarkBytes;
+  return bytes;
+}
+
+ChartSvgLimit ChartSvg::Limit() const {
+  if (pageCount_ > kMostChartPages) return ChartSvgLimit::TooManyPages;
+  for (std::int64_t page = 1; page <= pageCount_; ++page) {
+    if (LargestBytes(page) > kLargestChartPage) return ChartSvgLimit::TooLarge;
+  }
+  return ChartSvgLimit::Fits;
+}
+
+std::string ChartSvg::Page(std::int64_t page) const {
+  const Span span = PageSpan(page);
+  if (daysPerPage_ == 0) {
+    return SvgPage(chart_, span.FirstDay, span.LastDay, true, dayWidth_, 0, std::string(kTitle))
+        .Finish();
+  }
+  const std::string title =
+      std::string(kTitle) + ", лист " + std::to_string(page) + " из " + std::to_string(pageCount_);
+  return SvgPage(chart_, span.FirstDay, span.LastDay, span.LastPage, dayWidth_, kA4Height, title)
+      .Finish();
 }

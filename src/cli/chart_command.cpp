@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -17,17 +18,36 @@ namespace {
 
 // The number of working days a page shows; 0 for one document of the whole
 // plan; nothing for a value that is no whole number above 0.
-std::optional<int> DaysPerPage(const Arguments& arguments) {
+std::optional<std::int64_t> DaysPerPage(const Arguments& arguments) {
   if (!arguments.Has("--days-per-page")) return 0;
   const std::string text = arguments.Value("--days-per-page");
-  int days = 0;
+  std::int64_t days = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
   if (error != std::errc() || end != text.data() + text.size() || days <= 0) return std::nullopt;
   return days;
 }
 
+// Why the chart is not written; nothing when it fits.
+std::optional<std::string> Oversized(const ChartSvg& svg, std::int64_t daysPerPage) {
+  switch (svg.Limit()) {
+    case ChartSvgLimit::Fits:
+      return std::nullopt;
+    case ChartSvgLimit::TooManyPages:
+      return "--days-per-page " + std::to_string(daysPerPage) + ": листов было бы " +
+             std::to_string(svg.PageCount()) + ", а пишется не больше " +
+             std::to_string(kMostChartPages) + ": нужно больше суток на лист";
+    case ChartSvgLimit::TooLarge: {
+      const std::string most = std::to_string(kLargestChartPage >> 20) + " МБ";
+      return daysPerPage == 0
+                 ? "диаграмма заняла бы больше " + most + ": разбейте её на листы (--days-per-page)"
+                 : "лист диаграммы занял бы больше " + most + ": нужно меньше суток на лист";
+    }
+  }
+  return std::nullopt;
+}
+
 // Page `page` (from 1): "PLAN-2.svg" for "PLAN.svg".
-std::string PageName(const std::string& utf8, int page) {
+std::string PageName(const std::string& utf8, std::int64_t page) {
   const std::string extension = ".svg";
   const bool hasExtension =
       utf8.size() > extension.size() &&
@@ -38,8 +58,8 @@ std::string PageName(const std::string& utf8, int page) {
 
 // The pages after `count` that an earlier, longer chart of the name left,
 // removed while they follow on.
-void RemovePagesAfter(const std::string& utf8, int count) {
-  for (int page = count + 1;; ++page) {
+void RemovePagesAfter(const std::string& utf8, std::int64_t count) {
+  for (std::int64_t page = count + 1;; ++page) {
     const std::string name = PageName(utf8, page);
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(name, error)) ||
@@ -51,7 +71,7 @@ void RemovePagesAfter(const std::string& utf8, int count) {
 }  // namespace
 
 int RunChartCommand(const Arguments& arguments) {
-  const std::optional<int> daysPerPage = DaysPerPage(arguments);
+  const std::optional<std::int64_t> daysPerPage = DaysPerPage(arguments);
   if (!daysPerPage) {
     return UsageError("--days-per-page: нужно целое число суток больше 0, а не \"" +
                       arguments.Value("--days-per-page") + "\"");
@@ -68,26 +88,28 @@ int RunChartCommand(const Arguments& arguments) {
   if (Failure failure = BuildPlanChart(plant, chart)) {
     return Complain(plantFile->Name.Utf8, *failure);
   }
-  const std::vector<std::string> pages = ChartSvgPages(chart, *daysPerPage);
-  const int count = static_cast<int>(pages.size());
-  const bool paged = *daysPerPage > 0;
-  if (paged && count > 1 && target == "-") {
+  const ChartSvg svg(chart, *daysPerPage);
+  const std::int64_t count = svg.PageCount();
+  // With --days-per-page every page is numbered, a single one too.
+  const bool paged = *daysPerPage > 0 && target != "-";
+  if (count > 1 && target == "-") {
     return UsageError("страницы (--days-per-page) не выводятся в стандартный вывод: нужен -o");
   }
+  if (const std::optional<std::string> refusal = Oversized(svg, *daysPerPage))
+    return Complain(plantFile->Name.Utf8, *refusal);
   // Every page's name is looked at before the first page is written.
   std::vector<FileName> names;
-  for (int page = 1; page <= count; ++page) {
-    const std::optional<FileName> name =
-        NameOnCommandLine(paged && target != "-" ? PageName(target, page) : target);
+  for (std::int64_t page = 1; page <= count; ++page) {
+    const std::optional<FileName> name = NameOnCommandLine(paged ? PageName(target, page) : target);
     if (!name) return kExitDataProblem;
     if (const int refused = RefuseOverInput(plantFile->Name, *name)) return refused;
     names.push_back(*name);
   }
   for (std::size_t page = 0; page < names.size(); ++page) {
     OutputFile output(names[page]);
-    output.Write(pages[page]);
+    output.Write(svg.Page(static_cast<std::int64_t>(page) + 1));
     if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   }
-  if (paged && target != "-") RemovePagesAfter(target, count);
+  if (paged) RemovePagesAfter(target, count);
   return kExitSuccess;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/exit_status.h"
+#include "cli/standard_streams.h"
 #include "cli/system_reason.h"
 #include "text/cp866.h"
 
@@ -34,8 +35,8 @@ std::string Where(std::string_view fileUtf8, int line) {
 int Complain(std::string_view where, std::string_view messageUtf8) {
   std::string text = "batchplan: ";
   if (!where.empty()) text.append(where).append(": ");
-  text.append(messageUtf8).append("\n");
-  std::fputs(text.c_str(), stderr);
+  text.append(messageUtf8);
+  WriteErrorLine(text);
   return kExitDataProblem;
 }
 

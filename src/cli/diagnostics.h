@@ -18,7 +18,9 @@ std::string FailureLine(const ErrorTexts& texts);
 std::string Where(std::string_view fileUtf8, int line = 0);
 
 // Writes "batchplan: where: message", or "batchplan: message" for an empty
-// `where`; returns kExitDataProblem, for the caller to return.
+// `where`, with its control characters made visible (a name from a file or
+// the command line may hold any); returns kExitDataProblem, for the caller
+// to return.
 int Complain(std::string_view where, std::string_view messageUtf8);
 int Complain(std::string_view where, const Fault& fault);
 // The same with the system's reason (an errno value; none for 0) after it.

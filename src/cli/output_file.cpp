@@ -57,16 +57,10 @@ OutputFile::OutputFile(const FileName& target) : target_(target) {
 }
 
 OutputFile::~OutputFile() {
-  if (standardOutput_) Flush();
+  if (standardOutput_ && Flush() && !failed_) WriteToStandardOutput(terminal_.ShownRest());
 }
 
-bool OutputFile::WriteOut(std::string_view bytes) {
-  if (failed_) return false;
-  if (!standardOutput_) {
-    failed_ = !file_->WriteBlock(bytes);
-    if (failed_) systemError_ = WriteFailureCause(target_.Utf8);
-    return !failed_;
-  }
+bool OutputFile::WriteToStandardOutput(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR && !EndSignals::Received()) continue;
@@ -78,6 +72,14 @@ bool OutputFile::WriteOut(std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
   return true;
+}
+
+bool OutputFile::WriteOut(std::string_view bytes) {
+  if (failed_) return false;
+  if (standardOutput_) return WriteToStandardOutput(terminal_.Shown(bytes));
+  failed_ = !file_->WriteBlock(bytes);
+  if (failed_) systemError_ = WriteFailureCause(target_.Utf8);
+  return !failed_;
 }
 
 bool OutputFile::Flush() {
@@ -107,6 +109,7 @@ Failure OutputFile::WriteFailure() const {
 
 Failure OutputFile::Finish() {
   Flush();
+  if (standardOutput_ && !failed_) WriteToStandardOutput(terminal_.ShownRest());
   if (!failed_ && EndSignals::Received()) failed_ = true;
   if (!failed_ && file_ && !file_->Close()) {
     failed_ = true;
@@ -115,16 +118,36 @@ Failure OutputFile::Finish() {
   return WriteFailure();
 }
 
-Failure CopyInto(OutputFile& output, const InputFile& input, bool utf8Lines) {
-  Utf8Blocks converted(output);
-  BlockDestination& destination = utf8Lines ? static_cast<BlockDestination&>(converted) : output;
+namespace {
+
+// Where a text converted by `conversion` goes into `output`: the output, or
+// `utf8` in front of it.
+BlockDestination& Converted(OutputFile& output, Utf8Blocks& utf8, Conversion conversion) {
+  const bool toUtf8 = conversion == Conversion::Utf8Lines ||
+                      (conversion == Conversion::ProgramText && output.ToTerminal());
+  if (toUtf8) return utf8;
+  return output;
+}
+
+}  // namespace
+
+Failure CopyInto(OutputFile& output, const InputFile& input, Conversion conversion) {
+  Utf8Blocks utf8(output);
+  BlockDestination& destination = Converted(output, utf8, conversion);
   int error = 0;
   if (input.Bytes) {
     destination.WriteBlock(*input.Bytes);
   } else {
     error = CopyFile(input.Name.Utf8, destination);
   }
-  if (utf8Lines) converted.Finish();
+  if (&destination == &utf8) utf8.Finish();
   if (error != 0) return Fault{FaultKind::OpenFile, input.Name.Cp866};
   return std::nullopt;
+}
+
+void WriteConverted(OutputFile& output, std::string_view bytes, Conversion conversion) {
+  Utf8Blocks utf8(output);
+  BlockDestination& destination = Converted(output, utf8, conversion);
+  destination.WriteBlock(bytes);
+  if (&destination == &utf8) utf8.Finish();
 }

@@ -1,9 +1,9 @@
 // Where a result goes: standard output for "-", written as the result is
-// made; else the named file, made aside beside it (the careful save's
-// temporary file) and put in its place only by a Finish after a complete
-// result, so that a failure or an end signal half way leaves the old file
-// as it was. Only a regular file or a new name is written: a folder or a
-// device is refused.
+// made (made safe when it is a terminal, cli/standard_streams.h); else the
+// named file, made aside beside it (the careful save's temporary file) and
+// put in its place only by a Finish after a complete result, so that a
+// failure or an end signal half way leaves the old file as it was. Only a
+// regular file or a new name is written: a folder or a device is refused.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 
 #include "cli/end_signals.h"
 #include "cli/file_name.h"
+#include "cli/standard_streams.h"
 #include "failure/failure.h"
 #include "files/text_file.h"
 #include "report/block_destination.h"
@@ -31,6 +32,8 @@ class OutputFile : public BlockDestination {
   // A whole block, written at once after what Write gathered; false once a
   // write has failed.
   bool WriteBlock(std::string_view block) override;
+  // Standard output that is a terminal.
+  bool ToTerminal() const { return standardOutput_ && terminal_.ToTerminal(); }
 
   // Nothing while every write has succeeded, else the write failure.
   Failure WriteFailure() const;
@@ -46,20 +49,31 @@ class OutputFile : public BlockDestination {
  private:
   bool Flush();
   bool WriteOut(std::string_view bytes);
+  bool WriteToStandardOutput(std::string_view bytes);
 
   // First, so that it goes last: a signal held back ends the program only
   // once the file has been discarded.
   std::optional<EndSignals::Deferral> deferral_;
   FileName target_;
   bool standardOutput_ = false;
+  StandardOutput terminal_;
   bool failed_ = false;
   int systemError_ = 0;
   std::string buffer_;
   std::optional<TextFileWriter> file_;
 };
 
-// Writes the file read from the start into `output`, as it is or, for
-// `utf8Lines`, a text file of the program in UTF-8, each line ended by LF.
-// The open failure texts when it cannot be read; finishing is the caller's.
+// How a text is carried over into an output.
+enum class Conversion {
+  Bytes,        // as it is
+  Utf8Lines,    // a text file of the program in UTF-8: each line ended by LF
+  ProgramText,  // a text file of the program: as it is, but on a terminal as Utf8Lines, since
+                // code page 866 bytes such as 0x9B (Ы) are controls to a terminal
+};
+
+// Writes the input read from the start into `output` by `conversion`; the
+// open failure texts when it cannot be read. Finishing is the caller's.
 struct InputFile;
-Failure CopyInto(OutputFile& output, const InputFile& input, bool utf8Lines);
+Failure CopyInto(OutputFile& output, const InputFile& input, Conversion conversion);
+// Writes `bytes` into `output` by `conversion`.
+void WriteConverted(OutputFile& output, std::string_view bytes, Conversion conversion);

@@ -76,7 +76,7 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
   if (dated && !CanDate(plantFile->Name, plant)) return kExitDataProblem;
   if (!ReportProblems(*plantFile, PlantProblems(plant, command.Checks))) return kExitDataProblem;
 
-  PlanFiles outputs(*target);
+  PlanFiles outputs(*target, format->Kind == FormatKind::Report);
   if (Failure refused = outputs.WriteFailure()) {
     return Complain("", *refused, outputs.SystemError());
   }

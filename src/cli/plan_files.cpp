@@ -32,7 +32,11 @@ std::string OwnFolder(const FileName& target) {
 
 }  // namespace
 
-PlanFiles::PlanFiles(const ::FileName& target) : target_(target) { Find(""); }
+PlanFiles::PlanFiles(const ::FileName& target, bool programText) : target_(target) {
+  PlanFile* own = Find("");
+  if (programText && own->Output->ToTerminal())
+    own->Utf8 = std::make_unique<Utf8Blocks>(*own->Output);
+}
 
 PlanFiles::~PlanFiles() {
   for (const auto& [suffix, file] : files_) {
@@ -54,7 +58,9 @@ PlanFiles::PlanFile* PlanFiles::Find(std::string_view suffix) {
 
 BlockDestination* PlanFiles::Destination(std::string_view suffix) {
   PlanFile* file = Find(suffix);
-  return file == nullptr ? nullptr : file->Output.get();
+  if (file == nullptr) return nullptr;
+  if (file->Utf8) return file->Utf8.get();
+  return file->Output.get();
 }
 
 std::string PlanFiles::FileName(std::string_view suffix) {
@@ -101,9 +107,10 @@ int PlanFiles::SystemError() const {
 
 Failure PlanFiles::Finish() {
   for (auto& [suffix, file] : files_) {
+    if (file.Utf8) file.Utf8->Finish();
     if (file.OwnUtf8.empty()) continue;
     const InputFile own{{file.OwnUtf8, *Utf8ToCp866(file.OwnUtf8)}, false, std::nullopt};
-    if (Failure failure = CopyInto(*file.Output, own, false)) return failure;
+    if (Failure failure = CopyInto(*file.Output, own, Conversion::Bytes)) return failure;
   }
   for (auto& [suffix, file] : files_) {
     if (Failure failure = file.Output->Finish()) return failure;

@@ -19,10 +19,13 @@
 #include "cli/output_file.h"
 #include "failure/failure.h"
 #include "formats/plan_outputs.h"
+#include "formats/utf8_blocks.h"
 
 class PlanFiles : public PlanOutputs {
  public:
-  explicit PlanFiles(const ::FileName& target);
+  // `programText`: the plan's own file is a text of the program (code page
+  // 866), which a terminal gets in UTF-8 (Conversion::ProgramText).
+  explicit PlanFiles(const ::FileName& target, bool programText = false);
   ~PlanFiles() override;
   PlanFiles(const PlanFiles&) = delete;
   PlanFiles& operator=(const PlanFiles&) = delete;
@@ -42,7 +45,8 @@ class PlanFiles : public PlanOutputs {
  private:
   struct PlanFile {
     std::unique_ptr<OutputFile> Output;
-    std::string OwnUtf8;  // the file of its own, while there is one
+    std::unique_ptr<Utf8Blocks> Utf8;  // in front of a terminal, for a text of the program
+    std::string OwnUtf8;               // the file of its own, while there is one
   };
   PlanFile* Find(std::string_view suffix);
 

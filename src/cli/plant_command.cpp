@@ -11,10 +11,14 @@
 
 namespace {
 
-// Writes `bytes` as the whole result under `target`.
-int WriteResult(const FileName& target, std::string_view bytes) {
+// A plant's document takes some ten kilobytes; one far beyond is no plant.
+constexpr std::size_t kLargestDocument = 1 << 20;
+
+// Writes `bytes` as the whole result under `target` by `conversion`.
+int WriteResult(const FileName& target, std::string_view bytes,
+                Conversion conversion = Conversion::Bytes) {
   OutputFile output(target);
-  output.Write(bytes);
+  WriteConverted(output, bytes, conversion);
   if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   return kExitSuccess;
 }
@@ -34,7 +38,9 @@ int ToJson(const FileName& plantName, const Arguments& arguments) {
 // The data file written where it was asked for: a file as a save writes it,
 // with its companion file; standard output gets the data file alone.
 int WritePlant(const PlantData& plant, const FileName& target) {
-  if (target.IsStandardStream()) return WriteResult(target, DataFileBytes(plant));
+  if (target.IsStandardStream()) {
+    return WriteResult(target, DataFileBytes(plant), Conversion::ProgramText);
+  }
   const EndSignals::Deferral saving;
   Failure failure = CheckWritable(target);
   if (!failure) failure = WriteDataFile(plant, target.Cp866);
@@ -51,6 +57,10 @@ int ToDat(const FileName& documentName, const Arguments& arguments) {
   if (const int refused = RefuseOverInput(documentName, *target)) return refused;
   const std::optional<InputFile> document = OpenInput(documentName, true);
   if (!document) return kExitDataProblem;
+  if (document->Bytes->size() > kLargestDocument) {
+    return Complain(document->Name.Utf8,
+                    "документ больше 1 МБ: столько данные установки не занимают");
+  }
   PlantData plant;
   if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(*document->Bytes, plant)) {
     return Complain(Where(document->Name.Utf8, refusal->Line), refusal->Message);

@@ -4,7 +4,6 @@
 // under theirs), the tables as long as the counts say, names in UTF-8
 // without their trailing blanks, and after them the members of the
 // companion document (companion/companion_json.h) that the plant has.
-// Reading refuses what the data file and its companion file cannot hold.
 #pragma once
 
 #include <optional>
@@ -15,13 +14,16 @@
 
 std::string PlantJsonText(const PlantData& plant);
 
-// Why a document does not give a plant: the message (UTF-8) names the field
-// (tables counted from 1, as the program counts products and apparatus), or
-// for a document that is no JSON, the line where the parse stopped.
+// Why a document does not give a plant: the line of the value refused (or
+// where the parse stopped) and the message (UTF-8), which names the field
+// (tables counted from 1, as the program counts products and apparatus).
 struct PlantJsonRefusal {
   int Line = 0;
   std::string Message;
 };
 
-// Fills `plant` from the document.
+// Fills `plant` from the document with the values as the data file holds
+// them (names at their full width), so that the data file written from it
+// reads back as the same plant; refused is any value the data file would
+// not give back as written, a member named twice, and no JSON.
 std::optional<PlantJsonRefusal> ReadPlantJson(std::string_view text, PlantData& plant);

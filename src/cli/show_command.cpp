@@ -10,7 +10,7 @@ int RunShowCommand(const Arguments& arguments) {
   const std::optional<InputFile> file = OpenInput(*name);
   if (!file) return kExitDataProblem;
   OutputFile output(FileName{"-", "-"});
-  const Failure copied = CopyInto(output, *file, true);
+  const Failure copied = CopyInto(output, *file, Conversion::Utf8Lines);
   if (Failure finished = output.Finish()) return Complain("", *finished, output.SystemError());
   if (copied) return Complain("", *copied);
   return kExitSuccess;

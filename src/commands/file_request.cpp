@@ -38,19 +38,23 @@ struct FileCommand {
   FileAction Action = nullptr;
 };
 
+// Puts back the old text of a write over the file that did not end (a kill
+// or a crash during an in-place write), telling the user; false when it
+// could not be put back: the file is then not used.
+bool PutBackUnfinishedWrite(tui::Application& app, const std::string& fullName) {
+  const UnfinishedWriteCheck unfinished = RestoreUnfinishedWrite(fullName);
+  if (unfinished.Found == UnfinishedWrite::None) return true;
+  const bool restored = unfinished.Found == UnfinishedWrite::Restored;
+  TellUnfinishedWrite(app, fullName, restored);
+  return restored;
+}
+
 // Reads the data file and its companion file; once the data file has been
 // read whole it is the current file. A companion file that does not read is
-// shown and leaves the plant without its calendar. The old text of a save
-// over it that did not end is put back first, and the user told; a file
-// whose old text could not be put back is not read.
+// shown and leaves the plant without its calendar.
 void ReadIntoPlant(tui::Application& app, const FileRequestState& state,
                    const std::string& fullName) {
-  const UnfinishedWriteCheck unfinished = RestoreUnfinishedWrite(fullName);
-  if (unfinished.Found != UnfinishedWrite::None) {
-    const bool restored = unfinished.Found == UnfinishedWrite::Restored;
-    TellUnfinishedWrite(app, fullName, restored);
-    if (!restored) return;
-  }
+  if (!PutBackUnfinishedWrite(app, fullName)) return;
   const Failure failure = ReadDataFile(state.Plant, fullName);
   const std::optional<CompanionProblem> problem = ReadCompanionFile(state.Plant, fullName);
   if (!failure) state.DataFile.Take(state.Plant, fullName);
@@ -87,6 +91,7 @@ void WritePlant(tui::Application& app, const FileRequestState& state, const std:
 // over the edit unseen.
 void HandToEditor(tui::Application& app, const FileRequestState& state,
                   const std::string& fullName) {
+  if (!PutBackUnfinishedWrite(app, fullName)) return;
   const bool current = state.DataFile.Is(fullName);
   const auto before = StampOf(fullName);
   StartEditor(app, fullName);
@@ -100,6 +105,7 @@ void HandToEditor(tui::Application& app, const FileRequestState& state,
 
 void ShowInWindow(tui::Application& app, const FileRequestState& state,
                   const std::string& fullName) {
+  if (!PutBackUnfinishedWrite(app, fullName)) return;
   OpenResultWindow(app, state.WindowCount, fullName);
 }
 

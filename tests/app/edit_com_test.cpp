@@ -132,8 +132,8 @@ TEST(EditCom, WritesBackAsTheProgramSaves) {
 }
 
 // In a folder that everyone may write, a link that another user planted is
-// not followed, neither for the file nor for the kept text; the owner of a
-// file that the superuser edits stays.
+// not followed, wherever it is on the path, neither for the file nor for
+// the kept text; the owner of a file that the superuser edits stays.
 TEST(EditCom, FollowsNoLinkOfAnotherUserInASharedFolder) {
   if (geteuid() != 0) GTEST_SKIP() << "a link or a file of another user needs the superuser";
   ScratchFolder folder;
@@ -148,10 +148,18 @@ TEST(EditCom, FollowsNoLinkOfAnotherUserInASharedFolder) {
     ASSERT_EQ(lchown(link, 4321, 4321), 0);
   ASSERT_EQ(chown("shared/plan.dat", 4321, 4321), 0);
 
-  const Edited planted = EditWith(kAppend, "shared/plan.rez");
-  EXPECT_EQ(planted.Status, 1);
-  EXPECT_NE(planted.Message.find("не удалось записать файл shared/plan.rez"), std::string::npos)
-      << planted.Message;
+  fs::create_directory("own");
+  WriteBytes("own/victim", "victim");
+  fs::create_symlink(fs::absolute("own"), "shared/sub");
+  ASSERT_EQ(lchown("shared/sub", 4321, 4321), 0);
+  for (const char* name : {"shared/plan.rez", "shared/sub/victim"}) {
+    const Edited planted = EditWith(kAppend, name);
+    EXPECT_EQ(planted.Status, 1);
+    EXPECT_NE(planted.Message.find("не удалось записать файл " + std::string(name)),
+              std::string::npos)
+        << planted.Message;
+  }
+  EXPECT_EQ(ReadBytes("own/victim"), "victim");
   const Edited kept = EditWith("printf '\\342\\202\\254\\n' >> \"$1\"", "shared/plan.dat");
   EXPECT_NE(kept.Message.find("правленый текст не сохранён"), std::string::npos) << kept.Message;
   EXPECT_EQ(ReadBytes("victim"), "victim");
@@ -160,6 +168,26 @@ TEST(EditCom, FollowsNoLinkOfAnotherUserInASharedFolder) {
   EXPECT_EQ(EditWith(kAppend, "shared/plan.dat").Status, 0);
   EXPECT_EQ(ReadBytes("shared/plan.dat"), original + "new\r\n");
   EXPECT_EQ(StatusOf("shared/plan.dat").st_uid, 4321u);
+}
+
+// An end signal to the editor's process group ends edit.com by its status
+// and leaves none of its copies behind.
+TEST(EditCom, AnEndSignalLeavesNoCopyBehind) {
+  ScratchFolder folder;
+  WriteBytes("plan.dat", "text\r\n");
+  WriteBytes("editor", "#!/bin/sh\nsleep 10\n");
+  fs::permissions("editor", fs::perms::owner_all);
+  fs::create_directory("tmp");
+  for (const char* signal : {"HUP", "TERM"}) {
+    SCOPED_TRACE(signal);
+    const std::string script = "TMPDIR=$PWD/tmp VISUAL=./editor setsid '" + kEditCom +
+                               "' plan.dat </dev/null 2>/dev/null & sleep 0.5; kill -" + signal +
+                               " -$!; wait $!; echo $? >status";
+    std::system(script.c_str());
+    EXPECT_EQ(ReadBytes("status"), std::string(signal) == "HUP" ? "129\n" : "143\n");
+    EXPECT_TRUE(fs::is_empty("tmp"));
+    EXPECT_EQ(ReadBytes("plan.dat"), "text\r\n");
+  }
 }
 
 }  // namespace

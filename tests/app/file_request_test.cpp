@@ -1,6 +1,7 @@
 // The file requests as a user meets them: names found and missing, the
-// extension rules, the file type dialog, saving, and both calculations
-// on the sample plant compared byte for byte with their reports.
+// extension rules, the file type dialog, saving, a report put back after a
+// write that did not end, and both calculations on the sample plant
+// compared byte for byte with their reports.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "plan_app_fixture.h"
 #include "plant/data_file.h"
+#include "support/unfinished_write.h"
 #include "text/cp866.h"
 
 using tui::Key::Down, tui::Key::Enter, tui::Key::Esc;
@@ -141,6 +143,28 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
       });
   RunToQuit();
   EXPECT_EQ(app_.State().WindowCount, 4);
+}
+
+// A hard-linked report whose write over it did not end is put back before
+// it is shown, and the user told.
+TEST_F(FileRequestTest, AnUnfinishedReportIsPutBackBeforeItIsShown) {
+  CopyIn("tests/fixtures/schedule/worked_example.rez", "sample.rez");
+  fs::create_hard_link("sample.rez", "kept.rez");
+  const std::string old = ReadBytes("sample.rez");
+  WriteHalfWay("sample.rez");
+  screen_.Press(tui::Key::F4).Type("sample").Press(Enter).Press(Down).Press(Enter);
+  screen_
+      .Then([&] {
+        EXPECT_TRUE(TitleIs("ЗАПИСЬ ПРЕРВАНА"));
+        EXPECT_TRUE(Shows("Прервана запись файла sample.rez"));
+      })
+      .Press(Enter)
+      .Then([&] {
+        EXPECT_EQ(ScreenText(screen_, {1, 3}, 21), "    ГРАФИК ПРОВЕДЕНИЯ");
+      });
+  RunToQuit();
+  EXPECT_EQ(ReadBytes("sample.rez"), old);
+  EXPECT_FALSE(fs::exists("sample.rez~"));
 }
 
 TEST_F(FileRequestTest, AFolderPassesTheExistsTestAndTheViewerErrorKeepsTheProgram) {

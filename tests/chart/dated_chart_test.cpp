@@ -27,7 +27,7 @@ TEST(DatedChart, SvgDatesTheWorkingDaysAndShadesTheDaysOff) {
   ASSERT_NO_FATAL_FAILURE(LoadDated(plant));
   PlanChart chart;
   ASSERT_FALSE(BuildPlanChart(plant, chart));
-  const std::string svg = ChartSvgPages(chart, 0).front();
+  const std::string svg = ChartSvg(chart, 0).Page(1);
   for (const char* text : {">11.01</text>", ">15.01</text>", ">22.02</text>", ">Даты</text>",
                            "<title>выходные 16.01.2027–17.01.2027</title>",
                            // The holiday alone between Monday and Wednesday.
@@ -45,7 +45,7 @@ TEST(DatedChart, SvgDatesTheWorkingDaysAndShadesTheDaysOff) {
   plant.Calendar.reset();
   PlanChart undated;
   ASSERT_FALSE(BuildPlanChart(plant, undated));
-  EXPECT_EQ(ChartSvgPages(undated, 0).front().find("выходные"), std::string::npos);
+  EXPECT_EQ(ChartSvg(undated, 0).Page(1).find("выходные"), std::string::npos);
 }
 
 TEST(DatedChart, TheScreenShowsTheDateUnderTheCursorAndShadesTheDaysOff) {

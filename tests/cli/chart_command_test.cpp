@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "plant/data_file.h"
 #include "program_run.h"
 
 namespace {
@@ -60,6 +61,35 @@ TEST(ChartCommand, RefusesAPlanThatCannotBeLaidOutAndAWrongPageLength) {
     EXPECT_EQ(run.Err.rfind(c.err, 0), 0u) << run.Err;
     EXPECT_EQ(program.Entries(), std::set<std::string>{"empty.dat"});
   }
+}
+
+// A plan of some 10^14 working days (a mistyped cycle time) and pages up to
+// the largest integer: bounded documents at once, and a page count beyond
+// reason refused with nothing written.
+TEST(ChartCommand, ALongPlanGivesBoundedDocuments) {
+  ProgramRunner program;
+  PlantData plant;
+  ASSERT_EQ(ReadDataFile(plant, BATCHPLAN_SOURCE_DIR "/examples/plant/sample.dat"), std::nullopt);
+  plant.Products[1].CycleTime = 1e12;
+  plant.DailyFund = 0.01;
+  ASSERT_EQ(WriteDataFile(plant, "long.dat"), std::nullopt);
+  // With --days-per-page the one page is numbered too.
+  for (const auto& [pages, written] :
+       {std::pair{"", "long.svg"},
+        std::pair{" --days-per-page 9223372036854775807", "long-1.svg"}}) {
+    SCOPED_TRACE(pages);
+    const ProgramRun run = program.Run(std::string("chart long.dat -o long.svg") + pages);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_LT(fs::file_size(written), 1u << 20);
+    fs::remove(written);
+  }
+  const ProgramRun tooMany = program.Run("chart long.dat --days-per-page 2147483647");
+  EXPECT_EQ(tooMany.Status, 1);
+  EXPECT_EQ(tooMany.Err,
+            "batchplan: long.dat: --days-per-page 2147483647: листов было бы 419096, а пишется не "
+            "больше 1000: нужно больше суток на лист\n");
+  EXPECT_EQ(program.Run("chart long.dat --days-per-page 9223372036854775808").Status, 2);
+  EXPECT_EQ(program.Entries(), std::set<std::string>{"long.dat"});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // plant --to-json and --to-dat: a data file comes back byte for byte through
-// its JSON form, and a document that the data file cannot hold is refused
-// with the field named and nothing written.
+// its JSON form, and a document that the data file cannot hold as written is
+// refused with the field and its line named and nothing written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,28 +76,57 @@ TEST(PlantJson, DocumentsThatDoNotFitTheDataFileAreRefused) {
   };
   const struct {
     std::string Document;
-    std::string Err;
+    std::string Err;  // after "plant.json:"
   } cases[] = {
       {changed("\"ProductCount\": 2", "\"ProductCount\": 11"),
-       "поле \"ProductCount\": нужно целое число не больше 10"},
+       "3: поле \"ProductCount\": нужно целое число не больше 10"},
       {changed("\"ApparatusCount\": 3", "\"ApparatusCount\": 2.5"),
-       "поле \"ApparatusCount\": нужно целое число не больше 53"},
+       "2: поле \"ApparatusCount\": нужно целое число не больше 53"},
+      {changed("\"ApparatusCount\": 3", "\"ApparatusCount\": 18446744073709551615"),
+       "2: поле \"ApparatusCount\": нужно целое число не больше 53"},
+      {changed("\"ApparatusCount\": 3", "\"ApparatusCount\": -32769"),
+       "2: поле \"ApparatusCount\": нужно целое число не меньше -32768"},
       {changed("\"ApparatusCount\": 3", "\"ApparatusCount\": 4"),
-       "поле \"ApparatusNames\": нужен список из 4 элементов"},
-      {changed("\"B\"", "\"Бета-каротин 100\""), "поле \"ProductNames[2]\": имя длиннее 15 знаков"},
+       "9: поле \"ApparatusNames\": нужен список из 4 элементов"},
+      {changed("\"B\"", "\"Бета-каротин 100\""),
+       "7: поле \"ProductNames[2]\": имя длиннее 15 знаков"},
       {changed("\"F1\"", "\"Ёмкость №1\""), ""},  // ten characters fit
       {changed("\"F1\"", "\"F€\""),
-       "поле \"ApparatusNames[2]\": знака \"€\" нет в кодовой странице 866"},
+       "11: поле \"ApparatusNames[2]\": знака \"€\" нет в кодовой странице 866"},
       {changed("\"A\"", "\"A\\r\""),
-       "поле \"ProductNames[1]\": в имени не может быть перевода строки или знака 26"},
+       "6: поле \"ProductNames[1]\": в имени не может быть перевода строки или знака 26"},
       {changed("\"BatchSize\": 5.0", "\"BatchSize\": \"5\""),
-       "поле \"Products[1].BatchSize\": нужно число"},
-      {changed("\"WashTime\": 5.0,", ""), "поле \"Products[1].WashTime\": поля нет"},
+       "20: поле \"Products[1].BatchSize\": нужно число"},
+      {changed("\"WashTime\": 5.0,", ""), "15: поле \"Products[1].WashTime\": поля нет"},
       {changed("\"RunHours\": 90.0", "\"RunHours\": 1e80"),
-       "поле \"Apparatus[1].RunHours\": число не помещается в файл данных"},
-      {changed("\"DailyFund\"", "\"DailyFnd\""), "поле \"DailyFnd\": такого поля в данных нет"},
-      {"[1, 2]", "документ должен быть объектом JSON"},
-      {"{\n  \"ProductCount\": 2,\n  oops\n}", "plant.json:3: Ошибка разбора JSON"},
+       "36: поле \"Apparatus[1].RunHours\": число не помещается в файл данных"},
+      {changed("\"RunHours\": 90.0", "\"RunHours\": 1e39"),
+       "36: поле \"Apparatus[1].RunHours\": число не помещается в файл данных"},
+      {changed("\"DailyFund\": 20.0", "\"DailyFund\": 1e400"),
+       "4: поле \"DailyFund\": число не помещается в файл данных"},
+      {changed("\"DailyFund\": 20.0", "\"DailyFund\": 0.004"),
+       "4: поле \"DailyFund\": в файле данных было бы 0.00 (два знака после точки, не больше 11 "
+       "значащих цифр)"},
+      {changed("\"DailyFund\": 20.0", "\"DailyFund\": -1e-400"),
+       "4: поле \"DailyFund\": в файле данных было бы 0.00 (два знака после точки, не больше 11 "
+       "значащих цифр)"},
+      {changed("\"CycleTime\": 10.0", "\"CycleTime\": 12.345"),
+       "16: поле \"Products[1].CycleTime\": в файле данных было бы 12.35 (два знака после точки, "
+       "не больше 11 значащих цифр)"},
+      {changed("\"CycleTime\": 10.0", "\"CycleTime\": 123456789012.5"),
+       "16: поле \"Products[1].CycleTime\": в файле данных было бы 123456789010.00 (два знака "
+       "после точки, не больше 11 значащих цифр)"},
+      {changed("\"CycleTime\": 10.0", "\"CycleTime\": 1.2e-0e"), "16: Ошибка разбора JSON"},
+      {changed("\"CycleTime\": 10.0", "\"CycleTime\": 1.0e20"), ""},
+      {changed("\"CycleTime\": 10.0", "\"CycleTime\": 0.00125e4"), ""},
+      {changed("\"CycleTime\": 10.0", "\"CycleTime\": 10.0, \"CycleTime\": 11"),
+       "16: поле \"Products[1].CycleTime\" указано дважды"},
+      {changed("\"A\"", "\"\xff\""), "6: Ошибка разбора JSON: текст не в UTF-8"},
+      {changed("\"DailyFund\"", "\"DailyFnd\""), "4: поле \"DailyFnd\": такого поля в данных нет"},
+      {"[1, 2]", "1: документ должен быть объектом JSON"},
+      {"{\n  \"ProductCount\": 2,\n  oops\n}", "3: Ошибка разбора JSON"},
+      {"{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}",
+       "1: Ошибка разбора JSON: слишком глубокая вложенность"},
   };
   WriteBytes("old.dat", "old");
   for (const auto& c : cases) {
@@ -110,8 +139,7 @@ TEST(PlantJson, DocumentsThatDoNotFitTheDataFileAreRefused) {
       continue;
     }
     EXPECT_EQ(run.Status, 1);
-    const std::string where = c.Err.starts_with("plant.json:") ? "" : "plant.json: ";
-    EXPECT_EQ(run.Err, "batchplan: " + where + c.Err + "\n");
+    EXPECT_EQ(run.Err, "batchplan: plant.json:" + c.Err + "\n");
     EXPECT_EQ(ReadBytes("old.dat"), "old");
   }
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"old.dat", "plant.json", "s.json"}));

@@ -4,7 +4,11 @@
 // the program wrote).
 #pragma once
 
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +51,37 @@ class ProgramRunner {
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(streams_.File("out")),
             ReadBytes(streams_.File("err"))};
+  }
+
+  // The same with standard output on a terminal of its own (a raw one, so
+  // that Out holds the bytes as the program wrote them).
+  ProgramRun RunOnTerminal(const std::string& arguments) const {
+    int master = -1, terminal = -1;
+    if (::openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0) return {};
+    termios mode{};
+    ::tcgetattr(terminal, &mode);
+    ::cfmakeraw(&mode);
+    ::tcsetattr(terminal, TCSANOW, &mode);
+    const std::string command =
+        Quoted(Program()) + " " + arguments + " 2>" + Quoted(streams_.File("err")) + " </dev/null";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(terminal, STDOUT_FILENO);
+      ::close(master);
+      ::close(terminal);
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(terminal);
+    std::string out;
+    char buffer[4096];
+    ssize_t count;
+    while ((count = ::read(master, buffer, sizeof buffer)) > 0)
+      out.append(buffer, static_cast<std::size_t>(count));
+    ::close(master);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadBytes(streams_.File("err"))};
   }
 
   // The working folder's entries.

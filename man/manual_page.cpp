@@ -96,7 +96,8 @@ std::string OptionLines(std::span<const OptionSpec> options, bool english) {
     out += ".TP\n\\fB" + Escaped(option.Name) + "\\fR";
     if (!option.Value.Russian.empty())
       out += " \\fI" + Escaped(InLanguage(option.Value, english)) + "\\fR";
-    out += "\n" + Sentence(InLanguage(option.Help, english));
+    out += '\n';
+    out += Sentence(InLanguage(option.Help, english));
   }
   return out;
 }
@@ -109,7 +110,8 @@ std::string CommandLines(bool english) {
     std::string summary(InLanguage(command.Summary, english));
     if (!summary.empty() && summary.front() >= 'a' && summary.front() <= 'z')
       summary.front() = static_cast<char>(summary.front() - 'a' + 'A');
-    out += "\n" + Sentence(summary);
+    out += '\n';
+    out += Sentence(summary);
     if (command.Options.empty()) continue;
     out += ".RS\n" + OptionLines(command.Options, english) + ".RE\n";
   }

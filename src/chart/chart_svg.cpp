@@ -55,11 +55,11 @@ struct EventStyle {
 EventStyle StyleOf(RepairEvent event) {
   switch (event) {
     case RepairEvent::Service:
-      return {"ТО", "техническое обслуживание", "#2a9d8f"};
+      return {RepairEventCode(event), "техническое обслуживание", "#2a9d8f"};
     case RepairEvent::CurrentRepair:
-      return {"ТП", "текущий ремонт", "#e9c46a"};
+      return {RepairEventCode(event), "текущий ремонт", "#e9c46a"};
     case RepairEvent::CapitalRepair:
-      return {"КП", "капитальный ремонт", "#e63946"};
+      return {RepairEventCode(event), "капитальный ремонт", "#e63946"};
   }
   return {"", "", ""};
 }

@@ -1,7 +1,11 @@
 #include "chart_window/chart_view.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "dates/plan_dates.h"
@@ -32,19 +36,10 @@ tui::Color MarkColor(RepairEvent event) {
   return 0x30;
 }
 
-std::string MarkLetters(RepairEvent event) {
-  switch (event) {
-    case RepairEvent::Service:
-      return Cp866("ТО");
-    case RepairEvent::CurrentRepair:
-      return Cp866("ТП");
-    case RepairEvent::CapitalRepair:
-      return Cp866("КП");
-  }
-  return {};
-}
+// The event's code, as the report and every other output write it.
+std::string MarkLetters(RepairEvent event) { return RepairEventCode(event); }
 
-// The one letter of a mark that has no room for two: О, П or К.
+// The one letter of a mark that has no room for two: O, P or K.
 char DistinctLetter(RepairEvent event) {
   const std::string letters = MarkLetters(event);
   return event == RepairEvent::CapitalRepair ? letters[0] : letters[1];
@@ -58,31 +53,58 @@ bool Busy(const std::vector<ChartBatch>& batches, Real from, Real to) {
   return batch != batches.end() && batch->LoadTime < to;
 }
 
-// The strongest mark released in [from, to), if any.
-const ChartMark* StrongestMark(const std::vector<ChartMark>& marks, Real from, Real to) {
-  auto mark = std::partition_point(marks.begin(), marks.end(),
-                                   [from](const ChartMark& m) { return m.ReleaseTime < from; });
-  const ChartMark* strongest = nullptr;
-  for (; mark != marks.end() && mark->ReleaseTime < to; ++mark) {
-    if (strongest == nullptr || mark->Event > strongest->Event) strongest = &*mark;
+// Day numbers on the ruler: every step-th day, the step 1, 2 or 5 times a
+// power of ten, with at least 6 columns between two numbers.
+Real RulerStep(Real columnsPerDay) {
+  Real step = 1;
+  for (int k = 0; step * columnsPerDay < 6 && step < std::numeric_limits<Real>::max() / 10; ++k) {
+    step *= k % 3 == 1 ? 2.5 : 2;
   }
-  return strongest;
+  return step;
 }
 
-// Day numbers on the ruler: every step-th day, with at least 6 columns
-// between two numbers.
-int RulerStep(Real columnsPerDay) {
-  for (int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
-    if (step * columnsPerDay >= 6) return step;
-  }
-  return 100000;
+// A number in few characters: with `decimals` places while it has at most
+// 12 digits before the point, else with `digits` after the point of its
+// exponent form (1.2e+15).
+std::string ShortNumberText(Real x, int decimals, int digits) {
+  if (std::fabs(x) < 1e12) return FixedText(x, 0, decimals);
+  char text[32];
+  const auto end =
+      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits);
+  return std::string(text, end.ptr);
+}
+
+// A day number of the ruler: in full while every whole day is exact, else
+// with the digits that tell it from its neighbours `step` days away.
+std::string RulerDayText(Real day, Real step) {
+  if (day < 1e15) return FixedText(day, 0, 0);
+  const int digits = std::clamp(static_cast<int>(std::ceil(std::log10(day / step))) + 1, 1, 16);
+  return ShortNumberText(day, 0, digits);
 }
 
 }  // namespace
 
+ChartView::MarkTimes ChartView::TimesOf(const std::vector<ChartMark>& marks) {
+  MarkTimes times;
+  for (const ChartMark& mark : marks) {
+    times[static_cast<std::size_t>(mark.Event)].push_back(mark.ReleaseTime);
+  }
+  return times;
+}
+
+std::optional<RepairEvent> ChartView::StrongestMark(const MarkTimes& times, Real from, Real to) {
+  for (std::size_t event = times.size(); event-- > 0;) {
+    const auto next = std::lower_bound(times[event].begin(), times[event].end(), from);
+    if (next != times[event].end() && *next < to) return static_cast<RepairEvent>(event);
+  }
+  return std::nullopt;
+}
+
 ChartView::ChartView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
                      PlanChart chart)
     : tui::Scroller(bounds, horizontal, vertical), chart_(std::move(chart)) {
+  for (const ChartApparatus& apparatus : chart_.Apparatus)
+    markTimes_.push_back(TimesOf(apparatus.Marks));
   SetGrowMode(tui::Grow::HiX | tui::Grow::HiY);
   SetOption(tui::Option::Framed, true);
   // The finest scale at which the whole plan fits the window, else a day.
@@ -94,11 +116,22 @@ ChartView::ChartView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBa
   SetScale(scale);
 }
 
-Real ChartView::HoursPerColumn() const { return ::HoursPerColumn(scale_, chart_.DailyFund); }
+Real ChartView::HoursPerColumn() const {
+  const Real scaleHours = ::HoursPerColumn(scale_, chart_.DailyFund);
+  return std::fmax(scaleHours > 0 ? scaleHours : 1, PlanHours() / (kMaxColumns - 1));
+}
+
+Real ChartView::PlanHours() const {
+  return std::fmin(std::fmax(chart_.EndTime, 0), std::numeric_limits<Real>::max());
+}
+
+bool ChartView::Widened() const {
+  return HoursPerColumn() > ::HoursPerColumn(scale_, chart_.DailyFund);
+}
 
 int ChartView::ColumnCount() const {
-  const Real columns = std::ceil(chart_.EndTime / HoursPerColumn()) + 1;
-  return static_cast<int>(std::clamp(columns, 1.0, 1e9));
+  const Real columns = std::ceil(PlanHours() / HoursPerColumn()) + 1;
+  return static_cast<int>(std::clamp(columns, 1.0, static_cast<Real>(kMaxColumns)));
 }
 
 void ChartView::SetBounds(tui::Rect bounds) {
@@ -112,7 +145,7 @@ void ChartView::SetScale(ChartScale scale) {
   scale_ = scale;
   const int rows = static_cast<int>(chart_.Products.size() + chart_.Apparatus.size());
   SetLimit(kLabelWidth + ColumnCount(), rows + 2);
-  MoveCursor(static_cast<int>(std::min(time / HoursPerColumn(), 1e9)));
+  MoveCursor(static_cast<int>(std::min(time / HoursPerColumn(), static_cast<Real>(kMaxColumns))));
 }
 
 void ChartView::MoveCursor(int column) {
@@ -186,18 +219,22 @@ void ChartView::DrawRuler(tui::Canvas& canvas) const {
   tui::RowBuffer row(Width(), tui::Cell{' ', kRuleColor});
   row.PutText(0, Cp866("Сутки"), kRuleColor);
   row.PutChar(kLabelWidth - 1, kSeparator, kRuleColor);
-  const Real hours = HoursPerColumn();
-  const Real columnsPerDay = chart_.DailyFund / hours;
-  const int step = RulerStep(columnsPerDay);
+  const Real columnsPerDay = chart_.DailyFund / HoursPerColumn();
   const int firstColumn = Delta().X;
   const int lastColumn = std::min(firstColumn + DataWidth(), ColumnCount());
-  int day = static_cast<int>(std::floor(firstColumn / columnsPerDay / step)) * step;
-  for (int free = kLabelWidth;; day += step) {
-    const int column = static_cast<int>(std::floor(day * columnsPerDay + 1e-9));
-    if (column >= lastColumn) break;
-    const int x = kLabelWidth + column - firstColumn;
-    if (x < free) continue;
-    free = row.PutText(x, IntegerText(day, 0), kRuleColor) + 1;
+  if (columnsPerDay > 0 && std::isfinite(columnsPerDay)) {
+    // At least 6 columns from one number to the next: a window's width of
+    // them at most, however long the plan.
+    const Real step = RulerStep(columnsPerDay);
+    Real day = std::floor(firstColumn / columnsPerDay / step) * step;
+    for (int free = kLabelWidth, shown = 0; shown <= DataWidth(); day += step, ++shown) {
+      const Real column = std::floor(day * columnsPerDay + 1e-9);
+      if (column >= lastColumn) break;
+      if (column < firstColumn) continue;
+      const int x = kLabelWidth + static_cast<int>(column) - firstColumn;
+      if (x < free) continue;
+      free = row.PutText(x, RulerDayText(day, step), kRuleColor) + 1;
+    }
   }
   if (dates_.Dated()) {
     for (int x = kLabelWidth; x < VisibleEnd(); ++x) {
@@ -219,7 +256,7 @@ void ChartView::DrawRow(tui::Canvas& canvas, int y, int index) const {
   } else if (index - products < static_cast<int>(chart_.Apparatus.size())) {
     const auto& apparatus = chart_.Apparatus[static_cast<std::size_t>(index - products)];
     DrawLabel(row, apparatus.Name);
-    DrawMarks(row, apparatus.Marks);
+    DrawMarks(row, markTimes_[static_cast<std::size_t>(index - products)]);
   }
   canvas.WriteRow(y, row);
 }
@@ -249,15 +286,15 @@ void ChartView::DrawBatches(tui::RowBuffer& row, const std::vector<ChartBatch>& 
 
 // A mark takes its two letters where the next column has none of its own;
 // otherwise the letter that tells it apart (О, П or К) alone, in its colour.
-void ChartView::DrawMarks(tui::RowBuffer& row, const std::vector<ChartMark>& marks) const {
+void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks) const {
   const int end = VisibleEnd();
-  std::vector<const ChartMark*> columns(static_cast<std::size_t>(std::max(end, 0)), nullptr);
+  std::vector<std::optional<RepairEvent>> columns(static_cast<std::size_t>(std::max(end, 0)));
   for (int x = kLabelWidth; x < end; ++x) {
     columns[static_cast<std::size_t>(x)] = StrongestMark(marks, ColumnStart(x), ColumnStart(x + 1));
   }
   for (int x = kLabelWidth; x < end; ++x) {
-    const ChartMark* mark = columns[static_cast<std::size_t>(x)];
-    if (mark == nullptr) {
+    const std::optional<RepairEvent> mark = columns[static_cast<std::size_t>(x)];
+    if (!mark) {
       if (dates_.Dated() && AfterDaysOff(x)) {
         row.PutChar(x, kDaysOffFill, kDaysOffColor);
       } else {
@@ -265,14 +302,13 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const std::vector<ChartMark>& mar
       }
       continue;
     }
-    const std::string letters = MarkLetters(mark->Event);
-    const bool nextFree = x + 1 < end && columns[static_cast<std::size_t>(x + 1)] == nullptr;
+    const std::string letters = MarkLetters(*mark);
+    const bool nextFree = x + 1 < end && !columns[static_cast<std::size_t>(x + 1)];
     if (nextFree) {
-      row.PutText(x, letters, MarkColor(mark->Event));
+      row.PutText(x, letters, MarkColor(*mark));
       ++x;
     } else {
-      row.PutChar(x, static_cast<unsigned char>(DistinctLetter(mark->Event)),
-                  MarkColor(mark->Event));
+      row.PutChar(x, static_cast<unsigned char>(DistinctLetter(*mark)), MarkColor(*mark));
     }
   }
 }
@@ -280,9 +316,14 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const std::vector<ChartMark>& mar
 void ChartView::DrawInfo(tui::Canvas& canvas) const {
   tui::RowBuffer row(Width(), tui::Cell{' ', kRuleColor});
   const Real time = cursor_ * HoursPerColumn();
-  std::string text = Cp866("Масштаб: ") + ScaleName(scale_) + Cp866("  Сутки: ") +
-                     FixedText(chart_.InDays(time), 0, 1) + Cp866("  Часы: ") +
-                     FixedText(time, 0, 2);
+  // A plan too long for the scale's columns has wider ones: the window
+  // then says how many days one holds.
+  const std::string scale =
+      Widened() ? ShortNumberText(chart_.InDays(HoursPerColumn()), 1, 1) + Cp866(" сут")
+                : ScaleName(scale_);
+  std::string text = Cp866("Масштаб: ") + scale + Cp866("  Сутки: ") +
+                     ShortNumberText(chart_.InDays(time), 1, 6) + Cp866("  Часы: ") +
+                     ShortNumberText(time, 2, 6);
   if (dates_.Dated()) {
     if (const std::optional<PlanMoment> moment = dates_.At(time))
       text += Cp866("  Дата: ") + ReportMomentText(*moment);
@@ -296,6 +337,9 @@ bool ChartView::AfterDaysOff(int x) const {
   // The first column of a working day that follows days off.
   const Real start = ColumnStart(x);
   const Real day = std::ceil(start / chart_.DailyFund - 1e-9);
+  // No date lies past year 9999, fewer days than this from any start: a
+  // day number beyond (a plan of any length) never reaches the conversion.
+  constexpr Real kDaysOfTheCalendar = 3'652'059;
   return day * chart_.DailyFund < ColumnStart(x + 1) - 1e-9 && day >= 1 &&
-         dates_.DaysOffBefore(static_cast<long>(day)) > 0;
+         day <= kDaysOfTheCalendar && dates_.DaysOffBefore(static_cast<long>(day)) > 0;
 }

@@ -2,14 +2,21 @@
 // ruler of day numbers fixed at the top, the scale and the day under the
 // cursor on the last row, and between them the time line at the current
 // scale, one row per product (its batches as bars in the product's colour
-// and fill character) and one per apparatus (ТО / ТП / КП at the release of
+// and fill character) and one per apparatus (TO / TP / KP at the release of
 // each service or repair). Left/Right move the cursor column, PgUp/PgDn a
 // page, Home/End to the ends; Up/Down and the wheel scroll the rows; "+"
 // and "-" change the scale; a click puts the cursor on its column. A plant
 // with a calendar also has the date and time under the cursor on the last
 // row, and the columns where days off lie between two working days shaded
-// on the ruler and the apparatus rows.
+// on the ruler and the apparatus rows. However long the plan, the window
+// has at most kMaxColumns columns (a plan longer than that at a scale gets
+// wider columns) and a frame's work is bounded by its cells: the marks of a
+// column are looked up, not counted.
 #pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "chart/chart_dates.h"
 #include "chart/plan_chart.h"
@@ -23,6 +30,7 @@ class ChartView : public tui::Scroller {
             PlanChart chart);
 
   static constexpr int kLabelWidth = 16;
+  static constexpr int kMaxColumns = 1'000'000'000;
 
   ChartScale Scale() const { return scale_; }
   int CursorColumn() const { return cursor_; }
@@ -32,7 +40,17 @@ class ChartView : public tui::Scroller {
   void HandleEvent(tui::Event& event) override;
 
  private:
+  // The release times of an apparatus's marks, by event.
+  using MarkTimes = std::array<std::vector<Real>, 3>;
+  static MarkTimes TimesOf(const std::vector<ChartMark>& marks);
+  // The strongest event released in [from, to), if any.
+  static std::optional<RepairEvent> StrongestMark(const MarkTimes& times, Real from, Real to);
+
   Real HoursPerColumn() const;
+  // The plan's length, within Real's range; whether the scale's columns
+  // were widened to hold it.
+  Real PlanHours() const;
+  bool Widened() const;
   int ColumnCount() const;
   int DataWidth() const { return Width() - kLabelWidth; }
   void SetScale(ChartScale scale);
@@ -43,7 +61,7 @@ class ChartView : public tui::Scroller {
   void DrawRow(tui::Canvas& canvas, int y, int row) const;
   void DrawLabel(tui::RowBuffer& row, std::string_view name) const;
   void DrawBatches(tui::RowBuffer& row, const std::vector<ChartBatch>& batches, int product) const;
-  void DrawMarks(tui::RowBuffer& row, const std::vector<ChartMark>& marks) const;
+  void DrawMarks(tui::RowBuffer& row, const MarkTimes& marks) const;
   // The column after the last that holds the plan, and a column's first hour.
   int VisibleEnd() const;
   Real ColumnStart(int x) const;
@@ -52,6 +70,7 @@ class ChartView : public tui::Scroller {
   bool AfterDaysOff(int x) const;
 
   PlanChart chart_;
+  std::vector<MarkTimes> markTimes_;  // per apparatus
   mutable ChartDates dates_{chart_};
   ChartScale scale_ = ChartScale::Day;
   int cursor_ = 0;

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 std::string SystemReason(int systemError) {
   switch (systemError) {
@@ -45,8 +44,9 @@ std::string SystemReason(int systemError) {
       return "файл слишком велик";
     default: {
       const char* name = ::strerrorname_np(systemError);
-      return "системная ошибка " +
-             (name != nullptr ? std::string(name) : std::to_string(systemError));
+      std::string reason = "системная ошибка ";
+      reason += name != nullptr ? std::string(name) : std::to_string(systemError);
+      return reason;
     }
   }
 }
@@ -56,8 +56,10 @@ int WriteFailureCause(const std::string& utf8Name) {
   const bool exists = ::stat(utf8Name.c_str(), &entry) == 0;
   if (exists && S_ISDIR(entry.st_mode)) return EISDIR;
   if (exists && !S_ISREG(entry.st_mode)) return ENODEV;
-  std::string folder = std::filesystem::path(utf8Name).parent_path();
-  if (folder.empty()) folder = ".";
+  const std::size_t slash = utf8Name.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".")
+                             : slash == 0               ? std::string("/")
+                                                        : utf8Name.substr(0, slash);
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return errno;
   if (exists && ::access(utf8Name.c_str(), W_OK) != 0) return errno;
   struct statvfs space {};

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <mutex>
+#include <set>
 #include <string_view>
 
 #include "files/file_copy.h"
@@ -14,6 +15,47 @@
 namespace {
 
 constexpr std::size_t kLongestNote = 4096;
+
+// The notes of this process's in-place writes under way (their names are
+// unique in every folder), which no look for an unfinished write touches.
+class WritesUnderWay {
+ public:
+  static void Add(const std::string& note) {
+    const std::lock_guard<std::mutex> lock(Mutex());
+    Notes().insert(note);
+  }
+  static void Remove(const std::string& note) {
+    const std::lock_guard<std::mutex> lock(Mutex());
+    Notes().erase(note);
+  }
+  static bool Has(const std::string& note) {
+    const std::lock_guard<std::mutex> lock(Mutex());
+    return Notes().contains(note);
+  }
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::set<std::string>& Notes() {
+    static std::set<std::string> notes;
+    return notes;
+  }
+};
+
+// Whether a note, with its backup, may be trusted: the user's own or the
+// file owner's. Anyone else who may write the folder could plant a note
+// that leads another's text into the file.
+bool Trusted(const struct stat& note, const struct stat& file) {
+  return note.st_uid == ::geteuid() || note.st_uid == file.st_uid;
+}
+
+// Whether the writer of the note may still be writing.
+bool UnderWay(const std::string& note, const struct stat& status) {
+  if (MadeByThisProcess(note)) return WritesUnderWay::Has(note);
+  return MayBeInUse(note, status);
+}
 
 // "<device> <inode>\n<backup name>": the file a note belongs to.
 std::string NoteText(const struct stat& file, const std::string& backup) {
@@ -87,13 +129,15 @@ bool CopyToBackup(int folder, const std::string& name, const struct stat& old, s
   return copied;
 }
 
+// Writes the backup, a regular file of `owner`, over the file again.
 bool CopyBack(int folder, const std::string& name, const struct stat& file,
-              const std::string& backup) {
+              const std::string& backup, uid_t owner) {
   const int from = ::openat(folder, backup.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (from < 0) return false;
   struct stat status {};
-  const int to =
-      ::fstat(from, &status) == 0 && S_ISREG(status.st_mode) ? OpenInPlace(folder, name, file) : -1;
+  const int to = ::fstat(from, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == owner
+                     ? OpenInPlace(folder, name, file)
+                     : -1;
   bool restored = to >= 0 && ::ftruncate(to, 0) == 0 && CopyFileBytes(from, to);
   if (to >= 0) restored = CloseSynced(to, restored);
   ::close(from);
@@ -137,21 +181,28 @@ bool MakeInPlaceBackup(int folder, const std::string& name, const struct stat& o
     errno = error;
     return false;
   }
+  WritesUnderWay::Add(backup.Note);
   SyncFolder(folder);
   return true;
 }
 
 bool WriteBackupBack(int folder, const std::string& name, const struct stat& old,
                      const InPlaceBackup& backup) {
-  return CopyBack(folder, name, old, backup.Backup);
+  return CopyBack(folder, name, old, backup.Backup, ::geteuid());
 }
 
 void RemoveInPlaceBackup(int folder, InPlaceBackup& backup) {
   if (!backup.Note.empty()) {
+    WritesUnderWay::Remove(backup.Note);
     ::unlinkat(folder, backup.Note.c_str(), 0);
     SyncFolder(folder);
   }
   if (!backup.Backup.empty()) ::unlinkat(folder, backup.Backup.c_str(), 0);
+  backup = {};
+}
+
+void LeaveInPlaceBackup(InPlaceBackup& backup) {
+  WritesUnderWay::Remove(backup.Note);
   backup = {};
 }
 
@@ -166,21 +217,21 @@ UnfinishedWrite RestoreUnfinishedWriteIn(int folder, const std::string& name,
   }
   UnfinishedWrite found = UnfinishedWrite::None;
   while (const dirent* entry = ::readdir(entries)) {
-    const std::string_view note = entry->d_name;
+    const std::string note = entry->d_name;
     if (!note.ends_with(kWritingNoteExtension)) continue;
     struct stat status {};
     if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode) || MayBeInUse(note, status) ||
+        !S_ISREG(status.st_mode) || !Trusted(status, file) || UnderWay(note, status) ||
         !NoteIsOf(folder, entry->d_name, file, backup))
       continue;
-    InPlaceBackup unfinished{backup, std::string(note)};
+    InPlaceBackup unfinished{backup, note};
     struct stat copy {};
     if (::fstatat(folder, backup.c_str(), &copy, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
       unfinished.Backup.clear();  // removed by hand: nothing to put back
       RemoveInPlaceBackup(folder, unfinished);
       continue;
     }
-    if (CopyBack(folder, name, file, backup)) {
+    if (CopyBack(folder, name, file, backup, status.st_uid)) {
       RemoveInPlaceBackup(folder, unfinished);
       found = UnfinishedWrite::Restored;
     } else {

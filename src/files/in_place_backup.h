@@ -33,9 +33,16 @@ bool WriteBackupBack(int folder, const std::string& name, const struct stat& old
 // Removes the note, then the backup: the new text is on the disk.
 void RemoveInPlaceBackup(int folder, InPlaceBackup& backup);
 
+// Leaves the backup and its note where they are after its text could not be
+// written back, for the next load or write to put back, also in this process.
+void LeaveInPlaceBackup(InPlaceBackup& backup);
+
 // Puts back the old text of an in-place write of the file `name` (with the
 // status `file`) that did not end and whose process is gone; `backup` gets
-// the backup's name in the folder. A write still under way is left alone.
+// the backup's name in the folder. A write still under way is left alone:
+// one of another process that may still run, or one of this process that
+// has not ended. Only a note and a backup of the user's own or of the
+// file's owner are taken.
 UnfinishedWrite RestoreUnfinishedWriteIn(int folder, const std::string& name,
                                          const struct stat& file, std::string& backup);
 

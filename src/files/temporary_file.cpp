@@ -149,6 +149,12 @@ bool MayBeInUse(std::string_view name, const struct stat& status) {
   return true;
 }
 
+bool MadeByThisProcess(std::string_view name) {
+  const Writer writer = WriterOf(name);
+  return writer.Is == Writer::Kind::Machine && writer.Machine == ThisMachine() &&
+         writer.Pid == ::getpid();
+}
+
 void RemoveStaleTemporaryFiles(int folder) {
   const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;

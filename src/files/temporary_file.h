@@ -30,6 +30,9 @@ int CreateTemporaryFile(int folder, std::string_view extension, bool isPrivate, 
 // other name is taken as in use.
 bool MayBeInUse(std::string_view name, const struct stat& status);
 
+// Whether the file `name` of the pattern was made by this process.
+bool MadeByThisProcess(std::string_view name);
+
 // Removes from the folder open as `folder` the ".tmp" files of the pattern
 // that are no longer in use (a kill, a crash or a power loss during a
 // write). Notes of in-place writes stay: they lead to the backup that may

@@ -204,8 +204,11 @@ struct TextFileWriter::State {
     Descriptor = -1;
     if (!TemporaryName.empty()) ::unlinkat(Folder, TemporaryName.c_str(), 0);
     TemporaryName.clear();
-    if (!Backup.Backup.empty() && WriteBackupBack(Folder, Leaf, Old, Backup))
+    if (Backup.Backup.empty()) return;
+    if (WriteBackupBack(Folder, Leaf, Old, Backup))
       RemoveInPlaceBackup(Folder, Backup);
+    else
+      LeaveInPlaceBackup(Backup);
   }
 };
 

@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formats/block_output.h"
 #include "formats/csv_field.h"
 #include "formats/iso_moments.h"
+#include "formats/last_fields.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
 
@@ -36,6 +38,7 @@ class CsvSink : public TableSink {
     if (destination == nullptr) return;
     output_.emplace(*destination);
     table_ = &table;
+    lastFields_.Reset(table.Columns.size());
     std::string header;
     for (const Column& column : table.Columns) {
       if (!header.empty()) header += separator_;
@@ -55,7 +58,7 @@ class CsvSink : public TableSink {
     char* out = output_->Room(room);
     for (std::size_t k = 0; k < values.size(); ++k) {
       if (k != 0) *out++ = separator_;
-      out = PutField(out, table_->Columns[k], values[k]);
+      out = PutField(out, k, values[k]);
     }
     out[0] = '\r';
     out[1] = '\n';
@@ -92,14 +95,14 @@ class CsvSink : public TableSink {
     return PutCsvField(out, text, separator_);
   }
 
-  // A date-time holds no separator, quote or line break.
+  // A field's bytes (a date-time holds no separator, quote or line break).
   static char* Put(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
   }
 
-  char* PutField(char* out, const Column& column, const Value& value) {
-    switch (column.Kind) {
+  char* PutField(char* out, std::size_t k, const Value& value) {
+    switch (table_->Columns[k].Kind) {
       case ColumnKind::Integer:
         return std::to_chars(out, out + kValueCharsRoom, value.Integer).ptr;
       case ColumnKind::Number: {
@@ -108,7 +111,10 @@ class CsvSink : public TableSink {
         return end;
       }
       case ColumnKind::Text:
-        return PutText(out, value.Text);
+        return Put(out, lastFields_.Field(k, value.Text,
+                                          [this](std::string_view text, std::string& field) {
+                                            AppendField(field, text);
+                                          }));
       case ColumnKind::DateTime:
         return value.Moment ? Put(out, moments_.Text(*value.Moment)) : out;
     }
@@ -123,6 +129,7 @@ class CsvSink : public TableSink {
   std::optional<BlockOutput> output_;
   Failure failure_;
   IsoMoments moments_;
+  LastFields lastFields_;
 };
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/block_output.h"
 #include "formats/iso_moments.h"
 #include "formats/json_text.h"
+#include "formats/last_fields.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
 
@@ -64,10 +66,14 @@ class JsonSink : public TableSink {
     members_.clear();
     fixedRoom_ = 0;
     for (const Column& column : table.Columns) {
-      members_.push_back((members_.empty() ? "{" : ",") + JsonString(column.Name) + ":");
+      std::string member = members_.empty() ? "{" : ",";
+      member += JsonString(column.Name);
+      member += ':';
+      members_.push_back(std::move(member));
       fixedRoom_ += members_.back().size() + kJsonNumberRoom;
     }
     table_ = &table;
+    lastFields_.Reset(table.Columns.size());
   }
 
   void Row(std::span<const Value> values) override {
@@ -79,7 +85,7 @@ class JsonSink : public TableSink {
     char* out = Put(output_->Room(room), rowStart_);
     for (std::size_t k = 0; k < values.size(); ++k) {
       out = Put(out, members_[k]);
-      out = PutValue(out, table_->Columns[k].Kind, values[k]);
+      out = PutValue(out, k, values[k]);
     }
     *out++ = '}';
     output_->Commit(out);
@@ -105,14 +111,17 @@ class JsonSink : public TableSink {
     if (output_) output_->Write(bytes);
   }
 
-  char* PutValue(char* out, ColumnKind kind, const Value& value) {
-    switch (kind) {
+  char* PutValue(char* out, std::size_t k, const Value& value) {
+    switch (table_->Columns[k].Kind) {
       case ColumnKind::Integer:
         return std::to_chars(out, out + kJsonNumberRoom, value.Integer).ptr;
       case ColumnKind::Number:
         return PutJsonNumber(out, value.Number);
       case ColumnKind::Text:
-        return PutJsonString(out, value.Text);
+        return Put(out,
+                   lastFields_.Field(k, value.Text, [](std::string_view text, std::string& field) {
+                     field = JsonString(text);
+                   }));
       case ColumnKind::DateTime:
         return PutJsonString(out, value.Moment ? moments_.Text(*value.Moment) : std::string_view());
     }
@@ -127,6 +136,7 @@ class JsonSink : public TableSink {
   std::size_t fixedRoom_ = 0;
   std::string_view rowStart_;
   IsoMoments moments_;
+  LastFields lastFields_;
 };
 
 }  // namespace

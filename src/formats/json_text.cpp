@@ -4,6 +4,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "formats/value_chars.h"
+
 namespace {
 
 char* Put(char* out, std::string_view text) {
@@ -55,5 +57,14 @@ char* PutJsonString(char* out, std::string_view utf8) {
 
 char* PutJsonNumber(char* out, Real value) {
   if (!std::isfinite(value)) return Put(out, "null");
+  // The library's digits of a value of few decimals and at most 11 digits
+  // are its shortest ones (of more, not always), in fixed form, a whole
+  // number with ".0".
+  FewDecimals few;
+  if (value != 0 && std::fabs(value) < 1e7 && few.Of(std::fabs(value))) {
+    if (value < 0) *out++ = '-';
+    out = few.Put(out);
+    return few.TenThousandths == 0 ? Put(out, ".0") : out;
+  }
   return nlohmann::detail::to_chars(out, out + kJsonNumberRoom, value);
 }

@@ -103,6 +103,11 @@ void LineIndex::WaitUntilCounted() const {
   changed_.wait(lock, [this] { return Counted(); });
 }
 
+bool LineIndex::WaitUntilCounted(std::chrono::milliseconds most) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, most, [this] { return Counted(); });
+}
+
 std::string_view LineIndex::Line(int index) {
   const LineBlock& block = BlockOf(index / LineBlock::kLinesPerBlock);
   return block.Line(index % LineBlock::kLinesPerBlock);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,8 @@ class LineIndex {
   int KnownLineCount() const { return knownLines_.load(std::memory_order_acquire); }
   bool Counted() const { return counted_.load(std::memory_order_acquire); }
   void WaitUntilCounted() const;
+  // Waits at most `most`; whether the lines are counted.
+  bool WaitUntilCounted(std::chrono::milliseconds most) const;
   int MaxLines() const { return maxLines_; }
   // The file has more than MaxLines() lines (known once counted).
   bool CutOff() const { return cutOff_.load(std::memory_order_acquire); }

@@ -3,6 +3,7 @@
 // row included) match in either case.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,12 @@ struct FoundText {
 // The text with every letter in its small form.
 std::string FoldedCp866(std::string_view text);
 
+// Asked every few thousand lines of a long search and while it waits for
+// the count: false stops it. The caller may also throw from it.
+using GoOnSearching = std::function<bool()>;
+
 // The first place of `text` in lines `fromLine` on, looking at the first
 // `columns` characters of each line; waits until the lines are counted.
-// Nothing when no line holds it or the text is empty.
+// Nothing when no line holds it, the text is empty or `goOn` stopped it.
 std::optional<FoundText> FindText(LineIndex& lines, int fromLine, std::string_view text,
-                                  int columns);
+                                  int columns, const GoOnSearching& goOn = {});

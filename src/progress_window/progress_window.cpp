@@ -17,7 +17,12 @@ ProgressWindow::~ProgressWindow() {
   desktop.Remove(window_);
   if (focusBefore_ != nullptr && focusBefore_->Owner() == &desktop)
     desktop.SetCurrent(focusBefore_);
-  while (app_.PollEvent()) {
+  // The keys typed since the last look go with the window; a request to end
+  // among them waits for the next look, since nothing may leave a destructor.
+  try {
+    app_.DropArrivedEvents();
+  } catch (...) {
+    // Dropping the keys is done as far as it went.
   }
 }
 

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -12,41 +13,77 @@ extern char** environ;
 
 namespace {
 
-// Ignores the terminal's interrupt and quit signals for as long as it lives,
-// as a shell does while it waits for a program in the foreground.
-class IgnoredTerminalSignals {
+// The terminal's foreground handed to the child's process group, as a shell
+// hands it to a job, when this program holds it; taken back at the end.
+// SIGTTOU is held off around each change, which a process group in the
+// background makes.
+class TerminalForeground {
  public:
-  IgnoredTerminalSignals() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &oldInterrupt_);
-    sigaction(SIGQUIT, &ignore, &oldQuit_);
+  explicit TerminalForeground(pid_t group)
+      : group_(group), owned_(isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+    Give();
   }
-  ~IgnoredTerminalSignals() {
-    sigaction(SIGINT, &oldInterrupt_, nullptr);
-    sigaction(SIGQUIT, &oldQuit_, nullptr);
+  ~TerminalForeground() {
+    if (owned_) Set(getpgrp());
   }
-  IgnoredTerminalSignals(const IgnoredTerminalSignals&) = delete;
-  IgnoredTerminalSignals& operator=(const IgnoredTerminalSignals&) = delete;
+  TerminalForeground(const TerminalForeground&) = delete;
+  TerminalForeground& operator=(const TerminalForeground&) = delete;
+
+  void Give() const {
+    if (owned_) Set(group_);
+  }
+  void TakeBack() const {
+    if (owned_) Set(getpgrp());
+  }
 
  private:
-  struct sigaction oldInterrupt_ {};
-  struct sigaction oldQuit_ {};
+  static void Set(pid_t group) {
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);
+    tcsetpgrp(STDIN_FILENO, group);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+  }
+
+  pid_t group_;
+  bool owned_;
 };
+
+// Waits until the child has ended. A child that stopped on touching the
+// terminal before it had it goes on; one that the user stopped (Ctrl-Z in
+// the editor) stops this program too, as one job, and both go on together.
+void WaitForEnd(pid_t child, const TerminalForeground& terminal) {
+  int status = 0;
+  while (true) {
+    if (waitpid(child, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (!WIFSTOPPED(status)) return;
+    const int stop = WSTOPSIG(status);
+    if (stop != SIGTTIN && stop != SIGTTOU) {
+      terminal.TakeBack();
+      raise(SIGSTOP);
+    }
+    terminal.Give();
+    kill(-child, SIGCONT);
+  }
+}
 
 }  // namespace
 
 bool StartAndWait(const std::string& program, const std::string& argument) {
-  IgnoredTerminalSignals ignored;
   posix_spawnattr_t attributes;
   if (posix_spawnattr_init(&attributes) != 0) return false;
+  // The terminal's signals as a program started by a shell finds them, in a
+  // process group of its own.
   sigset_t defaults;
   sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGQUIT);
+  for (int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) sigaddset(&defaults, signal);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   char* const arguments[] = {const_cast<char*>(program.c_str()),
                              const_cast<char*>(argument.c_str()), nullptr};
@@ -56,11 +93,10 @@ bool StartAndWait(const std::string& program, const std::string& argument) {
   posix_spawnattr_destroy(&attributes);
   if (started != 0) return false;
 
-  // An end signal meanwhile ends the editor too; the program learns of it
-  // once the editor is gone.
+  // An end signal meanwhile ends the editor's whole group too; the program
+  // learns of it once the editor is gone.
   const WaitedChild waited(child);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  const TerminalForeground terminal(child);
+  WaitForEnd(child, terminal);
   return true;
 }

@@ -7,20 +7,20 @@
 namespace {
 
 volatile std::sig_atomic_t firstSignal = 0;
-volatile std::sig_atomic_t childPid = 0;
+volatile std::sig_atomic_t childGroup = 0;
 
 }  // namespace
 
-WaitedChild::WaitedChild(pid_t pid) {
-  childPid = pid;
-  if (firstSignal != 0) kill(pid, firstSignal);
+WaitedChild::WaitedChild(pid_t group) {
+  childGroup = group;
+  if (firstSignal != 0) kill(-group, firstSignal);
 }
 
-WaitedChild::~WaitedChild() { childPid = 0; }
+WaitedChild::~WaitedChild() { childGroup = 0; }
 
 void WaitedChild::PassOn(int signal) {
   if (firstSignal == 0) firstSignal = signal;
-  if (childPid > 0) kill(static_cast<pid_t>(childPid), signal);
+  if (childGroup > 0) kill(-static_cast<pid_t>(childGroup), signal);
 }
 
 void WaitedChild::Forget() { firstSignal = 0; }

@@ -15,12 +15,12 @@ namespace tui {
 
 namespace {
 
-constexpr int kSignals[] = {SIGHUP, SIGTERM};
+constexpr int kSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
 
 int writeFd = -1;
 volatile std::sig_atomic_t recorded = 0;
 volatile std::sig_atomic_t pending = 0;  // a signal came since the last Take
-struct sigaction previous[2];
+struct sigaction previous[std::size(kSignals)];
 
 void OnEndSignal(int signal) {
   const int savedErrno = errno;

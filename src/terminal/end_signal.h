@@ -1,7 +1,8 @@
-// SIGHUP and SIGTERM through a self-pipe, for a program that ends in its
-// own time: the handler records the signal, writes a byte to the pipe that
-// wakes the event loop (the pipe may wake it for other signals too), and
-// passes the signal on to a child program being waited for (WaitedChild);
+// SIGHUP, SIGTERM, SIGINT and SIGQUIT through a self-pipe, for a program
+// that ends in its own time: the handler records the signal, writes a byte
+// to the pipe that wakes the event loop (the pipe may wake it for other
+// signals too), and passes the signal on to the process group of a child
+// program being waited for (WaitedChild);
 // the loop then delivers it as an EventKind::EndRequest event. While no
 // EndSignal lives, the signals keep their earlier handling.
 #pragma once

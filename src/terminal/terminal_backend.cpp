@@ -159,20 +159,29 @@ void TerminalBackend::WaitForInput(std::optional<Millis> limit) {
                    {signalWake_.ReadFd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);
   if (ready < 0) return;  // interrupted: look again
-  if ((fds[1].revents & POLLIN) != 0) {
-    signalWake_.Drain();
-    if (const int signal = endSignal_ ? endSignal_->Take() : 0) {
-      events_.push_back(Event::EndRequestBy(signal));
-    }
-    if (resizeSignal_.Take()) {
-      FollowTerminalSize();
-      events_.push_back(ResizeEvent());
-    }
-  }
+  if ((fds[1].revents & POLLIN) != 0) TakeSignals();
   if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
     ReadInput();
   } else if (ready == 0) {
     Append(decoder_.Expire(SteadyNow()));
+  }
+}
+
+void TerminalBackend::TakeSignals() {
+  signalWake_.Drain();
+  if (const int signal = endSignal_ ? endSignal_->Take() : 0) {
+    events_.push_back(Event::EndRequestBy(signal));
+  }
+  if (stopSignal_.Take()) {
+    // Stopped as the shell's job would be by the stop key, with the
+    // terminal as the program found it.
+    Suspend();
+    raise(SIGSTOP);
+  }
+  if (continueSignal_.Take()) Resume();
+  if (resizeSignal_.Take()) {
+    FollowTerminalSize();
+    events_.push_back(ResizeEvent());
   }
 }
 

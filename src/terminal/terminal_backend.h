@@ -4,9 +4,11 @@
 // the user's locale. Input is read from the terminal with poll/read and
 // decoded by InputDecoder. It switches on SGR mouse reports with
 // button-event tracking, follows terminal resizes, hands the terminal to
-// other programs, and restores it on every way out. On request it delivers
-// SIGHUP, SIGTERM and a terminal that went away as EventKind::EndRequest
-// events instead of ending at once.
+// other programs, and restores it on every way out. A stop asked from outside
+// (SIGTSTP) gives the terminal back before the program stops, and after the
+// continue (SIGCONT) the terminal is taken again and the screen drawn whole.
+// On request it delivers SIGHUP, SIGTERM, SIGINT, SIGQUIT and a terminal
+// that went away as EventKind::EndRequest events instead of ending at once.
 #pragma once
 
 #include <termios.h>
@@ -17,8 +19,8 @@
 
 #include "terminal/end_signal.h"
 #include "terminal/input_decoder.h"
+#include "terminal/noted_signal.h"
 #include "terminal/self_pipe.h"
-#include "terminal/terminal_resize_signal.h"
 #include "terminal/terminal_writer.h"
 #include "tui/backend.h"
 
@@ -45,13 +47,14 @@ class TerminalBackend : public Backend {
   void Suspend() override;
   void Resume() override;
 
-  // From now on SIGHUP and SIGTERM, and the end of the terminal, arrive as
+  // From now on the end signals (EndSignal), and the end of the terminal, arrive as
   // an EndRequest event (the program then ends itself, see EndSignal::EndBy).
   void DeliverEndSignals();
 
  private:
-  // Waits for input, a resize or the decoder's deadline, at most until `limit`.
+  // Waits for input, a signal or the decoder's deadline, at most until `limit`.
   void WaitForInput(std::optional<Millis> limit);
+  void TakeSignals();
   Event TakeEvent();
   void ReadInput();
   void Append(const std::vector<Event>& events);
@@ -62,8 +65,10 @@ class TerminalBackend : public Backend {
   void ArmRestore();
 
   termios shellMode_{};
-  SelfPipe signalWake_;  // the resize and the end signals wake the loop through it
-  TerminalResizeSignal resizeSignal_{signalWake_.WriteFd()};
+  SelfPipe signalWake_;  // the noted and the end signals wake the loop through it
+  NotedSignal resizeSignal_{SIGWINCH, signalWake_.WriteFd()};
+  NotedSignal stopSignal_{SIGTSTP, signalWake_.WriteFd()};
+  NotedSignal continueSignal_{SIGCONT, signalWake_.WriteFd()};
   std::optional<EndSignal> endSignal_;
   bool terminalGone_ = false;
   InputDecoder decoder_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <utility>
 
 #include "text/cp866.h"
 #include "tui/end_requested.h"
@@ -177,6 +178,7 @@ void Application::PostEvent(const Event& event) { posted_.push_back(event); }
 void Application::DrawNow() { Repaint(); }
 
 std::optional<Event> Application::PollEvent() {
+  if (const int signal = std::exchange(endPending_, 0)) OnEndRequest(signal);
   std::optional<Event> event = backend_.PollEvent();
   while (event && (event->Kind == EventKind::Resize || event->Kind == EventKind::EndRequest)) {
     if (event->Kind == EventKind::Resize)
@@ -186,6 +188,16 @@ std::optional<Event> Application::PollEvent() {
     event = backend_.PollEvent();
   }
   return event;
+}
+
+void Application::DropArrivedEvents() {
+  while (const std::optional<Event> event = backend_.PollEvent()) {
+    if (event->Kind == EventKind::Resize) {
+      FollowTerminalSize();
+    } else if (event->Kind == EventKind::EndRequest && endPending_ == 0) {
+      endPending_ = event->Signal;
+    }
+  }
 }
 
 void Application::HandleEvent(Event& event) {
@@ -214,6 +226,7 @@ void Application::Resume() {
 }
 
 std::optional<Event> Application::NextEvent() {
+  if (const int signal = std::exchange(endPending_, 0)) return Event::EndRequestBy(signal);
   if (!posted_.empty()) {
     Event event = posted_.front();
     posted_.pop_front();

@@ -64,6 +64,11 @@ class Application : public Group {
   // request to end goes to OnEndRequest as in the loop).
   void DrawNow();
   std::optional<Event> PollEvent();
+  // Drops every event that has already arrived, without waiting and without
+  // handling any: a request to end among them is kept for the next look at
+  // the events (PollEvent or the loop), so that this can run where nothing
+  // may be thrown (a destructor).
+  void DropArrivedEvents();
 
   Desktop& GetDesktop() { return *desktop_; }
   MenuBar* GetMenuBar() { return menuBar_; }
@@ -81,7 +86,7 @@ class Application : public Group {
  protected:
   // Asked before command Quit ends the run; false keeps the program running.
   virtual bool CanQuit() { return true; }
-  // The back end passed on a request to end (SIGHUP, SIGTERM), whichever
+  // The back end passed on a request to end (an end signal), whichever
   // loop is running. This one throws EndRequested with nothing to report; a
   // program that has something to keep does it first.
   virtual void OnEndRequest(int signal);
@@ -121,6 +126,7 @@ class Application : public Group {
   bool initialized_ = false;
   bool fullRepaint_ = true;
   std::deque<Event> posted_;
+  int endPending_ = 0;  // the signal of a request to end that DropArrivedEvents kept
   EscRoute escRoute_;
   ScreenBuffer frame_;
   ScreenBuffer shown_;

@@ -1,6 +1,7 @@
 #include "tui/scroll_bar.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "tui/palette.h"
 
@@ -38,7 +39,9 @@ int ScrollBar::TrackLength() const {
 int ScrollBar::ThumbPosition() const {
   const int track = TrackLength();
   if (max_ == min_ || track <= 1) return 0;
-  return ((value_ - min_) * (track - 1) + (max_ - min_) / 2) / (max_ - min_);
+  // In 64 bits: a range of any int size times the track's cells.
+  const std::int64_t span = std::int64_t{max_} - min_;
+  return static_cast<int>(((std::int64_t{value_} - min_) * (track - 1) + span / 2) / span);
 }
 
 void ScrollBar::Draw(Canvas& canvas) {
@@ -131,7 +134,9 @@ void ScrollBar::HandleMouse(const MouseEvent& mouse) {
     case MouseAction::Drag:
       if (draggingThumb_ && TrackLength() > 1) {
         const int track = std::clamp(at - 1, 0, TrackLength() - 1);
-        SetValue(min_ + (track * (max_ - min_) + (TrackLength() - 1) / 2) / (TrackLength() - 1));
+        const std::int64_t span = std::int64_t{max_} - min_;
+        SetValue(static_cast<int>(min_ +
+                                  (track * span + (TrackLength() - 1) / 2) / (TrackLength() - 1)));
       }
       break;
   }

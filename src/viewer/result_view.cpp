@@ -1,5 +1,7 @@
 #include "viewer/result_view.h"
 
+#include <chrono>
+
 #include "dialogs/input_error_box.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
@@ -7,6 +9,21 @@
 #include "tui/keys.h"
 #include "tui/row_buffer.h"
 #include "viewer/find_dialog.h"
+
+namespace {
+
+// For a long look through the file (its count, a find): the events that
+// arrived meanwhile are taken, so that a request to end is honoured at once;
+// keys typed meanwhile are dropped, as while a calculation runs.
+GoOnSearching HonourEndRequests(tui::Application& app) {
+  return [&app] {
+    while (app.PollEvent()) {
+    }
+    return true;
+  };
+}
+
+}  // namespace
 
 ResultView::ResultView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
                        std::unique_ptr<LineIndex> lines)
@@ -82,7 +99,8 @@ void ResultView::HandleEvent(tui::Event& event) {
     FindNext();
   } else if (key == tui::Key::CtrlPgDn) {
     // The end of the file: count it to its end first; the scroll bar then moves there.
-    lines_->WaitUntilCounted();
+    const GoOnSearching goOn = HonourEndRequests(tui::OwningApplication(*this));
+    while (!lines_->WaitUntilCounted(std::chrono::milliseconds(100))) goOn();
     FollowLineCount();
   }
 }
@@ -103,7 +121,8 @@ void ResultView::FindNext() {
 }
 
 void ResultView::FindFrom(int line) {
-  const std::optional<FoundText> found = FindText(*lines_, line, findText_, kResultColumns);
+  const std::optional<FoundText> found = FindText(*lines_, line, findText_, kResultColumns,
+                                                  HonourEndRequests(tui::OwningApplication(*this)));
   FollowLineCount();
   if (!found) {
     InputErrorBox(tui::OwningApplication(*this), Cp866("Текст не найден"),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plan_app_fixture.h"
+#include "progress_window/progress_window.h"
 #include "support/report_lines.h"
 #include "text/cp866.h"
 #include "tui/end_requested.h"
@@ -146,6 +147,28 @@ TEST_F(ProgressTest, ARequestToEndIsNotDropped) {
     EXPECT_EQ(end.Signal(), SIGTERM);
   }
   EXPECT_FALSE(std::filesystem::exists("big.rez"));
+}
+
+// A request to end that comes after the calculation's last look, while its
+// window goes (a report being flushed and synced), leaves no destructor: it
+// waits for the next look at the events, which ends the program with the
+// rescue file written.
+TEST_F(ProgressTest, ARequestToEndAsTheWindowGoesWaitsForTheNextLook) {
+  app_.Init();
+  {
+    ProgressWindow progress(app_, Cp866("Расчет"), app_.State().Clock);
+    for (int look = 0; look < 4; ++look) ASSERT_TRUE(progress.GoOn({1, 1, 0.5}));
+    ASSERT_TRUE(Shows("Расчет: продукт 1 из 1, 50 %"));
+    screen_.WhileBusy(true).Type("x").Send(tui::Event::EndRequestBy(SIGHUP)).WhileBusy(false);
+  }
+  EXPECT_TRUE(app_.GetDesktop().Children().empty());
+  try {
+    app_.PollEvent();
+    ADD_FAILURE() << "the request to end was lost";
+  } catch (const tui::EndRequested& end) {
+    EXPECT_EQ(end.Signal(), SIGHUP);
+    EXPECT_EQ(end.Report(), "batchplan: несохранённые данные записаны в batchplan.save.dat\n");
+  }
 }
 
 }  // namespace

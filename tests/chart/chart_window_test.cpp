@@ -3,9 +3,16 @@
 // laid out, which shows the error box and opens nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "chart/plan_chart.h"
+#include "chart_window/chart_view.h"
 #include "plant/data_file.h"
 #include "support/plan_screen.h"
 #include "support/screen_text.h"
@@ -39,18 +46,18 @@ TEST(ChartWindow, ShowsTheSampleAtTwoScales) {
           "║Сутки          │0           5                                                 \x1E",
           "║A              │███████████████                                               ■",
           "║B              │               ▓▓▓▓▓▓                                         ▒",
-          "║R1             │···ТО·ТП··ТОТО····КП··                                        ▒",
-          "║F1             │···········ТП·········                                        ▒",
-          "║F2             │·····ТП········ТП·····                                        ▒",
+          "║R1             │···TO·TP··TOTO····KP··                                        ▒",
+          "║F1             │···········TP·········                                        ▒",
+          "║F2             │·····TP········TP·····                                        ▒",
           "║                                                                              ▒",
       }));
   EXPECT_EQ(coarser,
             (std::vector<std::string>{
                 "║A              │██████                                                        ■",
                 "║B              │      ▓▓▓                                                     ▒",
-                "║R1             │·ОТПОТОКП·                                                    ▒",
-                "║F1             │····ТП····                                                    ▒",
-                "║F2             │··ТП··ТП··                                                    ▒",
+                "║R1             │·OTPOTOKP·                                                    ▒",
+                "║F1             │····TP····                                                    ▒",
+                "║F2             │··TP··TP··                                                    ▒",
                 "║                                                                              ▒",
             }));
   // The chart computes on a copy: the running hours stay.
@@ -113,6 +120,88 @@ TEST(ChartWindow, RowsScrollByKeyAndWheel) {
   user.Run();
   EXPECT_EQ(labels, (std::vector<std::string>{"Сутки|A    ", "Сутки|B    ", "Сутки|F2   ",
                                               "Сутки|B    ", "Сутки|A    "}));
+}
+
+// The number after `label` in a row of the window.
+double NumberAfter(const std::string& row, const std::string& label) {
+  const std::size_t at = row.find(label);
+  return at == std::string::npos ? std::nan("")
+                                 : std::strtod(row.c_str() + at + label.size(), nullptr);
+}
+
+// The day numbers of the ruler row, which must rise from left to right; a
+// number cut by the window's side is left out.
+std::vector<double> RulerDays(const std::string& ruler) {
+  std::istringstream numbers(ruler.back() == ' ' ? ruler : ruler.substr(0, ruler.rfind(' ')));
+  std::vector<double> days;
+  for (std::string word; numbers >> word;) days.push_back(std::strtod(word.c_str(), nullptr));
+  return days;
+}
+
+// Plans of any length up to Real's range, at every scale from the week to
+// the hour: End reaches the last release, the ruler holds rising day
+// numbers within the plan, and every frame is drawn in bounded work (a plan
+// of 10^12 h at the week scale once never ended its ruler).
+TEST(ChartWindow, PlansOfAnyLengthReachTheirEndAtEveryScale) {
+  const double kLargest = std::numeric_limits<double>::max();
+  for (const double cycle : {10.0, 1e6, 1e9, 1e12, 1e15, 1e100, 1e300, kLargest / 4}) {
+    SCOPED_TRACE(cycle);
+    PlanScreen user;
+    PlantData& plant = user.Plant;
+    plant.ProductCount = 1;
+    plant.ApparatusCount = 1;
+    plant.DailyFund = 24;
+    plant.ProductNames[1] = PadToWidth("P", kProductNameWidth);
+    plant.Products[1] = {
+        .CycleTime = cycle, .FirstBatchEnd = cycle, .OutputVolume = 7, .BatchSize = 1};
+    plant.ApparatusNames[1] = PadToWidth("A", kApparatusNameWidth);
+    plant.Apparatus[1].WorkTime[1] = 1;
+    plant.Apparatus[1].ServiceInterval = 1;
+    plant.Apparatus[1].RepairPeriod = 2;
+    plant.Apparatus[1].RepairCycle = 4;
+    PlanChart chart;
+    ASSERT_EQ(BuildPlanChart(plant, chart), std::nullopt);
+    const double endDays = chart.InDays(chart.EndTime);
+    struct Seen {
+      std::string Ruler, Marks, Info;
+    };
+    std::vector<Seen> seen;
+    const auto note = [&] {
+      seen.push_back({ScreenText(user.Screen, {17, 2}, 62), ScreenText(user.Screen, {0, 4}, 80),
+                      ScreenText(user.Screen, {0, 22}, 80)});
+    };
+    user.Screen.Press(tui::Key::F9);
+    for (int i = 0; i < 4; ++i) user.Screen.Press(tui::CharKey('-'));
+    user.Screen.Press(tui::Key::End).Then(note);
+    for (int i = 0; i < 3; ++i)
+      user.Screen.Press(tui::CharKey('+')).Press(tui::Key::End).Then(note);
+    user.Screen.Press(tui::Key::Home).Then(note);
+    user.Run();
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+      SCOPED_TRACE(seen[k].Info);
+      const std::vector<double> days = RulerDays(seen[k].Ruler);
+      ASSERT_FALSE(days.empty()) << seen[k].Ruler;
+      for (std::size_t i = 1; i < days.size(); ++i)
+        EXPECT_LT(days[i - 1], days[i]) << seen[k].Ruler;
+      EXPECT_LE(days.back(), endDays * 1.05) << seen[k].Ruler;
+      const double cursorDays = NumberAfter(seen[k].Info, "Сутки: ");
+      if (k + 1 < seen.size()) {
+        // Within a column of it: a week, a day, a shift, an hour, or more
+        // where the scale's columns are widened.
+        const double columnDays = std::max(7.0 / (k == 0   ? 1
+                                                  : k == 1 ? 7
+                                                  : k == 2 ? 21
+                                                           : 168),
+                                           endDays / (ChartView::kMaxColumns - 2));
+        EXPECT_NEAR(cursorDays, endDays, columnDays + endDays * 1e-5) << seen[k].Info;
+        // The last release, a capital repair, at the end of the apparatus's row.
+        EXPECT_NE(seen[k].Marks.find("K"), std::string::npos) << seen[k].Marks;
+      } else {
+        EXPECT_EQ(cursorDays, 0) << seen[k].Info;
+      }
+    }
+  }
 }
 
 TEST(ChartWindow, APlanThatCannotBeLaidOutShowsTheErrorBoxAndNoWindow) {

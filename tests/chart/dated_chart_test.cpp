@@ -69,7 +69,7 @@ TEST(DatedChart, TheScreenShowsTheDateUnderTheCursorAndShadesTheDaysOff) {
   user.Run();
   EXPECT_EQ(info, "Масштаб: смена 8 ч  Сутки: 5.0  Часы: 40.00  Дата: 15.01.2027 16:00  +/- масшт");
   EXPECT_NE(ruler, weekday);
-  EXPECT_EQ(apparatusRow, "·····ТП···░·");
+  EXPECT_EQ(apparatusRow, "·····TP···░·");
 }
 
 }  // namespace

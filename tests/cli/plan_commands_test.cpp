@@ -2,7 +2,11 @@
 // byte, their UTF-8 form, the running hours written back only when asked,
 // and nothing left behind by a plan that fails.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -137,6 +141,39 @@ TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
   EXPECT_EQ(ReadBytes("zero.dat"), plant);
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"zero.dat", "zero.rez"}));
   EXPECT_TRUE(scratch.Entries().empty());
+}
+
+// The most memory (kB) that the program took for `arguments`, measured in a
+// process of its own so that no other run of the test program counts (the
+// measure also holds what that process had before it started the program).
+// Under the address sanitizer freed memory is not held back for the measure.
+long PeakMemoryOf(const ProgramRunner& program, const std::string& arguments) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int status =
+        program
+            .Run(arguments, "/dev/null",
+                 "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0\"")
+            .Status;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    _exit(status != 0 ? 255 : static_cast<int>(std::min<long>(usage.ru_maxrss / 1024, 254)));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  const int megabytes = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+  EXPECT_NE(megabytes, 255) << "the run failed";
+  return megabytes * 1024L;
+}
+
+// show holds a bounded piece of a line: 64 MB without a line end take
+// hardly more memory than a line of one character.
+TEST(PlanCommands, ShowHoldsABoundedPieceOfALongLine) {
+  ProgramRunner program;
+  WriteBytes(program.Work() / "short.txt", "x\n");
+  WriteBytes(program.Work() / "long.txt", std::string(64 << 20, 'x'));
+  const long shortLine = PeakMemoryOf(program, "show short.txt");
+  EXPECT_LT(PeakMemoryOf(program, "show long.txt"), shortLine + 16 * 1024);
 }
 
 }  // namespace

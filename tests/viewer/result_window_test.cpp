@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "support/screen_text.h"
 #include "text/cp866.h"
 #include "tui/application.h"
+#include "tui/end_requested.h"
 #include "viewer/result_view.h"
 
 namespace {
@@ -205,6 +207,22 @@ TEST_F(ResultWindowTest, FindMovesToTheNextLineHoldingTheTextAndMarksIt) {
       .Press(tui::Key::Enter)  // the text typed last, again
       .Then([&] { EXPECT_EQ(view.Found()->Line, 30); });
   Run();
+}
+
+// A request to end that comes while a find looks through the file ends the
+// run there, before the find ends with its message.
+TEST_F(ResultWindowTest, ARequestToEndStopsAFind) {
+  Load(NumberedLines("пусто", 10000));
+  Open(1);
+  screen_.Press(tui::Key::CtrlF).Type("нет такого").Press(tui::Key::Enter);
+  screen_.WhileBusy(true).Send(tui::Event::EndRequestBy(SIGTERM)).WhileBusy(false);
+  try {
+    app_.Run();
+    ADD_FAILURE() << "the program went on";
+  } catch (const tui::EndRequested& end) {
+    EXPECT_EQ(end.Signal(), SIGTERM);
+  }
+  EXPECT_EQ(screen_.Text({0, 0, 80, 25}).find("Текст не найден"), std::string::npos);
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ TEST(PlanCommands, UpdateHoursLeavesADataFileChangedMeanwhile) {
   EXPECT_EQ(ReadBytes("big.dat"), other);
 }
 
-// A daily fund of 0 stops the repair schedule at its first event, after the
-// report has begun.
+// A daily fund of 0 would stop the repair schedule at its first event, after
+// the report has begun: it is refused before, with its line.
 TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
   ProgramRunner program;
   TemporaryFolder scratch;
@@ -129,13 +129,12 @@ TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
     const ProgramRun toFile = program.Run(
         "schedule zero.dat -o zero.rez --update-hours --format " + std::string(format), "", tmp);
     EXPECT_EQ(toFile.Status, 1);
-    EXPECT_EQ(toFile.Err, "batchplan: zero.dat: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n");
-    // Standard output gets the plan as it is made, up to the failure.
+    EXPECT_EQ(toFile.Err, "batchplan: zero.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n");
     const ProgramRun toOutput =
         program.Run("schedule zero.dat -o - --format " + std::string(format), "", tmp);
     EXPECT_EQ(toOutput.Status, 1);
     EXPECT_EQ(toOutput.Err, toFile.Err);
-    EXPECT_FALSE(toOutput.Out.empty());
+    EXPECT_EQ(toOutput.Out, "");
   }
   EXPECT_EQ(ReadBytes("zero.rez"), "old report");
   EXPECT_EQ(ReadBytes("zero.dat"), plant);

@@ -43,11 +43,17 @@ std::string Dpkg(const fs::path& root) {
          " --log=/dev/null --force-depends --force-not-root ";
 }
 
-// The package tools/package builds into `folder`, its path.
+// The package tools/package builds into `folder`, its path: four compilers
+// at a time, as on a shared machine, and through ccache where it is
+// installed (a fresh root has none, and there both builds compile every
+// source).
 std::string BuildPackage(const std::string& folder) {
-  const int status =
-      Shell("BATCHPLAN_PACKAGE_DIR=" + TerminalSession::Quoted(folder) + " " +
-            TerminalSession::Quoted(kSourceDir + "/tools/package") + " >built 2>built.log");
+  const int status = Shell(
+      "env CMAKE_BUILD_PARALLEL_LEVEL=4 "
+      "$(command -v ccache >/dev/null && echo CMAKE_CXX_COMPILER_LAUNCHER=ccache) "
+      "BATCHPLAN_PACKAGE_DIR=" +
+      TerminalSession::Quoted(folder) + " " +
+      TerminalSession::Quoted(kSourceDir + "/tools/package") + " >built 2>built.log");
   EXPECT_EQ(status, 0) << ReadBytes("built.log");
   // tools/package prints the package's path alone.
   return Trimmed(ReadBytes("built"));

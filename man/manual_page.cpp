@@ -90,9 +90,9 @@ std::string Synopsis(std::string_view text) {
   return out;
 }
 
-std::string OptionLines(std::span<const OptionSpec> options, bool english) {
+std::string OptionLines(std::span<const OptionDefinition> options, bool english) {
   std::string out;
-  for (const OptionSpec& option : options) {
+  for (const OptionDefinition& option : options) {
     out += ".TP\n\\fB" + Escaped(option.Name) + "\\fR";
     if (!option.Value.Russian.empty())
       out += " \\fI" + Escaped(InLanguage(option.Value, english)) + "\\fR";
@@ -104,7 +104,7 @@ std::string OptionLines(std::span<const OptionSpec> options, bool english) {
 
 std::string CommandLines(bool english) {
   std::string out;
-  for (const CommandSpec& command : Commands()) {
+  for (const CommandDefinition& command : Commands()) {
     out += ".TP\n" + Synopsis(std::string(command.Name) + " " +
                               std::string(InLanguage(command.Synopsis, english)));
     std::string summary(InLanguage(command.Summary, english));
@@ -120,7 +120,7 @@ std::string CommandLines(bool english) {
 
 std::string ExitStatusLines(bool english) {
   std::string out;
-  for (const ExitStatusSpec& status : ExitStatuses()) {
+  for (const ExitStatusDefinition& status : ExitStatuses()) {
     out += ".TP\n.B " + std::to_string(status.Status) + "\n" +
            Sentence(InLanguage(status.Meaning, english));
   }

@@ -21,7 +21,7 @@ std::string Arguments::Value(std::string_view option, std::string_view otherwise
 }
 
 std::optional<std::string> ParseArguments(std::span<const std::string_view> words,
-                                          std::span<const OptionSpec> options,
+                                          std::span<const OptionDefinition> options,
                                           Arguments& arguments) {
   bool optionsEnded = false;
   for (std::size_t at = 0; at < words.size(); ++at) {
@@ -36,10 +36,10 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> word
     }
     std::size_t equals = word.find('=');
     std::string_view name = word.substr(0, equals);
-    auto known = std::ranges::find(options, name, &OptionSpec::Name);
+    auto known = std::ranges::find(options, name, &OptionDefinition::Name);
     if (known == options.end() && !word.starts_with("--")) {
       // "-oFILE": a one-letter option that takes a value, the value joined.
-      const auto joined = std::ranges::find(options, word.substr(0, 2), &OptionSpec::Name);
+      const auto joined = std::ranges::find(options, word.substr(0, 2), &OptionDefinition::Name);
       if (joined != options.end() && !joined->Value.Russian.empty()) {
         known = joined;
         name = word.substr(0, 2);

@@ -19,7 +19,7 @@ struct HelpText {
   std::string_view English;
 };
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string_view Name;  // "-o", "--format"
   HelpText Value;         // the value's name; empty for a flag
   HelpText Help;          // one line
@@ -35,12 +35,12 @@ class Arguments {
 
  private:
   friend std::optional<std::string> ParseArguments(std::span<const std::string_view>,
-                                                   std::span<const OptionSpec>, Arguments&);
+                                                   std::span<const OptionDefinition>, Arguments&);
   std::map<std::string, std::string, std::less<>> given_;
 };
 
 // Fills `arguments`; the usage error (UTF-8) for an option that the table
 // lacks, one without its value, a value given to a flag, or one given twice.
 std::optional<std::string> ParseArguments(std::span<const std::string_view> words,
-                                          std::span<const OptionSpec> options,
+                                          std::span<const OptionDefinition> options,
                                           Arguments& arguments);

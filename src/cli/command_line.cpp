@@ -20,8 +20,9 @@ std::size_t Columns(std::string_view utf8) {
 }
 
 // "      -o ОТЧЁТ              файл отчёта, ..." for each option.
-void AppendOptions(std::string& text, std::span<const OptionSpec> options, std::size_t indent) {
-  for (const OptionSpec& option : options) {
+void AppendOptions(std::string& text, std::span<const OptionDefinition> options,
+                   std::size_t indent) {
+  for (const OptionDefinition& option : options) {
     std::string name(option.Name);
     if (!option.Value.Russian.empty()) name.append(" ").append(option.Value.Russian);
     const std::size_t columns = Columns(name);
@@ -31,7 +32,7 @@ void AppendOptions(std::string& text, std::span<const OptionSpec> options, std::
 }
 
 // The command's synopsis after `lead`, then its summary and options.
-void AppendCommand(std::string& text, const CommandSpec& command, std::string_view lead) {
+void AppendCommand(std::string& text, const CommandDefinition& command, std::string_view lead) {
   text.append(lead).append(command.Name).append(" ").append(command.Synopsis.Russian);
   text.append("\n      ").append(command.Summary.Russian).append("\n");
   AppendOptions(text, command.Options, 6);
@@ -47,7 +48,7 @@ std::string HelpText() {
       "~/batchplan делает такую папку с примером sample.dat).\n\n";
   AppendOptions(text, ProgramOptions(), 2);
   text += "\nКоманды (ФАЙЛ - или поток читается из стандартного ввода):\n";
-  for (const CommandSpec& command : Commands()) AppendCommand(text, command, "  ");
+  for (const CommandDefinition& command : Commands()) AppendCommand(text, command, "  ");
   text += "\nФорматы (--format ВИД; по умолчанию в ФАЙЛ.rez или ФАЙЛ.re и расширение):\n";
   for (const OutputFormat& format : OutputFormats()) {
     std::string name = "  " + std::string(format.Name) + " " + std::string(format.Extension);
@@ -57,22 +58,22 @@ std::string HelpText() {
   text +=
       "\nСообщения об ошибках выводятся в стандартный поток ошибок в UTF-8.\n"
       "Код возврата:\n";
-  for (const ExitStatusSpec& status : ExitStatuses()) {
+  for (const ExitStatusDefinition& status : ExitStatuses()) {
     text.append("  ").append(std::to_string(status.Status)).append(" ");
     text.append(status.Meaning.Russian).append("\n");
   }
   return text;
 }
 
-const CommandSpec* FindCommand(std::string_view name) {
+const CommandDefinition* FindCommand(std::string_view name) {
   const auto commands = Commands();
-  const auto found = std::ranges::find(commands, name, &CommandSpec::Name);
+  const auto found = std::ranges::find(commands, name, &CommandDefinition::Name);
   return found == commands.end() ? nullptr : &*found;
 }
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
-int PrintHelp(const CommandSpec* command) {
+int PrintHelp(const CommandDefinition* command) {
   std::string text;
   if (command == nullptr) {
     text = HelpText();
@@ -99,7 +100,7 @@ int RunCommandLine(std::span<const std::string_view> words, const InstalledFolde
   if (words.size() == 2 && words.front() == "help" && FindCommand(words[1]) != nullptr) {
     return PrintHelp(FindCommand(words[1]));
   }
-  const CommandSpec* command = words.empty() ? nullptr : FindCommand(words.front());
+  const CommandDefinition* command = words.empty() ? nullptr : FindCommand(words.front());
   if (command == nullptr) {
     const std::string word(words.empty() ? "" : words.front());
     const bool option = word.starts_with('-');

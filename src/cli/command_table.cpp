@@ -16,68 +16,70 @@ std::string_view EnglishFormatNames() {
   return names;
 }
 
-constexpr OptionSpec kReportOutput = {
+constexpr OptionDefinition kReportOutput = {
     "-o",
     {"ОТЧЁТ", "REPORT"},
     {"файл отчёта, - для стандартного вывода", "the report's file, - for standard output"}};
-const OptionSpec kFormat = {
+const OptionDefinition kFormat = {
     "--format", {"ВИД", "FORM"}, {RussianFormatNames(), EnglishFormatNames()}};
-constexpr OptionSpec kDecimalComma = {
+constexpr OptionDefinition kDecimalComma = {
     "--decimal-comma",
     {},
     {"csv: поля через «;», десятичная запятая", "csv: fields split by \";\", a decimal comma"}};
-constexpr OptionSpec kDates = {"--dates",
-                               {},
-                               {"столбец дат по календарю установки в отчёте (text, utf8)",
-                                "a column of dates by the plant's calendar in the report (text, "
-                                "utf8)"}};
-constexpr OptionSpec kUpdateHours = {
+constexpr OptionDefinition kDates = {
+    "--dates",
+    {},
+    {"столбец дат по календарю установки в отчёте (text, utf8)",
+     "a column of dates by the plant's calendar in the report (text, "
+     "utf8)"}};
+constexpr OptionDefinition kUpdateHours = {
     "--update-hours",
     {},
     {"записать новую наработку аппаратов в ФАЙЛ.dat, если его не изменила другая программа",
      "save the apparatus' new running hours into FILE.dat, unless another program changed it"}};
-constexpr OptionSpec kPlantOutput = {
+constexpr OptionDefinition kPlantOutput = {
     "-o",
     {"ФАЙЛ", "FILE"},
     {"файл результата, - для стандартного вывода", "the result's file, - for standard output"}};
-constexpr OptionSpec kToJson = {
+constexpr OptionDefinition kToJson = {
     "--to-json", {}, {"файл данных в документ JSON", "the data file into a JSON document"}};
-constexpr OptionSpec kToDat = {
+constexpr OptionDefinition kToDat = {
     "--to-dat",
     {},
     {"документ JSON в файл данных (нужен -o)", "a JSON document into a data file (needs -o)"}};
 
-constexpr OptionSpec kChartOutput = {
+constexpr OptionDefinition kChartOutput = {
     "-o",
     {"ФАЙЛ.svg", "FILE.svg"},
     {"файл диаграммы, - для стандартного вывода", "the chart's file, - for standard output"}};
-constexpr OptionSpec kDaysPerPage = {"--days-per-page",
-                                     {"N", "N"},
-                                     {"листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ...",
-                                      "pages of N working days: FILE-1.svg, FILE-2.svg ..."}};
+constexpr OptionDefinition kDaysPerPage = {"--days-per-page",
+                                           {"N", "N"},
+                                           {"листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ...",
+                                            "pages of N working days: FILE-1.svg, FILE-2.svg ..."}};
 
-constexpr OptionSpec kDueOutput = {
+constexpr OptionDefinition kDueOutput = {
     "-o",
     {"ФАЙЛ", "FILE"},
     {"файл списка, по умолчанию стандартный вывод", "the list's file, by default standard output"}};
-constexpr OptionSpec kDueFrom = {
+constexpr OptionDefinition kDueFrom = {
     "--from",
     {"ДАТА", "DATE"},
     {"с даты ДД.ММ.ГГГГ (по умолчанию сегодня)", "from the date DD.MM.YYYY (by default today)"}};
-constexpr OptionSpec kDueDays = {
+constexpr OptionDefinition kDueDays = {
     "--days", {"N", "N"}, {"на N суток (по умолчанию 14)", "for N days (by default 14)"}};
-constexpr OptionSpec kDueFormat = {
+constexpr OptionDefinition kDueFormat = {
     "--format",
     {"ВИД", "FORM"},
     {"text (по умолчанию), utf8, csv или json", "text (the default), utf8, csv or json"}};
 
-const OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates, kUpdateHours};
-const OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates};
-constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
-constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
-constexpr OptionSpec kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
+const OptionDefinition kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates,
+                                             kUpdateHours};
+const OptionDefinition kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates};
+constexpr OptionDefinition kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
+constexpr OptionDefinition kChartOptions[] = {kChartOutput, kDaysPerPage};
+constexpr OptionDefinition kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
 
-const CommandSpec kCommands[] = {
+const CommandDefinition kCommands[] = {
     {"schedule",
      {"ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates] [--update-hours]",
       "FILE.dat [-o REPORT] [--format FORM] [--decimal-comma] [--dates] [--update-hours]"},
@@ -126,7 +128,7 @@ const CommandSpec kCommands[] = {
      RunDueCommand},
 };
 
-constexpr OptionSpec kProgramOptions[] = {
+constexpr OptionDefinition kProgramOptions[] = {
     {"--help", {}, {"краткая справка (также -h, help)", "a short help (also -h, help)"}},
     {"--version", {}, {"версия программы", "the program's version"}},
     {"--init-folder",
@@ -135,7 +137,7 @@ constexpr OptionSpec kProgramOptions[] = {
       "a working folder with the samples, the help and the editor"}},
 };
 
-constexpr ExitStatusSpec kExitStatuses[] = {
+constexpr ExitStatusDefinition kExitStatuses[] = {
     {kExitSuccess, {"успешно", "success"}},
     {kExitDataProblem,
      {"ошибка в данных или файлах (неполный отчёт не записывается)",
@@ -148,6 +150,6 @@ constexpr ExitStatusSpec kExitStatuses[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> Commands() { return kCommands; }
-std::span<const OptionSpec> ProgramOptions() { return kProgramOptions; }
-std::span<const ExitStatusSpec> ExitStatuses() { return kExitStatuses; }
+std::span<const CommandDefinition> Commands() { return kCommands; }
+std::span<const OptionDefinition> ProgramOptions() { return kProgramOptions; }
+std::span<const ExitStatusDefinition> ExitStatuses() { return kExitStatuses; }

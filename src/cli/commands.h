@@ -10,26 +10,26 @@
 
 #include "cli/arguments.h"
 
-struct CommandSpec {
+struct CommandDefinition {
   std::string_view Name;
   HelpText Synopsis;  // after the name: "ФАЙЛ.dat [-o ОТЧЁТ]"
   HelpText Summary;   // what it does, one line
-  std::span<const OptionSpec> Options;
+  std::span<const OptionDefinition> Options;
   // Given the words after the name parsed against Options, with exactly one
   // operand (the file the command works on); returns the exit status.
   int (*Run)(const Arguments& arguments);
 };
 
-std::span<const CommandSpec> Commands();
+std::span<const CommandDefinition> Commands();
 
 // The options that stand alone: --help, --version, --init-folder.
-std::span<const OptionSpec> ProgramOptions();
+std::span<const OptionDefinition> ProgramOptions();
 
-struct ExitStatusSpec {
+struct ExitStatusDefinition {
   int Status = 0;
   HelpText Meaning;
 };
-std::span<const ExitStatusSpec> ExitStatuses();
+std::span<const ExitStatusDefinition> ExitStatuses();
 
 int RunScheduleCommand(const Arguments& arguments);
 int RunCalendarCommand(const Arguments& arguments);

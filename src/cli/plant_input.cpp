@@ -48,7 +48,7 @@ bool ReadPlantFile(const InputFile& input, PlantData& plant, bool* companionRefu
     std::string what = Cp866ToUtf8(problem->What);
     if (!problem->Field.empty()) what = "поле \"" + problem->Field + "\": " + what;
     Complain(Where(Cp866ToUtf8(CompanionFileName(input.Name.Cp866)), problem->Line),
-             what + " (данные прочитаны без календаря)");
+             what + " (данные прочитаны без календаря и длительностей ремонтов)");
   }
   return true;
 }

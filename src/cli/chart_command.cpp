@@ -59,7 +59,7 @@ std::string PageName(const std::string& utf8, std::int64_t page, std::int64_t co
 }  // namespace
 
 int RunChartCommand(const Arguments& arguments) {
-  const std::optional<int> daysPerPage = DaysPerPage(arguments);
+  const std::optional<std::int64_t> daysPerPage = DaysPerPage(arguments);
   if (!daysPerPage) {
     return UsageError("--days-per-page: нужно целое число суток больше 0, а не \"" +
                       arguments.Value("--days-per-page") + "\"");

@@ -32,6 +32,12 @@ TEST(ChartCommand, WritesTheChartWholeOrInPages) {
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "sample.svg", "plan-1.svg",
                                                       "plan-2.svg", "plan-3.svg"}));
   EXPECT_NE(ReadBytes("plan-3.svg").find("лист 3 из 3"), std::string::npos);
+
+  // A page length beyond 32 bits is taken whole: one page.
+  run = program.Run("chart sample.dat --days-per-page 4294967297 -o one.svg");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(ReadBytes("one.svg").find("лист 1 из 1"), std::string::npos);
+  EXPECT_FALSE(fs::exists("one-1.svg"));
 }
 
 TEST(ChartCommand, RefusesAPlanThatCannotBeLaidOutAndAWrongPageLength) {

@@ -80,6 +80,7 @@ TEST(CompanionJsonTest, WhatIsWrongWithItsLine) {
             "Calendar.Holidays"},
            {"{\n\"Calendar\": {\n\"StartDate\": \"2027-01-11\"\n\"DayStart\": \"08:00\"}}", 4, ""},
            {"[1]", 1, ""},
+           {"{\n\"Calendar\": {\"Holidays\":\n[1e400]}}", 3, ""},
        }) {
     PlantData plant;
     plant.Calendar = PlantCalendar{};
@@ -131,6 +132,14 @@ TEST(CompanionFileTest, NamesReadsAndSaves) {
   EXPECT_FALSE(read.Calendar);
   EXPECT_FALSE(WriteCompanionFile(read, data));
   EXPECT_EQ(ReadBytes(folder.File("p.plan.json")), broken);
+
+  // Nor is one larger than any calendar read at all.
+  const std::string huge = "{\"Calendar\": {}" + std::string(1 << 20, ' ') + "}";
+  WriteBytes(folder.File("p.plan.json"), huge);
+  EXPECT_EQ(ReadCompanionFile(read, data),
+            (CompanionProblem{0, "", Cp866("файл больше 1 МБ: столько календарь не занимает")}));
+  EXPECT_FALSE(WriteCompanionFile(read, data));
+  EXPECT_EQ(ReadBytes(folder.File("p.plan.json")), huge);
 }
 
 }  // namespace

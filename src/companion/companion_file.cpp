@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kExtension = ".plan.json";
-// A calendar takes some kilobytes; a file far beyond holds none.
+// A plan's companion data take some kilobytes; a file far beyond holds none.
 constexpr std::uint64_t kLargestFile = 1 << 20;
 
 // The bytes of the file; nothing when it cannot be read or is larger than
@@ -50,12 +50,13 @@ std::string CompanionFileName(std::string_view dataFileName) {
 
 std::optional<CompanionProblem> ReadCompanionFile(PlantData& plant, std::string_view dataFileName) {
   plant.Calendar.reset();
+  plant.Durations = {};
   const std::string name = Cp866ToUtf8(CompanionFileName(dataFileName));
   if (!Exists(name)) return std::nullopt;
   bool tooLarge = false;
   const std::optional<std::string> bytes = FileBytes(name, &tooLarge);
   if (tooLarge)
-    return CompanionProblem{0, "", Cp866("файл больше 1 МБ: столько календарь не занимает")};
+    return CompanionProblem{0, "", Cp866("файл больше 1 МБ: столько данные плана не занимают")};
   if (!bytes) return CompanionProblem{0, "", Cp866("файл не читается")};
   return ReadCompanionText(*bytes, plant);
 }

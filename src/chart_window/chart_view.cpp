@@ -22,7 +22,10 @@ constexpr tui::Color kProductColor[] = {0x1E, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F, 0x19
 constexpr tui::Color kLabelColor = 0x1F, kRuleColor = 0x17, kCursorColor = 0x2F;
 constexpr tui::Color kDaysOffColor = 0x78;
 constexpr unsigned char kDaysOffFill = 0xB0;
-constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA;
+constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA, kGroupMark = 0xFE;
+constexpr int kGroupWidth = 8;
+constexpr unsigned char kWaitFill = '~';
+constexpr tui::Color kWaitColor = 0x1C;
 
 tui::Color MarkColor(RepairEvent event) {
   switch (event) {
@@ -51,6 +54,14 @@ bool Busy(const std::vector<ChartBatch>& batches, Real from, Real to) {
       std::partition_point(batches.begin(), batches.end(),
                            [from](const ChartBatch& b) { return b.ReleaseTime <= from; });
   return batch != batches.end() && batch->LoadTime < to;
+}
+
+// Whether the load of a batch of `batches` waited for repairs in [from, to):
+// the hours before its load that it waited.
+bool Waited(const std::vector<ChartBatch>& batches, Real from, Real to) {
+  const auto batch = std::partition_point(
+      batches.begin(), batches.end(), [from](const ChartBatch& b) { return b.LoadTime <= from; });
+  return batch != batches.end() && batch->Wait > 0 && batch->LoadTime - batch->Wait < to;
 }
 
 // Day numbers on the ruler: every step-th day, the step 1, 2 or 5 times a
@@ -82,6 +93,12 @@ std::string RulerDayText(Real day, Real step) {
   return ShortNumberText(day, 0, digits);
 }
 
+// How many of the sorted `times` lie in [from, to).
+int Released(const std::vector<Real>& times, Real from, Real to) {
+  return static_cast<int>(std::lower_bound(times.begin(), times.end(), to) -
+                          std::lower_bound(times.begin(), times.end(), from));
+}
+
 }  // namespace
 
 ChartView::MarkTimes ChartView::TimesOf(const std::vector<ChartMark>& marks) {
@@ -100,11 +117,57 @@ std::optional<RepairEvent> ChartView::StrongestMark(const MarkTimes& times, Real
   return std::nullopt;
 }
 
+int ChartView::MarkCount(const MarkTimes& times, Real from, Real to) {
+  int count = 0;
+  for (const std::vector<Real>& released : times) count += Released(released, from, to);
+  return count;
+}
+
+std::string ChartView::EventsAt(Real from, Real to) const {
+  std::string text;
+  for (std::size_t i = 0; i < chart_.Apparatus.size(); ++i) {
+    std::string events;
+    for (std::size_t event = 0; event < markTimes_[i].size(); ++event) {
+      if (const int count = Released(markTimes_[i][event], from, to); count > 0) {
+        events.append(" ").append(MarkLetters(static_cast<RepairEvent>(event)));
+        events.append(" ").append(std::to_string(count));
+      }
+    }
+    if (events.empty()) continue;
+    std::string name = chart_.Apparatus[i].Name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    text.append("  ").append(name).append(":").append(events);
+  }
+  return text;
+}
+
+ChartView::MarkBlocks ChartView::BlocksOf(const std::vector<ChartMark>& marks) {
+  MarkBlocks blocks;
+  for (const ChartMark& mark : marks) {
+    if (!(mark.EndTime > mark.ReleaseTime)) continue;
+    const bool later = blocks.LatestEnds.empty() || mark.EndTime > blocks.LatestEnds.back();
+    blocks.Starts.push_back(mark.ReleaseTime);
+    blocks.LatestEnds.push_back(later ? mark.EndTime : blocks.LatestEnds.back());
+    blocks.Events.push_back(later ? mark.Event : blocks.Events.back());
+  }
+  return blocks;
+}
+
+std::optional<RepairEvent> ChartView::BlockAt(const MarkBlocks& blocks, Real from, Real to) {
+  const auto next = std::lower_bound(blocks.Starts.begin(), blocks.Starts.end(), to);
+  if (next == blocks.Starts.begin()) return std::nullopt;
+  const auto last = static_cast<std::size_t>(next - blocks.Starts.begin()) - 1;
+  if (!(blocks.LatestEnds[last] > from)) return std::nullopt;
+  return blocks.Events[last];
+}
+
 ChartView::ChartView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
                      PlanChart chart)
     : tui::Scroller(bounds, horizontal, vertical), chart_(std::move(chart)) {
-  for (const ChartApparatus& apparatus : chart_.Apparatus)
+  for (const ChartApparatus& apparatus : chart_.Apparatus) {
     markTimes_.push_back(TimesOf(apparatus.Marks));
+    markBlocks_.push_back(BlocksOf(apparatus.Marks));
+  }
   SetGrowMode(tui::Grow::HiX | tui::Grow::HiY);
   SetOption(tui::Option::Framed, true);
   // The finest scale at which the whole plan fits the window, else a day.
@@ -256,7 +319,8 @@ void ChartView::DrawRow(tui::Canvas& canvas, int y, int index) const {
   } else if (index - products < static_cast<int>(chart_.Apparatus.size())) {
     const auto& apparatus = chart_.Apparatus[static_cast<std::size_t>(index - products)];
     DrawLabel(row, apparatus.Name);
-    DrawMarks(row, markTimes_[static_cast<std::size_t>(index - products)]);
+    DrawMarks(row, markTimes_[static_cast<std::size_t>(index - products)],
+              markBlocks_[static_cast<std::size_t>(index - products)]);
   }
   canvas.WriteRow(y, row);
 }
@@ -278,38 +342,65 @@ void ChartView::DrawBatches(tui::RowBuffer& row, const std::vector<ChartBatch>& 
                             int product) const {
   const int kind = product % static_cast<int>(std::size(kProductFill));
   for (int x = kLabelWidth; x < VisibleEnd(); ++x) {
-    if (Busy(batches, ColumnStart(x), ColumnStart(x + 1))) {
+    if (chart_.Timed && Waited(batches, ColumnStart(x), ColumnStart(x + 1))) {
+      row.PutChar(x, kWaitFill, kWaitColor);
+    } else if (Busy(batches, ColumnStart(x), ColumnStart(x + 1))) {
       row.PutChar(x, kProductFill[kind], kProductColor[kind]);
     }
   }
 }
 
-// A mark takes its two letters where the next column has none of its own;
-// otherwise the letter that tells it apart (О, П or К) alone, in its colour.
-void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks) const {
+// A mark takes its two letters where they touch no other mark; marks that
+// would touch (two columns or less apart) are drawn as one group instead of
+// letters that run into words: a neutral mark over its columns in the colour
+// of the strongest event, the number of events after the first where the
+// group has room. The columns its events take after it are blank in its
+// colour.
+void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks,
+                          const MarkBlocks& blocks) const {
   const int end = VisibleEnd();
   std::vector<std::optional<RepairEvent>> columns(static_cast<std::size_t>(std::max(end, 0)));
   for (int x = kLabelWidth; x < end; ++x) {
     columns[static_cast<std::size_t>(x)] = StrongestMark(marks, ColumnStart(x), ColumnStart(x + 1));
   }
+  const auto marked = [&](int x) { return x < end && columns[static_cast<std::size_t>(x)]; };
   for (int x = kLabelWidth; x < end; ++x) {
     const std::optional<RepairEvent> mark = columns[static_cast<std::size_t>(x)];
     if (!mark) {
-      if (dates_.Dated() && AfterDaysOff(x)) {
+      if (const std::optional<RepairEvent> block =
+              BlockAt(blocks, ColumnStart(x), ColumnStart(x + 1))) {
+        row.PutChar(x, ' ', MarkColor(*block));
+      } else if (dates_.Dated() && AfterDaysOff(x)) {
         row.PutChar(x, kDaysOffFill, kDaysOffColor);
       } else {
         row.PutChar(x, kApparatusLine, kRuleColor);
       }
       continue;
     }
-    const std::string letters = MarkLetters(*mark);
-    const bool nextFree = x + 1 < end && !columns[static_cast<std::size_t>(x + 1)];
-    if (nextFree) {
-      row.PutText(x, letters, MarkColor(*mark));
-      ++x;
-    } else {
-      row.PutChar(x, static_cast<unsigned char>(DistinctLetter(*mark)), MarkColor(*mark));
+    // A group spans at most kGroupWidth columns, so that a row dense with
+    // events still shows where they crowd.
+    int last = x;
+    while (true) {
+      const int next = marked(last + 1) ? last + 1 : marked(last + 2) ? last + 2 : -1;
+      if (next < 0 || next - x >= kGroupWidth) break;
+      last = next;
     }
+    if (last == x) {
+      if (x + 1 < end) {
+        row.PutText(x, MarkLetters(*mark), MarkColor(*mark));
+        ++x;
+      } else {
+        row.PutChar(x, static_cast<unsigned char>(DistinctLetter(*mark)), MarkColor(*mark));
+      }
+      continue;
+    }
+    const RepairEvent strongest = *StrongestMark(marks, ColumnStart(x), ColumnStart(last + 1));
+    const tui::Color color = MarkColor(strongest);
+    for (int i = x; i <= last; ++i) row.PutChar(i, kGroupMark, color);
+    const std::string count =
+        std::to_string(MarkCount(marks, ColumnStart(x), ColumnStart(last + 1)));
+    if (x + static_cast<int>(count.size()) <= last) row.PutText(x + 1, count, color);
+    x = last;
   }
 }
 
@@ -328,7 +419,7 @@ void ChartView::DrawInfo(tui::Canvas& canvas) const {
     if (const std::optional<PlanMoment> moment = dates_.At(time))
       text += Cp866("  Дата: ") + ReportMomentText(*moment);
   }
-  text += Cp866("  +/- масштаб");
+  text += EventsAt(time, time + HoursPerColumn()) + Cp866("  +/- масштаб");
   row.PutText(0, text, kRuleColor);
   canvas.WriteRow(Height() - 1, row);
 }

@@ -65,7 +65,6 @@ Color Button::Face() const {
 
 void Button::Draw(Canvas& canvas) {
   const Color face = Face();
-  drawnFace_ = face;
   const int faceWidth = Width() - 1;
   RowBuffer row(Width(), {' ', face});
   row.PutMarkedText((faceWidth - ShownLength(title_) + 1) / 2, title_, face, Palette::ButtonHotkey);

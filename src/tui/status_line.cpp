@@ -20,15 +20,11 @@ StatusLine::StatusLine(Rect bounds, std::vector<StatusDef> defs)
 }
 
 void StatusLine::SetRightText(std::string cp866Text) {
-  if (cp866Text == rightText_) return;
   rightText_ = std::move(cp866Text);
-  ++textChanges_;
 }
 
 void StatusLine::SetHint(std::optional<std::string> cp866Hint) {
-  if (cp866Hint == hint_) return;
   hint_ = std::move(cp866Hint);
-  ++textChanges_;
 }
 
 const std::vector<StatusKey>& StatusLine::KeysFor(std::uint16_t helpContext) const {

@@ -113,7 +113,9 @@ void Window::DrawFrame(Canvas& canvas) {
   const bool active = IsFocused();
   const FrameGlyphs& glyph = active ? kDouble : kSingle;
   // While it moves from the keyboard, the frame takes the icons' colour.
-  const Color frame = moveFrom_.has_value() ? colors.Icons : active ? colors.Active : colors.Passive;
+  const Color frame = moveFrom_.has_value() ? colors.Icons
+                      : active              ? colors.Active
+                                            : colors.Passive;
   const int w = Width(), h = Height();
   // The top row, the side rows and the bottom row cover the whole window.
 

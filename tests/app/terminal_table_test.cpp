@@ -54,7 +54,8 @@ ShownScreen HeadlessScreen(const tui::HeadlessBackend& screen, terminal::ColorDe
     auto& row = shown.Rows.emplace_back();
     for (int x = 0; x < screen.Size().X; ++x) {
       const tui::Cell cell = screen.CellAt({x, y});
-      row.push_back({Utf8(tui::ScreenGlyph(cell.Char)), terminal::StyleFor(cell.Attr, depth)});
+      const char32_t glyph = tui::ScreenGlyph(cell.Char);
+      row.push_back({Utf8(glyph), terminal::StyleFor(cell.Attr, depth, terminal::InkOf(glyph))});
     }
   }
   shown.Cursor = screen.Cursor();

@@ -28,6 +28,11 @@ std::string WithExtension(std::string_view utf8, std::string_view extension) {
   return std::string(utf8.substr(0, hasExtension ? dot : utf8.size())) + std::string(extension);
 }
 
+std::string Beside(std::string_view utf8, std::string_view suffix) {
+  const std::string bare = WithExtension(utf8, "");
+  return bare + std::string(suffix) + std::string(utf8.substr(bare.size()));
+}
+
 Failure CheckReadable(const FileName& name) {
   struct stat entry {};
   if (::stat(name.Utf8.c_str(), &entry) != 0 && errno == ENOENT) {

@@ -24,6 +24,10 @@ std::optional<FileName> NameOnCommandLine(std::string_view utf8);
 // `extension` appended when the last part of the name has none.
 std::string WithExtension(std::string_view utf8, std::string_view extension);
 
+// The name of a further file beside a result: "plan.csv" with ".hours" is
+// "plan.hours.csv".
+std::string Beside(std::string_view utf8, std::string_view suffix);
+
 // Why the file cannot be read: "Файл не найден" when there is none, the
 // open failure texts for a folder, a special file or one that cannot be
 // opened; nothing for a readable regular file.

@@ -18,6 +18,8 @@ class OutputFile {
  public:
   explicit OutputFile(const FileName& target);
 
+  // Why the result cannot go under the name (cli/file_name.h), if so.
+  const Failure& Refused() const { return refused_; }
   void Write(std::string_view bytes);
   // Standard output that is a terminal.
   bool ToTerminal() const { return standardOutput_ && terminal_.ToTerminal(); }

@@ -1,5 +1,6 @@
 #include "cli/plan_command.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "cli/plant_input.h"
 #include "cli/same_file.h"
 #include "cli/scratch_outputs.h"
+#include "cli/straight_outputs.h"
 
 namespace {
 
@@ -72,8 +74,17 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
     Complain(Where(plantFile->Utf8, problem.Line), problem.What);
   if (!problems.empty()) return kExitDataProblem;
 
-  ScratchOutputs outputs(
-      *target, format->Kind == FormatKind::Report ? Conversion::ProgramText : Conversion::Bytes);
+  // A file is written once, straight where it goes, by a format written in
+  // blocks; standard output, and the files that a format's writer makes
+  // itself, are made aside first.
+  std::unique_ptr<CommandOutputs> made;
+  if (!target->IsStandardStream() && format->WritesBlocks) {
+    made = std::make_unique<StraightOutputs>(*target);
+  } else {
+    made = std::make_unique<ScratchOutputs>(
+        *target, format->Kind == FormatKind::Report ? Conversion::ProgramText : Conversion::Bytes);
+  }
+  CommandOutputs& outputs = *made;
   if (Failure failure = outputs.Made()) return Complain("", *failure);
   if (Failure failure =
           WritePlan(command.Writers, *format, plant, outputs, options, BaseName(plantFile->Utf8))) {

@@ -2,16 +2,6 @@
 
 #include "cli/output_file.h"
 
-namespace {
-
-// "plan.csv" with ".hours": "plan.hours.csv".
-std::string Beside(std::string_view utf8, std::string_view suffix) {
-  const std::string bare = WithExtension(utf8, "");
-  return bare + std::string(suffix) + std::string(utf8.substr(bare.size()));
-}
-
-}  // namespace
-
 ScratchOutputs::Scratch* ScratchOutputs::Find(std::string_view suffix) {
   if (!suffix.empty() && target_.IsStandardStream()) return nullptr;
   auto found = made_.find(suffix);

@@ -1,7 +1,7 @@
 // The files of a plan made in scratch files ($TMPDIR, else /tmp) and put
-// where they were asked for only once the whole plan succeeded: the plan's
-// own file at the target, each further one beside it ("plan.csv",
-// "plan.hours.csv"). Standard output takes the plan's own file only.
+// where they were asked for only once the whole plan succeeded: for
+// standard output, which takes the plan's own file only, and for the
+// formats whose writers make their files themselves.
 #pragma once
 
 #include <map>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_outputs.h"
 #include "cli/file_name.h"
 #include "cli/output_file.h"
 #include "cli/scratch_file.h"
@@ -17,7 +18,7 @@
 #include "formats/plan_outputs.h"
 #include "report/file_blocks.h"
 
-class ScratchOutputs : public PlanOutputs {
+class ScratchOutputs : public CommandOutputs {
  public:
   // The scratch file of the plan's own file is made at once; it is carried
   // over into the target by `conversion` (ProgramText for a report of code
@@ -31,9 +32,8 @@ class ScratchOutputs : public PlanOutputs {
   std::string FileName(std::string_view suffix) override;
 
   // The write failure texts when a scratch file could not be made.
-  Failure Made() const;
-  // Puts every file made in its place; the first failure.
-  Failure Deliver();
+  Failure Made() const override;
+  Failure Deliver() override;
 
  private:
   struct Scratch {

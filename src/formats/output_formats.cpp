@@ -9,17 +9,17 @@ namespace {
 
 constexpr OutputFormat kFormats[] = {
     {"text", "", "байты отчёта (кодовая страница 866), как их пишет экран", FormatKind::Report,
-     nullptr, false},
+     nullptr, false, true},
     {"utf8", ".txt", "тот же отчёт в UTF-8, строки через LF", FormatKind::Utf8Report, nullptr,
-     false},
+     false, true},
     {"csv", ".csv", "CSV (RFC 4180); наработка после плана в ФАЙЛ.hours.csv", FormatKind::Tables,
-     MakeCsvSink, true},
+     MakeCsvSink, true, true},
     {"json", ".json", "документ JSON: имена, строки плана, наработка после плана",
-     FormatKind::Tables, MakeJsonSink, false},
+     FormatKind::Tables, MakeJsonSink, false, true},
     {"xlsx", ".xlsx", "электронная таблица: лист на таблицу, числа и даты", FormatKind::Tables,
-     MakeXlsxSink, false},
+     MakeXlsxSink, false, false},
     {"ics", ".ics", "iCalendar (RFC 5545): событие на ремонт (schedule, по календарю)",
-     FormatKind::RepairEvents, nullptr, false},
+     FormatKind::RepairEvents, nullptr, false, false},
 };
 
 }  // namespace

@@ -30,6 +30,9 @@ struct OutputFormat {
   // Tables: the sink; nullptr for the reports.
   std::unique_ptr<TableSink> (*MakeSink)(PlanOutputs& outputs, const FormatOptions& options);
   bool TakesDecimalComma;  // FormatOptions::DecimalComma
+  // Its files are written in blocks (PlanOutputs::Destination), not made by
+  // its writer under a name.
+  bool WritesBlocks;
 };
 
 std::span<const OutputFormat> OutputFormats();

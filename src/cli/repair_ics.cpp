@@ -47,8 +47,9 @@ struct CalendarDeleter {
 
 }  // namespace
 
-RepairIcs::RepairIcs(std::string_view fileName, const PlantData& plant, std::string_view plantName)
-    : RowsFile(fileName),
+RepairIcs::RepairIcs(BlockDestination& destination, std::string_view fileName,
+                     const PlantData& plant, std::string_view plantName)
+    : RowsFile(destination, fileName),
       plant_(plant),
       plantName_(plantName),
       dates_(*plant.Calendar, plant.DailyFund) {}

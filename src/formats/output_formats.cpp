@@ -9,17 +9,17 @@ namespace {
 
 constexpr OutputFormat kFormats[] = {
     {"text", "", "байты отчёта (кодовая страница 866), как их пишет экран", FormatKind::Report,
-     nullptr, false, true},
+     nullptr, false},
     {"utf8", ".txt", "тот же отчёт в UTF-8, строки через LF", FormatKind::Utf8Report, nullptr,
-     false, true},
+     false},
     {"csv", ".csv", "CSV (RFC 4180); наработка после плана в ФАЙЛ.hours.csv", FormatKind::Tables,
-     MakeCsvSink, true, true},
+     MakeCsvSink, true},
     {"json", ".json", "документ JSON: имена, строки плана, наработка после плана",
-     FormatKind::Tables, MakeJsonSink, false, true},
+     FormatKind::Tables, MakeJsonSink, false},
     {"xlsx", ".xlsx", "электронная таблица: лист на таблицу, числа и даты", FormatKind::Tables,
-     MakeXlsxSink, false, false},
+     MakeXlsxSink, false},
     {"ics", ".ics", "iCalendar (RFC 5545): событие на ремонт (schedule, по календарю)",
-     FormatKind::RepairEvents, nullptr, false, false},
+     FormatKind::RepairEvents, nullptr, false},
 };
 
 }  // namespace
@@ -72,7 +72,7 @@ Failure WritePlan(const PlanWriters& plan, const OutputFormat& format, PlantData
       return plan.Tables(plant, *sink);
     }
     case FormatKind::RepairEvents:
-      return plan.RepairEvents(plant, outputs.FileName(""), plantName);
+      return plan.RepairEvents(plant, outputs.FileName(""), *outputs.Destination(""), plantName);
   }
   return std::nullopt;
 }

@@ -11,6 +11,7 @@ std::string FailureLine(const ErrorTexts& texts) {
   if (!texts.Line2.empty()) line += ' ' + texts.Line2;
   std::erase(line, '~');
   while (!line.empty() && line.back() == ' ') line.pop_back();
+  if (!texts.Line3.empty()) line += ": " + texts.Line3;
   return Cp866ToUtf8(line);
 }
 

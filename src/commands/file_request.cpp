@@ -178,18 +178,20 @@ void FileRequest(tui::Application& app, const FileRequestState& state, const Fil
                   .Bounds = {3, 3, 47, 4},
                   .Binding = BindText(state.FileNameBuffer)}},
       .ButtonRow = 6,
-      .TestsAfterOk = {{0, [&]() -> InputFailure {
-                          const std::string& typed = state.FileNameBuffer;
-                          const std::string noName = Cp866("~\"Имя файла не задано\"~");
-                          if (IsBlank(typed)) return noName;
-                          const std::string_view extension =
-                              FileKindOf(ChooseKind(app, state, command)).Extension;
-                          if (IsBlank(WithoutExtension(typed, extension))) return noName;
-                          fullName = AppendExtension(typed, extension);
-                          if (command.MustExist && !FileExists(fullName))
-                            return Cp866("~\"Файл не найден\"~");
-                          return std::nullopt;
-                        }}}};
+      .TestsAfterOk = {
+          {0, [&]() -> InputFailure {
+             const std::string& typed = state.FileNameBuffer;
+             const InputProblem noName{Cp866("~\"Имя файла не задано\"~"),
+                                       Cp866("Введите имя, например plant")};
+             if (IsBlank(typed)) return noName;
+             const std::string_view extension =
+                 FileKindOf(ChooseKind(app, state, command)).Extension;
+             if (IsBlank(WithoutExtension(typed, extension))) return noName;
+             fullName = AppendExtension(typed, extension);
+             if (command.MustExist && !FileExists(fullName))
+               return InputProblem{Cp866("~\"Файл не найден\"~"), Cp866("Нет файла ") + fullName};
+             return std::nullopt;
+           }}}};
   if (RunDataDialog(app, dialog)) command.Action(app, state, fullName);
 }
 

@@ -41,13 +41,17 @@ void EditStageBatch(tui::Application& app, PlantData& plant, int apparatusNumber
                                       Cp866("~\"Номер партии через аппарат\"~"))}},
       .ButtonRow = 14,
       // The batch number is what the user corrects when the two disagree.
-      .TestsAfterOk = {{1, [&apparatus]() -> InputFailure {
-                          if (apparatus.BatchNumber > 0 &&
-                              apparatus.BatchNumber <= apparatus.StageUnits) {
-                            return std::nullopt;
-                          }
-                          return Cp866("~\"Номер партии не совпадает\"~");
-                        }}}};
+      .TestsAfterOk = {
+          {1, [&apparatus]() -> InputFailure {
+             if (apparatus.BatchNumber > 0 && apparatus.BatchNumber <= apparatus.StageUnits) {
+               return std::nullopt;
+             }
+             const std::string expected =
+                 apparatus.StageUnits >= 1
+                     ? Cp866("Нужно число от 1 до ") + StageNumberText(apparatus.StageUnits)
+                     : Cp866("Аппаратов на стадии должно быть 1 и более");
+             return InputProblem{Cp866("~\"Номер партии не совпадает\"~"), expected};
+           }}}};
   if (RunDataDialog(app, dialog)) EditRepairData(app, plant, apparatusNumber);
 }
 

@@ -1,5 +1,7 @@
 #include "messages/failure_texts.h"
 
+#include <cerrno>
+
 #include "text/cp866.h"
 
 namespace {
@@ -13,9 +15,11 @@ ErrorTexts FailureTexts(const Fault& fault) {
   const std::string apparatus = Cp866("~\"Аппарат\"~") + fault.Item;
   switch (fault.Kind) {
     case FaultKind::OpenFile:
-      return {Cp866("Ошибка открытия файла"), Quoted(fault.Item)};
+      return {Cp866("Ошибка открытия файла"), Quoted(fault.Item),
+              SystemReasonText(fault.SystemError)};
     case FaultKind::WriteFile:
-      return {Cp866("Ошибка записи файла"), Quoted(fault.Item)};
+      return {Cp866("Ошибка записи файла"), Quoted(fault.Item),
+              SystemReasonText(fault.SystemError)};
     case FaultKind::FileNotFound:
       return {Cp866("Файл не найден"), Quoted(fault.Item)};
     case FaultKind::DataFileHeading:
@@ -42,4 +46,61 @@ ErrorTexts FailureTexts(const Fault& fault) {
       return {Cp866("Ошибка! Число продуктов=0"), Cp866("~\"Общие сведения\"~")};
   }
   return {};
+}
+
+std::string FailureTitle(FaultKind kind) {
+  switch (kind) {
+    case FaultKind::OpenFile:
+    case FaultKind::WriteFile:
+    case FaultKind::FileNotFound:
+    case FaultKind::DataFileHeading:
+    case FaultKind::DataFileProduct:
+    case FaultKind::DataFileApparatus:
+      return Cp866("ОШИБКА ФАЙЛА");
+    case FaultKind::ZeroBatchSize:
+    case FaultKind::TooManyBatches:
+    case FaultKind::ZeroDailyFund:
+    case FaultKind::ZeroRepairPeriod:
+    case FaultKind::ZeroRepairCycle:
+    case FaultKind::CycleNotMultipleOfPeriod:
+    case FaultKind::ZeroStageUnits:
+    case FaultKind::NoProducts:
+      return Cp866("ОШИБКА В ДАННЫХ");
+  }
+  return {};
+}
+
+std::string SystemReasonText(int systemError) {
+  switch (systemError) {
+    case 0:
+      return {};
+    case ENOSPC:
+      return Cp866("Нет места на диске");
+    case EDQUOT:
+      return Cp866("Превышена квота диска");
+    case EACCES:
+    case EPERM:
+      return Cp866("Нет прав доступа");
+    case EROFS:
+      return Cp866("Диск только для чтения");
+    case ENOENT:
+      return Cp866("Нет такого файла или папки");
+    case ENOTDIR:
+      return Cp866("Часть пути - не папка");
+    case EISDIR:
+      return Cp866("Это папка, а не файл");
+    case ENAMETOOLONG:
+      return Cp866("Слишком длинное имя");
+    case EFBIG:
+      return Cp866("Файл слишком велик");
+    case EIO:
+      return Cp866("Ошибка ввода-вывода диска");
+    case ETXTBSY:
+    case EBUSY:
+      return Cp866("Файл занят");
+    case ELOOP:
+      return Cp866("Слишком много ссылок в пути");
+    default:
+      return Cp866("Ошибка системы N ") + std::to_string(systemError);
+  }
 }

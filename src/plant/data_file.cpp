@@ -33,6 +33,7 @@ class DataFileWriter {
   void Value(Real value) { Item(FixedText(value, kValueWidth, kDecimals)); }
   void EndLine() { file_.EndLine(); }
   bool Close() { return file_.Close(); }
+  int SystemError() const { return file_.SystemError(); }
 
  private:
   TextFileWriter file_;
@@ -88,7 +89,7 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
       file.Value(plant.Apparatus[apparatus].Field(k));
     file.EndLine();
   }
-  if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName)};
+  if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName), file.SystemError()};
   return std::nullopt;
 }
 

@@ -175,7 +175,7 @@ TEST_F(FileRequestTest, AFolderPassesTheExistsTestAndTheViewerErrorKeepsTheProgr
       .Press(Enter)
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_FALSE(Shows("Файл не найден"));
         EXPECT_TRUE(Shows("plans.dat"));
       })
@@ -203,7 +203,7 @@ TEST_F(FileRequestTest, EveryWindowKeepsItsOwnFile) {
       .Press(Enter)
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(Shows("plans.dat"));
       })
       .Press(Enter)
@@ -236,9 +236,10 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
       .Type("no/such/folder/copy")
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(Shows("Ошибка записи файла"));
         EXPECT_TRUE(Shows("no/such/folder/copy.dat"));
+        EXPECT_TRUE(Shows("Нет такого файла или папки"));  // the system's reason
       })
       .Press(Enter);
   RunToQuit();
@@ -285,7 +286,7 @@ TEST_F(FileRequestTest, ACalculationErrorIsShownAndTheQuestionStillFollows) {
       .Type("bad")
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА В ДАННЫХ"));
         EXPECT_EQ(ScreenText(screen_, {13, kPromptRow}, 25), "Ошибка! Меж.рем. период=0");
         EXPECT_EQ(ScreenText(screen_, {13, kPromptRow + 1}, 19), "\"Аппарат\"R9        ");
       })

@@ -57,8 +57,9 @@ std::string RepairSeen(const std::string& name) {
 std::string WorkSeen(const std::string& name, const std::string& product) {
   return "АППАРАТ " + name + " | Время работы аппарата для пр.-" + product + "[ч]";
 }
-std::string ErrorSeen(const std::string& message) {
-  return "ОШИБКА ВВОДА | Ошибка ввода переменной | " + message;
+const std::string kNumberForm = "Нужно число, например 7.5 или 7,5";
+std::string ErrorSeen(const std::string& message, const std::string& expected = kNumberForm) {
+  return "ОШИБКА ВВОДА | Ошибка ввода переменной | " + message + " | " + expected;
 }
 
 const std::string kOld = "R0        ", kNew = "R1        ";
@@ -255,14 +256,17 @@ TEST(ApparatusChain, BatchNumberMustLieWithinTheStage) {
     std::string units, number;
     std::string message;  // empty when taken
     Real storedUnits, storedNumber;
+    std::string expected = kNumberForm;  // what the error box says is expected
   } cases[] = {
       {"3", "3", "", 3, 3},
       {"3", "1", "", 3, 1},
-      {"3", "2.5", "", 3, 2.5},
+      {"3", "2,5", "", 3, 2.5},
       // Refused, then cancelled: the stage as it was.
-      {"3", "0", "\"Номер партии не совпадает\"", 7, 7},
-      {"3", "-1", "\"Номер партии не совпадает\"", 7, 7},
-      {"3", "4", "\"Номер партии не совпадает\"", 7, 7},
+      {"3", "0", "\"Номер партии не совпадает\"", 7, 7, "Нужно число от 1 до 3"},
+      {"3", "-1", "\"Номер партии не совпадает\"", 7, 7, "Нужно число от 1 до 3"},
+      {"3", "4", "\"Номер партии не совпадает\"", 7, 7, "Нужно число от 1 до 3"},
+      {"0", "1", "\"Номер партии не совпадает\"", 7, 7,
+       "Аппаратов на стадии должно быть 1 и более"},
       {"3", "x", "\"Номер партии через аппарат\"", 7, 7},
       {"y", "1", "\"Число аппаратов на стадии\"", 7, 7},
   };
@@ -286,8 +290,9 @@ TEST(ApparatusChain, BatchNumberMustLieWithinTheStage) {
     s.Cancel();
     s.Run();
     const std::vector<std::string> seen =
-        c.message.empty() ? std::vector<std::string>{RepairSeen(kOld)}
-                          : std::vector<std::string>{ErrorSeen(c.message), BatchSeen(kOld)};
+        c.message.empty()
+            ? std::vector<std::string>{RepairSeen(kOld)}
+            : std::vector<std::string>{ErrorSeen(c.message, c.expected), BatchSeen(kOld)};
     EXPECT_EQ(s.Seen, seen);
     EXPECT_EQ(StageFields(s.Plant, 1), (std::array<Real, 4>{1, 1, c.storedUnits, c.storedNumber}));
   }
@@ -408,11 +413,15 @@ TEST(ApparatusChain, NoWorkTimeWithoutProductsAndNoDialogWithoutApparatus) {
   s.Ok({"1", "2", "3", "4"});
   s.Note();
   s.Screen.Then([&] { s.Plant.ApparatusCount = 0; }).Press(F8);
-  s.Note();
+  s.Note().Press(Enter);
   s.Screen.Then([&] { s.Plant.ApparatusCount = -2; }).Press(F8);
+  s.Note().Press(Enter);
   s.Note();
   s.Run();
-  EXPECT_EQ(s.Seen, (std::vector<std::string>{"desktop", "desktop", "desktop"}));
+  const std::string countsFirst =
+      "ПОРЯДОК РАБОТЫ | Число аппаратов не задано | Сначала задайте общие сведения (F6) | или "
+      "откройте файл данных (F3)";
+  EXPECT_EQ(s.Seen, (std::vector<std::string>{"desktop", countsFirst, countsFirst, "desktop"}));
   EXPECT_EQ(s.Plant.Apparatus[1].RunHours, 4);
 }
 

@@ -24,6 +24,7 @@ const std::string kNotFound =
 
 TEST(ApparatusCorrection, ShowsItsTexts) {
   PlanScreen s;
+  SetApparatus(s.Plant);
   s.App.State().CorrectionName = "F1";
   s.Screen.Press(AltF8).Then([&] {
     EXPECT_EQ(s.Title(), " ПРАВКА ПО АППАРАТУ ");
@@ -87,17 +88,18 @@ TEST(ApparatusCorrection, NameEnteredEmptyIsFoundByAnEmptyText) {
   EXPECT_EQ(s.Seen, std::vector<std::string>{"АППАРАТ            | Номер аппарата по схеме"});
 }
 
-TEST(ApparatusCorrection, WithoutApparatusOnlyCancelLeaves) {
+// Without apparatus Alt-F8 opens no dialog and says what comes first.
+TEST(ApparatusCorrection, WithoutApparatusItSaysWhatComesFirst) {
   PlanScreen s;
   s.Plant.ApparatusNames[1] = PadToWidth("R1", kApparatusNameWidth);
-  s.Screen.Press(AltF8).Type("R1").Press(Enter);
+  s.Screen.Press(AltF8);
   s.Note().Press(Enter);
-  s.Screen.Press(Enter);
-  s.Note().Press(Enter);
-  s.Cancel();
   s.Note();
   s.Run();
-  EXPECT_EQ(s.Seen, (std::vector<std::string>{kNotFound, kNotFound, "desktop"}));
+  EXPECT_EQ(s.Seen, (std::vector<std::string>{
+                        "ПОРЯДОК РАБОТЫ | Число аппаратов не задано | Сначала задайте общие "
+                        "сведения (F6) | или откройте файл данных (F3)",
+                        "desktop"}));
 }
 
 TEST(ApparatusCorrection, KeepsTheNameConfirmedLastAsTyped) {

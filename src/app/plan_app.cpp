@@ -45,7 +45,8 @@ std::unique_ptr<tui::MenuBar> PlanApp::BuildMenuBar(tui::Rect bounds) {
        {item("Общие сведения", "F6", F6, PlanCmd::GeneralInfo),
         item("Данные по продуктам", "F7", F7, PlanCmd::ProductData),
         item("Данные по аппаратам", "F8", F8, PlanCmd::ApparatusData),
-        item("Календарь плана", "", 0, PlanCmd::PlanCalendar)}},
+        item("Календарь плана", "", 0, PlanCmd::PlanCalendar),
+        item("Длительность ремонтов", "", 0, PlanCmd::RepairDurations)}},
       {Cp866("Правка"),
        0,
        {item("Общие сведения", "Alt-F6", AltF6, PlanCmd::GeneralInfo),
@@ -162,6 +163,9 @@ bool PlanApp::RunCommand(tui::Command command) {
       return true;
     case PlanCmd::PlanCalendar:
       EditPlanCalendar(*this, s.Plant);
+      return true;
+    case PlanCmd::RepairDurations:
+      EditRepairDurations(*this, s.Plant, s.CorrectionName);
       return true;
     case PlanCmd::PlanChart:
       OpenPlanChart(*this, s.Plant);

@@ -5,9 +5,11 @@
 #include "calendar/calendar_report.h"
 #include "plant/batch_time_line.h"
 #include "progress/progress_ticker.h"
+#include "schedule/repair_schedule.h"
 
 Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* progress) {
   if (Failure failure = rows.Stopped()) return failure;
+  const RepairWaits waits = PlanRepairWaits(plant);
   BatchTimeLine timeLine(plant);
   ProgressTicker ticker(progress, plant.ProductCount);
   for (int product = 1; product <= plant.ProductCount; ++product) {
@@ -21,17 +23,21 @@ Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* p
       if (!ticker.Step()) return std::nullopt;
       if (batch > 1) releaseTime = timeLine.NextReleaseTime(releaseTime);
       if (Failure failure = timeLine.CheckDailyFund()) return failure;
-      const Real loadTime = releaseTime - firstBatchEnd;
+      // Moved by the waits for repairs; unmoved, exactly as the time line gives it.
+      const Real delay = waits.DelayOf(product, batch);
+      const Real movedRelease = delay != 0 ? releaseTime + delay : releaseTime;
+      const Real loadTime = movedRelease - firstBatchEnd;
       rows.BatchRow({.Product = product,
                      .Batch = static_cast<std::int16_t>(batch),
                      .LoadTime = loadTime,
                      .LoadDay = timeLine.InDays(loadTime),
-                     .ReleaseTime = releaseTime,
-                     .ReleaseDay = timeLine.InDays(releaseTime)});
+                     .ReleaseTime = movedRelease,
+                     .ReleaseDay = timeLine.InDays(movedRelease)});
       if (Failure failure = rows.Stopped()) return failure;
     }
     timeLine.EndProduct();
   }
+  if (waits.AnyWait()) rows.Waited(waits.TotalWait());
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numbers/in_place_number_text.h"
+#include "numbers/number_text.h"
 #include "text/cp866.h"
 
 namespace {
@@ -51,4 +52,8 @@ void CalendarReport::BatchRow(const CalendarBatchRow& batch) {
     out = Put(out, dates_.Column(batch.ReleaseTime));
   }
   EndRow(out);
+}
+
+void CalendarReport::Waited(Real totalWait) {
+  Line(Cp866("   ОЖИДАНИЕ РЕМОНТОВ ВСЕГО, Ч: ") + FixedText(totalWait, 0, 2));
 }

@@ -21,6 +21,8 @@ class CalendarReport : public ReportFile, public CalendarRows {
 
   void StartProduct(int product) override;
   void BatchRow(const CalendarBatchRow& row) override;
+  // One line after the rows: the hours the batches waited for repairs.
+  void Waited(Real totalWait) override;
   Failure Stopped() const override { return WriteFailure(); }
 
  private:

@@ -25,6 +25,9 @@ class CalendarRows {
   // The batch rows of product `product` begin.
   virtual void StartProduct(int product) = 0;
   virtual void BatchRow(const CalendarBatchRow& row) = 0;
+  // After the last row of a plan in which batches waited for repairs: the
+  // hours they waited in all.
+  virtual void Waited(Real /*totalWait*/) {}
   // Why the plan must end now; nothing while it may go on.
   virtual Failure Stopped() const = 0;
 };

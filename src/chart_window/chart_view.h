@@ -32,7 +32,6 @@ class ChartView : public tui::Scroller {
   static constexpr int kLabelWidth = 16;
   static constexpr int kMaxColumns = 1'000'000'000;
 
-  ChartScale Scale() const { return scale_; }
   int CursorColumn() const { return cursor_; }
 
   void SetBounds(tui::Rect bounds) override;

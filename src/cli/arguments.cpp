@@ -21,7 +21,7 @@ std::string Arguments::Value(std::string_view option, std::string_view otherwise
 }
 
 std::optional<std::string> ParseArguments(std::span<const std::string_view> words,
-                                          std::span<const OptionSpec> options,
+                                          std::span<const OptionDefinition> options,
                                           Arguments& arguments) {
   bool optionsEnded = false;
   for (std::size_t at = 0; at < words.size(); ++at) {
@@ -36,7 +36,7 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> word
     }
     const std::size_t equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
-    const auto known = std::ranges::find(options, name, &OptionSpec::Name);
+    const auto known = std::ranges::find(options, name, &OptionDefinition::Name);
     if (known == options.end()) return "неизвестный параметр " + Quoted(name);
     if (arguments.Has(name)) return "параметр " + Quoted(name) + " указан дважды";
     std::string value;

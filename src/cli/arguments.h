@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string_view Name;   // "-o", "--format"
   std::string_view Value;  // the value's name in the help (UTF-8); empty for a flag
   std::string_view Help;   // one line for the help (UTF-8)
@@ -27,12 +27,12 @@ class Arguments {
 
  private:
   friend std::optional<std::string> ParseArguments(std::span<const std::string_view>,
-                                                   std::span<const OptionSpec>, Arguments&);
+                                                   std::span<const OptionDefinition>, Arguments&);
   std::map<std::string, std::string, std::less<>> given_;
 };
 
 // Fills `arguments`; the usage error (UTF-8) for an option that the table
 // lacks, one without its value, a value given to a flag, or one given twice.
 std::optional<std::string> ParseArguments(std::span<const std::string_view> words,
-                                          std::span<const OptionSpec> options,
+                                          std::span<const OptionDefinition> options,
                                           Arguments& arguments);

@@ -25,10 +25,10 @@ std::string HelpText() {
       "периодического производства. Без аргументов программа занимает экран\n"
       "терминала; запускайте её в рабочей папке.\n"
       "\nКоманды:\n";
-  for (const CommandSpec& command : Commands()) {
+  for (const CommandDefinition& command : Commands()) {
     text.append("  ").append(command.Name).append(" ").append(command.Synopsis).append("\n");
     text.append("      ").append(command.Summary).append("\n");
-    for (const OptionSpec& option : command.Options) {
+    for (const OptionDefinition& option : command.Options) {
       std::string name(option.Name);
       if (!option.Value.empty()) name.append(" ").append(option.Value);
       const std::size_t columns = Columns(name);
@@ -49,9 +49,9 @@ std::string HelpText() {
   return text;
 }
 
-const CommandSpec* FindCommand(std::string_view name) {
+const CommandDefinition* FindCommand(std::string_view name) {
   const auto commands = Commands();
-  const auto found = std::ranges::find(commands, name, &CommandSpec::Name);
+  const auto found = std::ranges::find(commands, name, &CommandDefinition::Name);
   return found == commands.end() ? nullptr : &*found;
 }
 
@@ -66,7 +66,7 @@ int RunCommandLine(std::span<const std::string_view> words) {
     std::printf("batchplan %s\n", BATCHPLAN_VERSION);
     return kExitSuccess;
   }
-  const CommandSpec* command = words.empty() ? nullptr : FindCommand(words.front());
+  const CommandDefinition* command = words.empty() ? nullptr : FindCommand(words.front());
   if (command == nullptr) {
     const std::string word(words.empty() ? "" : words.front());
     const bool option = word.starts_with('-');

@@ -11,34 +11,41 @@ std::string_view FormatNames() {
   return names;
 }
 
-constexpr OptionSpec kReportOutput = {"-o", "ОТЧЁТ", "файл отчёта, - для стандартного вывода"};
-const OptionSpec kFormat = {"--format", "ВИД", FormatNames()};
-constexpr OptionSpec kDecimalComma = {"--decimal-comma", "",
-                                      "csv: поля через «;», десятичная запятая"};
-constexpr OptionSpec kDates = {"--dates", "",
-                               "столбец дат по календарю установки в отчёте (text, utf8)"};
-constexpr OptionSpec kUpdateHours = {"--update-hours", "",
-                                     "записать новую наработку аппаратов в ФАЙЛ.dat"};
-constexpr OptionSpec kPlantOutput = {"-o", "ФАЙЛ", "файл результата, - для стандартного вывода"};
-constexpr OptionSpec kToJson = {"--to-json", "", "файл данных в документ JSON"};
-constexpr OptionSpec kToDat = {"--to-dat", "", "документ JSON в файл данных (нужен -o)"};
+constexpr OptionDefinition kReportOutput = {"-o", "ОТЧЁТ",
+                                            "файл отчёта, - для стандартного вывода"};
+const OptionDefinition kFormat = {"--format", "ВИД", FormatNames()};
+constexpr OptionDefinition kDecimalComma = {"--decimal-comma", "",
+                                            "csv: поля через «;», десятичная запятая"};
+constexpr OptionDefinition kDates = {"--dates", "",
+                                     "столбец дат по календарю установки в отчёте (text, utf8)"};
+constexpr OptionDefinition kUpdateHours = {"--update-hours", "",
+                                           "записать новую наработку аппаратов в ФАЙЛ.dat"};
+constexpr OptionDefinition kPlantOutput = {"-o", "ФАЙЛ",
+                                           "файл результата, - для стандартного вывода"};
+constexpr OptionDefinition kToJson = {"--to-json", "", "файл данных в документ JSON"};
+constexpr OptionDefinition kToDat = {"--to-dat", "", "документ JSON в файл данных (нужен -o)"};
 
-constexpr OptionSpec kChartOutput = {"-o", "ФАЙЛ.svg", "файл диаграммы, - для стандартного вывода"};
-constexpr OptionSpec kDaysPerPage = {"--days-per-page", "N",
-                                     "листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ..."};
+constexpr OptionDefinition kChartOutput = {"-o", "ФАЙЛ.svg",
+                                           "файл диаграммы, - для стандартного вывода"};
+constexpr OptionDefinition kDaysPerPage = {"--days-per-page", "N",
+                                           "листы по N рабочих суток: ФАЙЛ-1.svg, ФАЙЛ-2.svg ..."};
 
-constexpr OptionSpec kDueOutput = {"-o", "ФАЙЛ", "файл списка, по умолчанию стандартный вывод"};
-constexpr OptionSpec kDueFrom = {"--from", "ДАТА", "с даты ДД.ММ.ГГГГ (по умолчанию сегодня)"};
-constexpr OptionSpec kDueDays = {"--days", "N", "на N суток (по умолчанию 14)"};
-constexpr OptionSpec kDueFormat = {"--format", "ВИД", "text (по умолчанию), utf8, csv или json"};
+constexpr OptionDefinition kDueOutput = {"-o", "ФАЙЛ",
+                                         "файл списка, по умолчанию стандартный вывод"};
+constexpr OptionDefinition kDueFrom = {"--from", "ДАТА",
+                                       "с даты ДД.ММ.ГГГГ (по умолчанию сегодня)"};
+constexpr OptionDefinition kDueDays = {"--days", "N", "на N суток (по умолчанию 14)"};
+constexpr OptionDefinition kDueFormat = {"--format", "ВИД",
+                                         "text (по умолчанию), utf8, csv или json"};
 
-const OptionSpec kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates, kUpdateHours};
-const OptionSpec kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates};
-constexpr OptionSpec kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
-constexpr OptionSpec kChartOptions[] = {kChartOutput, kDaysPerPage};
-constexpr OptionSpec kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
+const OptionDefinition kScheduleOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates,
+                                             kUpdateHours};
+const OptionDefinition kCalendarOptions[] = {kReportOutput, kFormat, kDecimalComma, kDates};
+constexpr OptionDefinition kPlantOptions[] = {kPlantOutput, kToJson, kToDat};
+constexpr OptionDefinition kChartOptions[] = {kChartOutput, kDaysPerPage};
+constexpr OptionDefinition kDueOptions[] = {kDueOutput, kDueFrom, kDueDays, kDueFormat};
 
-const CommandSpec kCommands[] = {
+const CommandDefinition kCommands[] = {
     {"schedule", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates] [--update-hours]",
      "график ППР, по умолчанию в ФАЙЛ.rez", kScheduleOptions, RunScheduleCommand},
     {"calendar", "ФАЙЛ.dat [-o ОТЧЁТ] [--format ВИД] [--decimal-comma] [--dates]",
@@ -65,4 +72,4 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> Commands() { return kCommands; }
+std::span<const CommandDefinition> Commands() { return kCommands; }

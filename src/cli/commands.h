@@ -8,18 +8,18 @@
 
 #include "cli/arguments.h"
 
-struct CommandSpec {
+struct CommandDefinition {
   std::string_view Name;
   // The help's lines, in UTF-8.
   std::string_view Synopsis;  // after the name: "ФАЙЛ.dat [-o ОТЧЁТ]"
   std::string_view Summary;   // what it does, one line
-  std::span<const OptionSpec> Options;
+  std::span<const OptionDefinition> Options;
   // Given the words after the name parsed against Options, with exactly one
   // operand (the file the command works on); returns the exit status.
   int (*Run)(const Arguments& arguments);
 };
 
-std::span<const CommandSpec> Commands();
+std::span<const CommandDefinition> Commands();
 
 int RunScheduleCommand(const Arguments& arguments);
 int RunCalendarCommand(const Arguments& arguments);

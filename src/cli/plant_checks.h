@@ -21,6 +21,8 @@ struct PlantProblem {
   Fault What;
 };
 
-// In the order of the lines of the data file. The daily fund is checked only
-// for the calendar plan: the repair schedule divides by it only at an event.
+// In the order of the lines of the data file, every problem of an apparatus.
+// A daily fund of 0 is a problem of the calendar plan wherever there is a
+// batch, of the repair schedule only where the calculation stops at it (it
+// divides by the fund only at an event, which a run without a report tells).
 std::vector<PlantProblem> PlantProblems(const PlantData& plant, PlanChecks checks);

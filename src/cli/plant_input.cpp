@@ -47,7 +47,7 @@ bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefuse
     std::string what = Cp866ToUtf8(problem->What);
     if (!problem->Field.empty()) what = "поле \"" + problem->Field + "\": " + what;
     Complain(Where(Cp866ToUtf8(CompanionFileName(name.Cp866)), problem->Line),
-             what + " (данные прочитаны без календаря)");
+             what + " (данные прочитаны без календаря и длительностей ремонтов)");
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "cli/json_document.h"
 #include "companion/companion_json.h"
@@ -240,8 +241,15 @@ Json CompanionValue(const JsonValue& value) {
     case JsonValue::Kind::Boolean:
       return value.Text == "true";
     case JsonValue::Kind::Number: {
+      // A whole number keeps its kind: the companion document numbers its
+      // apparatus with them.
+      const char* const end = value.Text.data() + value.Text.size();
+      std::int64_t whole = 0;
+      if (const auto [rest, error] = std::from_chars(value.Text.data(), end, whole);
+          error == std::errc{} && rest == end)
+        return whole;
       Real number = 0;
-      std::from_chars(value.Text.data(), value.Text.data() + value.Text.size(), number);
+      std::from_chars(value.Text.data(), end, number);
       return number;
     }
     case JsonValue::Kind::String:

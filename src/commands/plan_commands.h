@@ -8,5 +8,6 @@ namespace PlanCmd {
 inline constexpr tui::Command Help = 101, ViewResults = 102, OpenData = 103, GeneralInfo = 104,
                               SaveData = 106, PrintEdit = 107, RepairSchedule = 108,
                               ProductData = 109, ApparatusData = 110, CorrectApparatus = 112,
-                              CalendarPlan = 113, PlanChart = 114, PlanCalendar = 115;
+                              CalendarPlan = 113, PlanChart = 114, PlanCalendar = 115,
+                              RepairDurations = 116;
 }  // namespace PlanCmd

@@ -40,6 +40,7 @@ std::string CompanionFileName(std::string_view dataFileName) {
 
 std::optional<CompanionProblem> ReadCompanionFile(PlantData& plant, std::string_view dataFileName) {
   plant.Calendar.reset();
+  plant.Durations = {};
   const std::string name = Cp866ToUtf8(CompanionFileName(dataFileName));
   if (!Exists(name)) return std::nullopt;
   const std::optional<std::string> bytes = FileBytes(name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -16,7 +18,9 @@ using Json = nlohmann::ordered_json;
 constexpr std::array<const char*, 7> kWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<const char*, 6> kCalendarMembers = {
     "StartDate", "DayStart", "WorkingDays", "Holidays", "ExtraWorkingDays", "DatedReports"};
-constexpr std::array<const char*, 1> kDocumentMembers = {"Calendar"};
+constexpr std::array<const char*, 2> kDocumentMembers = {"Calendar", "RepairDurations"};
+constexpr std::array<const char*, 4> kDurationMembers = {"Apparatus", "Service", "CurrentRepair",
+                                                         "CapitalRepair"};
 
 std::string MinuteText(int minute) {
   std::string text = "00:00";
@@ -258,7 +262,13 @@ CompanionProblem ProblemOf(const Refusal& refusal, int line) {
 
 }  // namespace
 
-bool HasCompanionData(const PlantData& plant) { return plant.Calendar.has_value(); }
+bool HasCompanionData(const PlantData& plant) {
+  if (plant.Calendar) return true;
+  for (int apparatus = 1; apparatus <= kApparatusRecords; ++apparatus) {
+    if (plant.Durations[apparatus].Any()) return true;
+  }
+  return false;
+}
 
 bool IsCompanionMember(std::string_view name) {
   return std::ranges::find(kDocumentMembers, name) != kDocumentMembers.end();
@@ -267,6 +277,16 @@ bool IsCompanionMember(std::string_view name) {
 Json CompanionJson(const PlantData& plant) {
   Json document = Json::object();
   if (plant.Calendar) document["Calendar"] = CalendarJson(*plant.Calendar);
+  Json durations = Json::array();
+  for (int apparatus = 1; apparatus <= kMaxApparatus; ++apparatus) {
+    const RepairDurations& of = plant.Durations[apparatus];
+    if (!of.Any()) continue;
+    durations.push_back({{"Apparatus", apparatus},
+                         {"Service", of.Service},
+                         {"CurrentRepair", of.CurrentRepair},
+                         {"CapitalRepair", of.CapitalRepair}});
+  }
+  if (!durations.empty()) document["RepairDurations"] = std::move(durations);
   return document;
 }
 
@@ -274,11 +294,46 @@ std::string CompanionText(const PlantData& plant) { return CompanionJson(plant).
 
 namespace {
 
+Real Duration(const Json& object, const char* name, const std::string& path) {
+  if (!object.contains(name)) return 0;
+  const Json& value = object[name];
+  if (!value.is_number() || !std::isfinite(value.get<Real>()))
+    throw Refusal{path + "." + name, "нужно число часов"};
+  if (value.get<Real>() < 0) throw Refusal{path + "." + name, "нужно число часов не меньше 0"};
+  return value.get<Real>();
+}
+
+OneBasedArray<RepairDurations, kApparatusRecords> ReadDurations(const Json& list) {
+  const std::string field = "RepairDurations";
+  OneBasedArray<RepairDurations, kApparatusRecords> durations{};
+  std::array<bool, kMaxApparatus + 1> given{};
+  for (std::size_t slot = 0; slot < Array(list, field).size(); ++slot) {
+    const std::string path = Indexed(field, slot);
+    const Json& object = list[slot];
+    OnlyMembers(object, kDurationMembers, path);
+    if (!object.contains("Apparatus") || !object["Apparatus"].is_number_integer() ||
+        object["Apparatus"].get<std::int64_t>() < 1 ||
+        object["Apparatus"].get<std::int64_t>() > kMaxApparatus)
+      throw Refusal{path + ".Apparatus", "нужен номер аппарата от 1 до 53"};
+    const int apparatus = static_cast<int>(object["Apparatus"].get<std::int64_t>());
+    if (given[static_cast<std::size_t>(apparatus)])
+      throw Refusal{path + ".Apparatus", "аппарат уже указан"};
+    given[static_cast<std::size_t>(apparatus)] = true;
+    durations[apparatus] = {Duration(object, "Service", path),
+                            Duration(object, "CurrentRepair", path),
+                            Duration(object, "CapitalRepair", path)};
+  }
+  return durations;
+}
+
 void ReadDocument(const Json& document, PlantData& plant) {
   OnlyMembers(document, kDocumentMembers, "");
   std::optional<PlantCalendar> calendar;
   if (document.contains("Calendar")) calendar = ReadCalendar(document["Calendar"]);
+  OneBasedArray<RepairDurations, kApparatusRecords> durations{};
+  if (document.contains("RepairDurations")) durations = ReadDurations(document["RepairDurations"]);
   plant.Calendar = std::move(calendar);
+  plant.Durations = durations;
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// The plant data that the data file cannot hold (the calendar) as a JSON
-// document, the companion document, and back:
+// The plant data that the data file cannot hold (the calendar, the
+// durations of the repairs) as a JSON document, the companion document, and
+// back:
 //
 //   {"Calendar": {"StartDate": "2027-01-11", "DayStart": "08:00",
 //                 "WorkingDays": ["Mon", "Tue", "Wed", "Thu", "Fri"],
 //                 "Holidays": ["2027-02-23", "2027-05-01/2027-05-03"],
-//                 "ExtraWorkingDays": [], "DatedReports": false}}
+//                 "ExtraWorkingDays": [], "DatedReports": false},
+//    "RepairDurations": [{"Apparatus": 1, "Service": 2, "CurrentRepair": 8,
+//                         "CapitalRepair": 24}]}
 //
+// An apparatus that RepairDurations leaves out (or a duration left out) has
+// events that take no time; its entries name apparatus by their numbers.
 // Every member may be left out: no Calendar, no dates; in a calendar only
 // StartDate is needed (DayStart "00:00", all seven days, no holidays and no
 // extra working days, DatedReports false). Dates are ISO 8601, a range of

@@ -22,6 +22,8 @@ PlanDates::PlanDates(const PlantCalendar& calendar, double dailyFund)
     : calendar_(calendar), fundMinutes_(std::lround(dailyFund * 60)) {}
 
 std::optional<int> PlanDates::WorkingDay(long index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < ahead_.size())
+    return ahead_[static_cast<std::size_t>(index)];
   if (index > kLastDay - calendar_.StartDate || -index > calendar_.StartDate - kFirstDay)
     return std::nullopt;
   std::vector<int>& found = index >= 0 ? ahead_ : behind_;
@@ -44,13 +46,13 @@ std::optional<PlanMoment> PlanDates::At(double hour) {
   const double minutes = std::round(hour * 60);
   // Past any date the calendar can hold, however short the fund.
   if (std::fabs(minutes) > 1e12) return std::nullopt;
+  // Whole minutes below 2^53 divide exactly enough in doubles: a quotient
+  // short of a whole number by 1 / fund at least is never rounded up to it.
+  const double fund = static_cast<double>(fundMinutes_);
+  const double whole = std::floor(minutes / fund);
+  long index = static_cast<long>(whole);
+  long rest = static_cast<long>(minutes - whole * fund);
   const long total = static_cast<long>(minutes);
-  long index = total / fundMinutes_;
-  long rest = total % fundMinutes_;
-  if (rest < 0) {
-    rest += fundMinutes_;
-    --index;
-  }
   if (rest == 0 && total != 0) {
     --index;
     rest = fundMinutes_;

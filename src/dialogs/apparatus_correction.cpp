@@ -2,21 +2,8 @@
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/find_apparatus.h"
 #include "text/cp866.h"
-
-namespace {
-
-// The last apparatus of 1..ApparatusCount whose stored name is the padded
-// key exactly (case and blanks count), or 0.
-int FindApparatus(const PlantData& plant, const std::string& key) {
-  int found = 0;
-  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
-    if (plant.ApparatusNames[apparatus] == key) found = apparatus;
-  }
-  return found;
-}
-
-}  // namespace
 
 void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& correctionName) {
   int found = 0;

@@ -17,5 +17,8 @@ void EditAllProducts(tui::Application& app, PlantData& plant, int count);
 void EditAllApparatus(tui::Application& app, PlantData& plant, int count);
 // The plant's working calendar; an empty start date leaves the plant without one.
 void EditPlanCalendar(tui::Application& app, PlantData& plant);
+// The three durations of the events of one apparatus, found by its name
+// (`name`: the name typed last, as for the correction).
+void EditRepairDurations(tui::Application& app, PlantData& plant, std::string& name);
 // `correctionName` is the dialog's record: the name confirmed last, as typed.
 void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& correctionName);

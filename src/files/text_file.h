@@ -95,8 +95,7 @@ class TextFileWriter {
   bool IsOpen() const;
   void Write(std::string_view text);
   void Write(char byte);
-  void EndLine();                         // CR LF
-  void WriteLine(std::string_view text);  // the text and CR LF
+  void EndLine();  // CR LF
   // Writes a whole block straight to the file, after what the buffer holds:
   // for a writer that fills its own blocks. False while an error is pending.
   bool WriteBlock(std::string_view block);

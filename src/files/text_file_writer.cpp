@@ -169,11 +169,6 @@ struct TextFileWriter::State {
     if (PendingError == 0 && !WriteAllBytes(Descriptor, bytes, count)) FailWith(errno);
   }
 
-  // Whether `count` more bytes go into the buffer as they are.
-  bool Takes(std::size_t count) const {
-    return PendingError == 0 && Descriptor >= 0 && Used + count <= kWriteBufferSize;
-  }
-
   void Flush() {
     if (Used > 0 && Descriptor >= 0) WriteOut(Buffer.get(), Used);
     Used = 0;
@@ -276,20 +271,6 @@ bool TextFileWriter::WriteBlock(std::string_view block) {
 void TextFileWriter::Write(char byte) { Write(std::string_view(&byte, 1)); }
 
 void TextFileWriter::EndLine() { Write(kLineEnd); }
-
-void TextFileWriter::WriteLine(std::string_view text) {
-  State& state = *state_;
-  // A report writes millions of lines: the usual one goes in as one piece.
-  if (state.Takes(text.size() + kLineEnd.size())) {
-    char* const out = state.Buffer.get() + state.Used;
-    std::memcpy(out, text.data(), text.size());
-    std::memcpy(out + text.size(), kLineEnd.data(), kLineEnd.size());
-    state.Used += text.size() + kLineEnd.size();
-    return;
-  }
-  Write(text);
-  EndLine();
-}
 
 bool TextFileWriter::Close() {
   State& state = *state_;

@@ -5,7 +5,7 @@
 #include "text/cp866.h"
 
 ErrorTexts CompanionTexts(const CompanionProblem& problem) {
-  std::string where = Cp866("Ошибка в файле календаря");
+  std::string where = Cp866("Ошибка в файле плана");
   if (problem.Line > 0) where += Cp866(", строка ") + std::to_string(problem.Line);
   return {where, "~" + problem.What + "~"};
 }

@@ -51,22 +51,28 @@ std::int32_t RoundReal(Real x);
 Real WholePart(Real x);
 
 // The whole part of a quotient as a decimal reader expects it: a quotient
-// within 1e-9 x max(1, |q|) of a whole number is that whole number, so that
-// 0.3 / 0.1 counts as 3; otherwise WholePart(q).
+// within 1e-9 x max(1, |q|) of a whole number is that whole number (the
+// nearest, a half away from zero as RoundReal rounds it), so that 0.3 / 0.1
+// counts as 3; otherwise WholePart(q). From |q| = 5 x 10^8 on the tolerance
+// reaches a half, and every quotient counts as whole.
 Real QuotientWholePart(Real quotient);
 
 namespace number_text_detail {
 
 inline constexpr Real kWholeQuotientTolerance = 1e-9;
 
-// The whole number nearest to q, a half going either way (the tolerance
-// never takes a half below 2^51): adding 1.5 x 2^52 leaves no fraction to a
-// magnitude below 2^51, and subtracting it again is exact. The calculations
+// The whole number nearest to q, a half away from zero, as RoundReal rounds:
+// the tolerance takes a half from |q| = 5 x 10^8 on, and then the way it
+// goes decides a count. Adding 1.5 x 2^52 leaves no fraction to a magnitude
+// below 2^51 (a half going to the even neighbour), and subtracting it again
+// is exact; a half is then put away from zero, exactly too. The calculations
 // ask this at every event, so the usual case costs no library call.
 inline Real NearestWhole(Real q) {
   constexpr Real kShift = 6755399441055744.0;  // 1.5 x 2^52
   if (!(std::fabs(q) < 0x1p51)) return std::round(q);
-  return (q + kShift) - kShift;
+  const Real nearest = (q + kShift) - kShift;
+  if (std::fabs(q - nearest) == 0.5) return q + std::copysign(0.5, q);
+  return nearest;
 }
 
 inline bool NearWhole(Real quotient, Real nearest) {

@@ -52,6 +52,15 @@ struct ApparatusRecord {
   bool operator==(const ApparatusRecord&) const = default;
 };
 
+// How long each kind of event takes an apparatus, hours; 0 takes no time.
+struct RepairDurations {
+  Real Service = 0;        // maintenance service, "TO"
+  Real CurrentRepair = 0;  // "TP"
+  Real CapitalRepair = 0;  // "KP"
+  bool Any() const { return Service != 0 || CurrentRepair != 0 || CapitalRepair != 0; }
+  bool operator==(const RepairDurations&) const = default;
+};
+
 struct PlantData {
   std::int16_t ApparatusCount = 0;
   std::int16_t ProductCount = 0;
@@ -63,6 +72,8 @@ struct PlantData {
   // Kept in the data file's companion file, not in the data file itself;
   // a plant without a calendar has no dates.
   std::optional<PlantCalendar> Calendar;
+  // Also kept in the companion file: what each event of an apparatus takes.
+  OneBasedArray<RepairDurations, kApparatusRecords> Durations{};
 
   bool operator==(const PlantData&) const = default;
 };

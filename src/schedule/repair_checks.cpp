@@ -17,16 +17,20 @@ WorkMode WorkModeOf(const ApparatusRecord& apparatus) {
   return WorkMode::None;
 }
 
+std::vector<Fault> RepairIntervalFaults(const ApparatusRecord& apparatus,
+                                        const std::string& apparatusName) {
+  std::vector<Fault> faults;
+  if (apparatus.RepairPeriod == 0) faults.push_back({FaultKind::ZeroRepairPeriod, apparatusName});
+  if (apparatus.RepairCycle == 0) faults.push_back({FaultKind::ZeroRepairCycle, apparatusName});
+  if (faults.empty() && !IsWholeQuotient(apparatus.RepairCycle / apparatus.RepairPeriod))
+    faults.push_back({FaultKind::CycleNotMultipleOfPeriod, apparatusName});
+  return faults;
+}
+
 Failure CheckRepairIntervals(const ApparatusRecord& apparatus, const std::string& apparatusName) {
-  if (apparatus.RepairPeriod == 0) {
-    return ApparatusFailure(FaultKind::ZeroRepairPeriod, apparatusName);
-  }
-  if (apparatus.RepairCycle == 0)
-    return ApparatusFailure(FaultKind::ZeroRepairCycle, apparatusName);
-  if (!IsWholeQuotient(apparatus.RepairCycle / apparatus.RepairPeriod)) {
-    return ApparatusFailure(FaultKind::CycleNotMultipleOfPeriod, apparatusName);
-  }
-  return std::nullopt;
+  std::vector<Fault> faults = RepairIntervalFaults(apparatus, apparatusName);
+  if (faults.empty()) return std::nullopt;
+  return std::move(faults.front());
 }
 
 Failure CheckStageUnits(const ApparatusRecord& apparatus, const std::string& apparatusName) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "failure/failure.h"
 #include "plant/plant_data.h"
@@ -18,8 +19,15 @@ enum class WorkMode {
 
 WorkMode WorkModeOf(const ApparatusRecord& apparatus);
 
-// Made for every product, before the apparatus's batches are counted.
+// Made for every product, before the apparatus's batches are counted: the
+// first of RepairIntervalFaults.
 Failure CheckRepairIntervals(const ApparatusRecord& apparatus, const std::string& apparatusName);
+
+// Every fault of the repair intervals, in the order they are looked at: an
+// inter-repair period of 0, a cycle of 0, and (with neither) a cycle that is
+// no whole multiple of the period.
+std::vector<Fault> RepairIntervalFaults(const ApparatusRecord& apparatus,
+                                        const std::string& apparatusName);
 
 // Made at each batch of a rotation apparatus, before its hours are added.
 Failure CheckStageUnits(const ApparatusRecord& apparatus, const std::string& apparatusName);

@@ -64,10 +64,20 @@ void RepairReport::PlanComplete(const PlantData& plant) {
   Line("");
   Line(Cp866("    НАРАБОТКА АППАРАТОВ ПОСЛЕ ВЫПОЛНЕНИЯ ПЛАНА ВЫПУСКА ПРОДУКЦИИ"));
   Line("");
-  Line(Cp866("   НАЗ. АПП.  | НАРАБОТКА"));
-  Line(std::string(25, '-'));
+  if (waits_ == nullptr) {
+    Line(Cp866("   НАЗ. АПП.  | НАРАБОТКА"));
+    Line(std::string(25, '-'));
+  } else {
+    Line(Cp866("   НАЗ. АПП.  | НАРАБОТКА | ПРОСТОЙ,Ч"));
+    Line(std::string(36, '-'));
+  }
   for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
     StartRows({plant.ApparatusNames[apparatus]});
-    EndRow(PutFixedText<2, 8>(NewRow(), plant.Apparatus[apparatus].RunHours));
+    char* out = PutFixedText<2, 8>(NewRow(), plant.Apparatus[apparatus].RunHours);
+    if (waits_ != nullptr) {
+      out = Put(out, kColumnSeparator);
+      out = PutFixedText<2, 9>(out, waits_->Downtime(apparatus));
+    }
+    EndRow(out);
   }
 }

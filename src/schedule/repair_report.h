@@ -10,6 +10,7 @@
 #include "plant/plant_data.h"
 #include "report/report_file.h"
 #include "schedule/repair_rows.h"
+#include "schedule/repair_waits.h"
 
 class RepairReport : public ReportFile, public RepairRows {
  public:
@@ -25,9 +26,12 @@ class RepairReport : public ReportFile, public RepairRows {
   void EventRow(const RepairEventRow& row) override;
   // The closing table: the running hours of apparatus 1..ApparatusCount.
   void PlanComplete(const PlantData& plant) override;
+  // The closing table then has each apparatus's downtime beside its hours.
+  void RepairsTookTime(const RepairWaits& waits) override { waits_ = &waits; }
   Failure Stopped() const override { return WriteFailure(); }
 
  private:
   const PlantData& plant_;
   ReportDates dates_;
+  const RepairWaits* waits_ = nullptr;
 };

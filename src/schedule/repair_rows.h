@@ -42,6 +42,8 @@ struct RepairEventRow {
   Real ReleaseDay = 0;
 };
 
+class RepairWaits;
+
 class RepairRows {
  public:
   virtual ~RepairRows() = default;
@@ -51,6 +53,8 @@ class RepairRows {
   // The event rows that follow are those of `apparatus` in `product`.
   virtual void StartEventRows(int apparatus, int product) = 0;
   virtual void EventRow(const RepairEventRow& row) = 0;
+  // Before PlanComplete, when a batch of the plan waited for a repair.
+  virtual void RepairsTookTime(const RepairWaits& /*waits*/) {}
   // The plan is complete: the running hours of every apparatus after it.
   virtual void PlanComplete(const PlantData& plant) = 0;
   // Why the calculation must end now; nothing while it may go on.

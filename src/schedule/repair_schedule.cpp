@@ -11,6 +11,7 @@
 #include "schedule/repair_checks.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"
+#include "schedule/repair_waits.h"
 #include "text/cp866.h"
 
 namespace {
@@ -30,8 +31,13 @@ struct RepairWorkingValues {
 
 class RepairCalculation {
  public:
-  RepairCalculation(PlantData& plant, RepairRows& rows, PlanProgress* progress)
-      : plant_(plant), rows_(rows), timeLine_(plant), ticker_(progress, plant.ProductCount) {}
+  RepairCalculation(PlantData& plant, RepairRows& rows, PlanProgress* progress,
+                    const RepairWaits& waits)
+      : plant_(plant),
+        rows_(rows),
+        timeLine_(plant),
+        ticker_(progress, plant.ProductCount),
+        waits_(waits) {}
 
   Failure Run() {
     for (int product = 1; product <= plant_.ProductCount; ++product) {
@@ -129,13 +135,16 @@ class RepairCalculation {
   // The row shows the running hours reached, before a capital repair resets them.
   Failure ReportEvent(int product, int apparatus, int batch, Real runHours, RepairEvent event) {
     if (Failure failure = timeLine_.CheckDailyFund()) return failure;
+    // Moved by the waits for repairs before it; unmoved, exactly as the time line gives it.
+    const Real delay = waits_.DelayOf(product, batch);
+    const Real releaseTime = delay != 0 ? values_.ReleaseTime + delay : values_.ReleaseTime;
     rows_.EventRow({.Apparatus = apparatus,
                     .Product = product,
                     .Batch = static_cast<std::int16_t>(batch),
                     .RunHours = runHours,
                     .Event = event,
-                    .ReleaseTime = values_.ReleaseTime,
-                    .ReleaseDay = timeLine_.InDays(values_.ReleaseTime)});
+                    .ReleaseTime = releaseTime,
+                    .ReleaseDay = timeLine_.InDays(releaseTime)});
     return rows_.Stopped();
   }
 
@@ -154,16 +163,44 @@ class RepairCalculation {
   BatchTimeLine timeLine_;
   RepairWorkingValues values_;
   ProgressTicker ticker_;
+  const RepairWaits& waits_;
   bool stopped_ = false;
+};
+
+// The events of the plan, for its waits.
+class EventList : public RepairRows {
+ public:
+  void StartProduct(int /*product*/) override {}
+  void StartEventRows(int /*apparatus*/, int /*product*/) override {}
+  void EventRow(const RepairEventRow& row) override {
+    Events.push_back({row.Apparatus, row.Product, row.Batch, row.Event});
+  }
+  void PlanComplete(const PlantData& /*plant*/) override {}
+  Failure Stopped() const override { return std::nullopt; }
+
+  std::vector<TimedEvent> Events;
 };
 
 }  // namespace
 
+RepairWaits PlanRepairWaits(const PlantData& plant) {
+  if (!AnyDuration(plant)) return {};
+  PlantData working = plant;
+  EventList list;
+  const RepairWaits none;
+  if (RepairCalculation(working, list, nullptr, none).Run()) return {};
+  return RepairWaits(plant, list.Events);
+}
+
 Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress) {
   if (Failure failure = rows.Stopped()) return failure;
-  RepairCalculation calculation(plant, rows, progress);
+  const RepairWaits waits = PlanRepairWaits(plant);
+  RepairCalculation calculation(plant, rows, progress, waits);
   Failure failure = calculation.Run();
-  if (!failure && !calculation.Stopped()) rows.PlanComplete(plant);
+  if (!failure && !calculation.Stopped()) {
+    if (waits.AnyWait()) rows.RepairsTookTime(waits);
+    rows.PlanComplete(plant);
+  }
   return failure;
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "terminal/terminal_style.h"
 #include "text/cp866.h"
 
 namespace terminal {
@@ -93,6 +94,17 @@ class CodeSet {
   iconv_t iconv_;
 };
 
+bool IsControlByte(const std::optional<std::string>& bytes) {
+  return bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 0x80 &&
+         static_cast<unsigned char>((*bytes)[0]) <= 0x9F;
+}
+
+// The small form of a capital Russian letter, else the character itself.
+char32_t SmallCyrillic(char32_t character) {
+  if (character >= U'А' && character <= U'Я') return character + 0x20;
+  return character == U'Ё' ? U'ё' : character;
+}
+
 // The terminal byte for a VT100 line-drawing letter, or 0.
 char LineDrawingByte(std::string_view pairs, char letter) {
   if (letter == 0) return 0;
@@ -111,15 +123,22 @@ GlyphSet::GlyphSet(const std::function<char32_t(unsigned char)>& glyphOf, std::s
   for (int code = 0; code < 256; ++code) {
     Glyph& glyph = glyphs_[static_cast<std::size_t>(code)];
     const char32_t character = glyphOf(static_cast<unsigned char>(code));
+    const bool graphic = InkOf(character) == Ink::Graphic;
+    glyph.Graphic = graphic;
     if (const Stand* exact = Find(kExact, character)) {
       if (const char byte = LineDrawingByte(lineDrawingPairs, exact->LineDrawing)) {
-        glyph = {std::string(1, byte), true};
+        glyph = {std::string(1, byte), true, graphic};
         continue;
       }
     }
     if (character >= 0x20 && character != 0x7F) {
       auto bytes = utf8 ? std::optional<std::string>(Utf8(character)) : other.Encode(character);
-      if (bytes) {
+      // An 8-bit code set's bytes 0x80..0x9F lie in the C1 control range,
+      // which a terminal acts on: such a character is drawn as another one.
+      // A capital letter that lies there (code page 866 has all of them
+      // there) is drawn as its small letter, the rest as stand-ins below.
+      if (IsControlByte(bytes)) bytes = other.Encode(SmallCyrillic(character));
+      if (bytes && !IsControlByte(bytes)) {
         glyph.Bytes = *bytes;
         continue;
       }
@@ -128,7 +147,7 @@ GlyphSet::GlyphSet(const std::function<char32_t(unsigned char)>& glyphOf, std::s
     if (stand == nullptr) stand = Find(kNear, character);
     if (stand != nullptr) {
       if (const char byte = LineDrawingByte(lineDrawingPairs, stand->LineDrawing)) {
-        glyph = {std::string(1, byte), true};
+        glyph = {std::string(1, byte), true, graphic};
       } else {
         glyph.Bytes = std::string(1, stand->Plain);
       }

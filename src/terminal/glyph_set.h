@@ -16,6 +16,7 @@ namespace terminal {
 struct Glyph {
   std::string Bytes;
   bool LineDrawing = false;  // to be sent inside the line-drawing set
+  bool Graphic = false;      // a frame, block or shade, whatever it is sent as
 };
 
 class GlyphSet {

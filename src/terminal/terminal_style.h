@@ -1,5 +1,6 @@
 // How a cell's colour attribute looks on a given terminal: terminal colour
-// numbers and the video attributes to add. With 256 colours the 16 classic
+// numbers and the video attributes to add, readable whatever the terminal's
+// palette (below). With 256 colours the 16 classic
 // colours are drawn as the nearest entries of the 256-colour cube to the PC
 // palette (the terminal's own colour 7 is far lighter than the PC's grey),
 // with true colour as the PC values themselves; terminals with 16 colours
@@ -34,7 +35,22 @@ struct TerminalStyle {
   bool operator==(const TerminalStyle&) const = default;
 };
 
-TerminalStyle StyleFor(Color color, ColorDepth depth);
+// What a cell draws: letters and digits, or frames, shades and blocks, which
+// need less contrast to be seen.
+enum class Ink { Text, Graphic };
+
+// Frames, blocks, shades and geometric shapes are graphic, the rest text.
+Ink InkOf(char32_t character);
+
+// The contrast ratio every pair drawn reaches: 4.5:1 for text, 3:1 for
+// frames and shades.
+double MinimumContrast(Ink ink);
+
+// Where the classic pair does not reach that contrast (on 16 and 8 colours:
+// on any of the terminals' common palettes), the nearest pair that does is
+// drawn instead, its text underlined where it was bright or lost its hue, so
+// that a hotkey, a title or the focus still shows.
+TerminalStyle StyleFor(Color color, ColorDepth depth, Ink ink = Ink::Text);
 
 // The depth to draw in on a terminal with `terminalColors` colours (terminfo
 // "colors"; 0 or less for none). `colorTerm` is COLORTERM ("truecolor" or

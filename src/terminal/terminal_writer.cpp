@@ -28,6 +28,8 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, GlyphSet glyphs, ColorDepth de
     : caps_(std::move(caps)), glyphs_(std::move(glyphs)) {
   for (int attr = 0; attr < 256; ++attr) {
     styles_[static_cast<std::size_t>(attr)] = StyleFor(static_cast<Color>(attr), depth);
+    graphicStyles_[static_cast<std::size_t>(attr)] =
+        StyleFor(static_cast<Color>(attr), depth, Ink::Graphic);
   }
   resetEndsLineDrawing_ =
       !caps_.LineDrawingOff.empty() && caps_.Reset.find(caps_.LineDrawingOff) != std::string::npos;
@@ -127,10 +129,13 @@ int TerminalWriter::WriteRun(int x, int y) {
   const Cell cell = Wanted(x, y);
   const Glyph& glyph = glyphs_[cell.Char];
   MoveTo(x, y);
-  SetStyle(styles_[cell.Attr]);
+  SetStyle(StyleOf(cell));
   SetLineDrawing(glyph.LineDrawing);
   int count = 1;
-  if (!caps_.Repeat.empty() && glyph.Bytes.size() == 1) {
+  // Only ASCII (and the line-drawing set's letters) is repeated: a terminal
+  // in an 8-bit code set need not repeat its other characters.
+  if (!caps_.Repeat.empty() && glyph.Bytes.size() == 1 &&
+      static_cast<unsigned char>(glyph.Bytes[0]) < 0x80) {
     int end = x + 1;
     while (end < width_ && Wanted(end, y) == cell && !SkipsLastCell(end, y)) ++end;
     // Cells at the end of the run that the terminal already shows stay.
@@ -208,7 +213,7 @@ std::string TerminalWriter::Horizontal(int x, int y) {
         for (int i = at_.X; i < x && fits; ++i) {
           const Cell cell = Shown(i, y);
           const Glyph& glyph = glyphs_[cell.Char];
-          fits = styles_[cell.Attr] == *pen_ && lineDrawing_ == glyph.LineDrawing;
+          fits = StyleOf(cell) == *pen_ && lineDrawing_ == glyph.LineDrawing;
           gap += glyph.Bytes;
         }
         if (fits) KeepShorter(best, gap);
@@ -230,6 +235,11 @@ std::string TerminalWriter::Vertical(int y) {
   KeepShorter(best, Formatted(caps_.RowAddress, y));
   KeepShorter(best, dy > 0 ? Repeated(caps_.Down, dy) : Repeated(caps_.Up, -dy));
   return best.value_or("");
+}
+
+// Frames, blocks and shades need less contrast than text.
+const TerminalStyle& TerminalWriter::StyleOf(const Cell& cell) const {
+  return (glyphs_[cell.Char].Graphic ? graphicStyles_ : styles_)[cell.Attr];
 }
 
 void TerminalWriter::SetStyle(const TerminalStyle& style) {

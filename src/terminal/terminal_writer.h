@@ -77,6 +77,7 @@ class TerminalWriter {
   void MoveTo(int x, int y);
   std::string Horizontal(int x, int y);
   std::string Vertical(int y);
+  const TerminalStyle& StyleOf(const Cell& cell) const;
   void SetStyle(const TerminalStyle& style);
   void SetLineDrawing(bool on);
   void AppendColor(const std::string& capability, int sgrBase, int color);
@@ -86,6 +87,7 @@ class TerminalWriter {
   TerminalCaps caps_;
   GlyphSet glyphs_;
   std::array<TerminalStyle, 256> styles_{};
+  std::array<TerminalStyle, 256> graphicStyles_{};
   bool resetEndsLineDrawing_ = false;
 
   int width_ = 0, height_ = 0;

@@ -15,7 +15,6 @@ class Label : public View {
   Label(Rect bounds, std::string text, View* link);
 
   const std::string& Text() const { return text_; }
-  View* Link() const { return link_; }
 
   void Draw(Canvas& canvas) override;
   bool PaintsWholeBounds() const override { return Height() <= 1; }

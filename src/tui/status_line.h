@@ -40,7 +40,6 @@ class StatusLine : public View {
   void SetRightText(std::string cp866Text);
   // A passing hint shown in the right text's place; nothing gives the text back.
   void SetHint(std::optional<std::string> cp866Hint);
-  const std::optional<std::string>& Hint() const { return hint_; }
 
   // Changes with the right text and the hint.
   std::uint64_t DrawStamp() const override { return textChanges_; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/plan_screen.h"
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 
@@ -109,11 +110,9 @@ class TerminalScenario {
 TEST(DataEntryScenario, WorkedExampleInARealTerminal) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
-  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
-  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
-                           folder.Path());
+  ProgramTerminal terminal(folder.Path());
   TerminalScenario user(terminal);
-  ASSERT_TRUE(terminal.WaitFor("Выход")) << terminal.Screen();
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
   terminal.Keys("F6");
   // A mistake; the error box closed with Esc, the count typed at once after
   // it goes into the dialog shown again.
@@ -134,7 +133,7 @@ TEST(DataEntryScenario, WorkedExampleInARealTerminal) {
   user.Ok("ППР", {"plant"});
   user.Ok("НАРАБОТКА АППАРАТОВ", {"N"});
   terminal.Keys("M-x");
-  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
   ExpectSampleAndReport(folder.Path());
 }
 

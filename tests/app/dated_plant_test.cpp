@@ -50,7 +50,7 @@ TEST_F(DatedPlantTest, ACompanionFileThatDoesNotReadIsShownAndTheDataFileLoads) 
       .Press(Enter)
       .Then([&] {
         EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
-        EXPECT_TRUE(Shows("Ошибка в файле календаря, строка 3"));
+        EXPECT_TRUE(Shows("Ошибка в файле плана, строка 3"));
         EXPECT_TRUE(Shows("нужна дата ГГГГ-ММ-ДД"));
       })
       .Press(Enter)

@@ -25,10 +25,8 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
   fs::copy_file(examples + "sample.dat", folder.Path() / "sample.dat");
   fs::copy_file(examples + "read.me", folder.Path() / "read.me");
   WriteBytes("other.dat", "  0  0 24.00 \r\n");
-  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
-  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
-                           folder.Path());
-  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  ProgramTerminal terminal(folder.Path());
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
 
   // The help in window 1.
   terminal.Keys("F1");
@@ -78,7 +76,7 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
   ASSERT_TRUE(terminal.WaitFor("ДАННЫЕ НЕ СОХРАНЕНЫ")) << terminal.Screen();
   terminal.Keys("Tab");
   terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
   EXPECT_EQ(ReadBytes("sample.dat"), ReadBytes(examples + "sample.dat"));
 }
 

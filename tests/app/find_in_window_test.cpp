@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 #include "text/cp866.h"
@@ -30,10 +31,8 @@ TEST(FindInWindow, LfHelpFileAndFindInARealTerminal) {
   for (int i = 60; i < 100; ++i) help += "line " + std::to_string(i) + "\n";
   help += Cp866("ТЕКУЩИЙ РЕМОНТ, второй\n");
   WriteBytes("read.me", help);
-  TerminalSession terminal(
-      TerminalSession::Quoted(std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan") + "; sleep 600",
-      folder.Path());
-  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  ProgramTerminal terminal(folder.Path());
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
   terminal.Keys("F1");
   ASSERT_TRUE(terminal.WaitFor("line 16")) << terminal.Screen();
   EXPECT_EQ(RowOf(terminal.Screen(), "line 1 "), 3);  // one line per row

@@ -26,10 +26,8 @@ TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
   fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat",
                 folder.Path() / "sample.dat");
   const std::string sample = ReadBytes("sample.dat");
-  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
-  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
-                           folder.Path());
-  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  ProgramTerminal terminal(folder.Path());
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
 
   ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample"));
   // F2 shows the name; Tab to Cancel and Enter leave the file alone.
@@ -57,7 +55,7 @@ TEST(KeysInATerminal, FocusedCancelAndEscBeforeAFunctionKey) {
   terminal.Keys("Escape");
   TerminalSession::PauseAfterEsc();
   terminal.Keys("M-x");
-  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
 
   EXPECT_EQ(ReadBytes("sample.dat"), sample);
   EXPECT_FALSE(fs::exists(folder.Path() / "sample.re"));
@@ -68,10 +66,8 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   ScratchFolder folder;
   fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/read.me",
                 folder.Path() / "read.me");
-  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
-  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
-                           folder.Path());
-  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  ProgramTerminal terminal(folder.Path());
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
 
   // The help's last line and back to its first.
   terminal.Keys("F1");
@@ -123,7 +119,7 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   EXPECT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
   TerminalSession::PauseAfterEsc();
   terminal.Keys("M-x");
-  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
 #include "support/terminal_session.h"
@@ -36,13 +37,10 @@ TEST(LocaleInput, CyrillicTypedUnderKoi8rReachesTheDataFile) {
   ScratchFolder folder;
   const auto localePath = Koi8rLocalePath(folder.Path());
   if (!localePath) GTEST_SKIP() << "ru_RU.KOI8-R can not be made (localedef, locales)";
-  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
-  std::string environment = "LANG=ru_RU.KOI8-R LC_ALL=ru_RU.KOI8-R ";
-  if (!localePath->empty()) environment += "LOCPATH=" + TerminalSession::Quoted(*localePath) + " ";
-  TerminalSession terminal(
-      "env " + environment + TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
-      folder.Path());
-  ASSERT_TRUE(terminal.WaitFor("Alt-X")) << terminal.Screen();
+  std::string environment = "LANG=ru_RU.KOI8-R LC_ALL=ru_RU.KOI8-R";
+  if (!localePath->empty()) environment += " LOCPATH=" + TerminalSession::Quoted(*localePath);
+  ProgramTerminal terminal(folder.Path(), environment);
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
 
   // One apparatus, one product.
   terminal.Keys("F6");
@@ -74,7 +72,7 @@ TEST(LocaleInput, CyrillicTypedUnderKoi8rReachesTheDataFile) {
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitGone("Cancel")) << terminal.Screen();
   terminal.Keys("M-x");
-  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
 
   const std::string saved = ReadBytes("koi.dat");
   EXPECT_NE(saved.find(Cp866("Шаг Ьш")), std::string::npos) << Cp866ToUtf8(saved);

@@ -19,10 +19,8 @@ TEST(ProgressInATerminal, TheLargestPlantShowsProgressAndStopsOnEsc) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
   ASSERT_FALSE(WriteDataFile(LargestPlant(true), (folder.Path() / "big.dat").string()));
-  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
-  TerminalSession terminal(TerminalSession::Quoted(program) + "; echo exit=$?; sleep 60",
-                           folder.Path());
-  ASSERT_TRUE(terminal.WaitFor("Выход")) << terminal.Screen();
+  ProgramTerminal terminal(folder.Path());
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
   ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "big"));
   terminal.Keys("M-F9");
   ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
@@ -40,7 +38,7 @@ TEST(ProgressInATerminal, TheLargestPlantShowsProgressAndStopsOnEsc) {
   terminal.Text("N");
   terminal.Keys("Enter");
   terminal.Keys("M-x");
-  ASSERT_TRUE(terminal.WaitFor("exit=0")) << terminal.Screen();
+  ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "app/plan_app.h"
 #include "support/headless_backend.h"
+#include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
 #include "terminal/terminal_caps.h"
@@ -53,7 +54,8 @@ ShownScreen HeadlessScreen(const tui::HeadlessBackend& screen, terminal::ColorDe
     auto& row = shown.Rows.emplace_back();
     for (int x = 0; x < screen.Size().X; ++x) {
       const tui::Cell cell = screen.CellAt({x, y});
-      row.push_back({Utf8(tui::ScreenGlyph(cell.Char)), terminal::StyleFor(cell.Attr, depth)});
+      const char32_t glyph = tui::ScreenGlyph(cell.Char);
+      row.push_back({Utf8(glyph), terminal::StyleFor(cell.Attr, depth, terminal::InkOf(glyph))});
     }
   }
   shown.Cursor = screen.Cursor();
@@ -278,10 +280,7 @@ TEST_P(TerminalTable, TmuxShowsWhatTheHeadlessScreenShows) {
   }
   ASSERT_EQ(wanted.size(), Session().size());
 
-  TerminalSession tmux("env TERM=" + term + " VISUAL=true COLORTERM=" + colorTerm + " " +
-                           TerminalSession::Quoted(BATCHPLAN_BINARY_DIR "/src/batchplan") +
-                           "; sleep 60",
-                       folder.Path());
+  ProgramTerminal tmux(folder.Path(), "TERM=" + term + " VISUAL=true COLORTERM=" + colorTerm);
   for (std::size_t i = 0; i < Session().size(); ++i) {
     const Step& step = Session()[i];
     step.Real(tmux);

@@ -15,12 +15,8 @@ TEST(ChartTerminal, F9ShowsTheSamplesChart) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
   fs::copy_file(BATCHPLAN_SOURCE_DIR "/examples/plant/sample.dat", folder.Path() / "sample.dat");
-  TerminalSession terminal(
-      TerminalSession::Wrapped(
-          TerminalSession::Quoted(std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan"),
-          folder.Path()),
-      folder.Path());
-  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  ProgramTerminal terminal(folder.Path());
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
   ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample"));
   terminal.Keys("F9");
   ASSERT_TRUE(terminal.WaitFor("ДИАГРАММА ПЛАНА")) << terminal.Screen();
@@ -30,6 +26,5 @@ TEST(ChartTerminal, F9ShowsTheSamplesChart) {
   EXPECT_TRUE(terminal.WaitFor("║A              │██████ ")) << terminal.Screen();
   terminal.Keys("M-F3");
   terminal.Keys("M-x");
-  ASSERT_TRUE(TerminalSession::WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
-  EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
+  ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "plant/data_file.h"
 #include "program_run.h"
 #include "support/unfinished_write.h"
 
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 const std::string kSamplePlant = std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat";
 
 // A plant that loads but that both calculations refuse: product B without a
-// batch size, a daily fund of 0, R1 without an inter-repair period, F1
-// taking the batches in turn on a stage of 0 units, F2 with a cycle that is
-// no multiple of its period.
+// batch size, a daily fund of 0, R1 without an inter-repair period and
+// taking the batches in turn on a stage of 0 units, as F1 does, F2 with a
+// cycle that is no multiple of its period.
 constexpr const char* kRefusedPlant =
     "  3  2  0.00 A              B              \r\n"
     "A                0.00    30.00     5.00    45.00     5.00 \r\n"
@@ -73,12 +74,14 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
        "batchplan: refused.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n"
        "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
        "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
+       "batchplan: refused.dat:4: Ошибка! Число ап. на стадии=0 \"Аппарат\"R1\n"
        "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
        "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
       // Each calculation refuses what it would meet, before writing anything.
       {"schedule refused.dat", 1,
        "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
        "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
+       "batchplan: refused.dat:4: Ошибка! Число ап. на стадии=0 \"Аппарат\"R1\n"
        "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
        "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
       {"calendar refused.dat", 1,
@@ -93,6 +96,48 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
     EXPECT_EQ(run.Out, "");
   }
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"refused.dat", "sample.dat"}));
+}
+
+// The repair schedule divides by the daily fund only at an event: a fund of
+// 0 is refused beforehand, with its line, exactly where the calculation
+// would stop at it, and every problem of an apparatus is named.
+TEST(CheckCommand, TheScheduleNamesTheFailureItsCalculationStopsAt) {
+  ProgramRunner program;
+  PlantData plant;
+  ASSERT_EQ(ReadDataFile(plant, kSamplePlant), std::nullopt);
+  plant.DailyFund = 0;
+  ASSERT_EQ(WriteDataFile(plant, "fund.dat"), std::nullopt);  // R1's service at batch 1
+  PlantData second = plant;
+  second.Products[2].BatchSize = 0;
+  ASSERT_EQ(WriteDataFile(second, "second.dat"), std::nullopt);
+  PlantData idle = plant;
+  for (int j = 1; j <= idle.ApparatusCount; ++j) idle.Apparatus[j].WorkTime = {};
+  ASSERT_EQ(WriteDataFile(idle, "idle.dat"), std::nullopt);  // no hours, no event
+  const std::string fund = "Ошибка! Суточный фонд=0 \"Суточный фонд\"\n";
+  const struct {
+    std::string Arguments;
+    int Status;
+    std::string Err;
+  } cases[] = {
+      {"schedule fund.dat -o -", 1, "batchplan: fund.dat:1: " + fund},
+      {"schedule second.dat -o -", 1,
+       "batchplan: second.dat:1: " + fund +
+           "batchplan: second.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"},
+      {"schedule idle.dat -o idle.rez", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const ProgramRun run = program.Run(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Err, c.Err);
+  }
+  plant.DailyFund = 20;
+  plant.Apparatus[1].RepairPeriod = plant.Apparatus[1].RepairCycle = 0;
+  ASSERT_EQ(WriteDataFile(plant, "intervals.dat"), std::nullopt);
+  const ProgramRun check = program.Run("check intervals.dat");
+  EXPECT_EQ(check.Err,
+            "batchplan: intervals.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
+            "batchplan: intervals.dat:4: Ошибка! Меж.рем. цикл=0 \"Аппарат\"R1\n");
 }
 
 TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {

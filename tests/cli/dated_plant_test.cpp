@@ -58,7 +58,7 @@ TEST(DatedPlant, AWrongCompanionFileIsReportedWithItsLineAndTheDataFileStillLoad
   EXPECT_EQ(
       check.Err,
       "batchplan: dated.plan.json:10: поле \"Calendar.WorkingDays[5]\": нужен день недели: Mon "
-      "Tue Wed Thu Fri Sat Sun (данные прочитаны без календаря)\n");
+      "Tue Wed Thu Fri Sat Sun (данные прочитаны без календаря и длительностей ремонтов)\n");
   const ProgramRun schedule = program.Run("schedule dated.dat -o -");
   EXPECT_EQ(schedule.Status, 0);
   EXPECT_EQ(schedule.Err, check.Err);
@@ -80,8 +80,10 @@ TEST(DatedPlant, ADailyFundAboveADayCannotBeDated) {
 // The dates below are worked by hand: a working day of 8 h from 08:00,
 // Monday to Friday from 11.01.2027, 23.02.2027 off. 30 h is day 3 at 6 h
 // (Thursday 14.01 14:00); 40 h is the end of day 4 (Friday 15.01 16:00, not
-// Monday's start); 250 h is day 31 at 2 h, the holiday passed over
-// (24.02 10:00).
+// Monday's start). Batch 14 of B waits 3 h for a capital repair of F2 after
+// batch 8 (from 202 to 212 h; F2 is needed for batch 10 at 218 - 9): loaded
+// at 232 h, the end of day 28 (18.02 16:00), released at 253 h, day 31 at
+// 5 h with the holiday passed over (24.02 13:00).
 TEST(DatedPlant, DatedOutputsOnEveryPath) {
   ProgramRunner program;
   CopyDatedPlant(program);
@@ -92,7 +94,7 @@ TEST(DatedPlant, DatedOutputsOnEveryPath) {
             "ДАТА ВХ. ПАРТ (местное время),ДАТА ВЫХ.ПАРТ (местное время)\r\n");
   for (const char* row : {"1,A,1,0,0,30,3.75,2027-01-11T08:00,2027-01-14T14:00\r\n",
                           "1,A,2,10,1.25,40,5,2027-01-12T10:00,2027-01-15T16:00\r\n",
-                          "2,B,14,229,28.625,250,31.25,2027-02-18T13:00,2027-02-24T10:00\r\n"}) {
+                          "2,B,14,232,29,253,31.625,2027-02-18T16:00,2027-02-24T13:00\r\n"}) {
     EXPECT_NE(csv.Out.find(row), std::string::npos) << row << csv.Out;
   }
   const ProgramRun json = program.Run("schedule dated.dat --format json -o -");
@@ -111,8 +113,14 @@ TEST(DatedPlant, DatedOutputsOnEveryPath) {
                           "  5.0 | 15.01.2027 16:00\n"),
             std::string::npos)
       << text.Out;
-  // Without --dates the report keeps its bytes.
+  // Without --dates the report keeps its bytes: those of the same plant
+  // with its repairs' durations and no calendar.
   fs::copy_file(kExamples + "dated.dat", program.Work() / "undated.dat");
+  std::string durationsOnly = ReadBytes(kExamples + "dated.plan.json");
+  durationsOnly.erase(
+      durationsOnly.find("\"Calendar\""),
+      durationsOnly.find("\"RepairDurations\"") - durationsOnly.find("\"Calendar\""));
+  WriteBytes((program.Work() / "undated.plan.json").string(), durationsOnly);
   EXPECT_EQ(program.Run("schedule dated.dat -o -").Out,
             program.Run("schedule undated.dat -o -").Out);
 
@@ -123,7 +131,7 @@ TEST(DatedPlant, DatedOutputsOnEveryPath) {
             "   ДАТА И ВРЕМЯ     | НАЗ. АПП.  | РЕМ. | НАРАБОТ. | НАЗВ.  ПРОДУКТА | N п/т\n" +
                 std::string(76, '-') +
                 "\n"
-                "   22.02.2027 10:00 | F1         |  KP  |   123.00 | B               |    13\n");
+                "   22.02.2027 13:00 | F1         |  KP  |   123.00 | B               |    13\n");
 }
 
 TEST(DatedPlant, DatedOutputsOfAPlantWithoutACalendarOrWithAFundAboveADay) {

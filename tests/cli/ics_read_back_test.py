@@ -43,12 +43,14 @@ class IcsReadBack(unittest.TestCase):
         self.assertEqual(str(first_service["SUMMARY"]), "TO R1")
         self.assertIn("Наработка: 110 ч", str(first_service["DESCRIPTION"]))
         self.assertIn("Продукт: A\nПартия: 1", str(first_service["DESCRIPTION"]))
-        # 250 h is working day 31, the holiday 23.02.2027 passed over.
+        # After batch 13 of B, released 3 h late (the filters' repairs take
+        # time): 245 h is working day 30 at 5 h.
         f1_capital = by_uid["dated-A2-KP-1@batchplan"]
-        self.assertEqual(f1_capital.decoded("DTSTART"), datetime.datetime(2027, 2, 22, 10, 0))
-        # 258 h: working day 32, the second after the holiday.
+        self.assertEqual(f1_capital.decoded("DTSTART"), datetime.datetime(2027, 2, 22, 13, 0))
+        # 258 + 6 h: the end of working day 32, the second after the holiday
+        # 23.02.2027.
         r1_service = by_uid["dated-A1-TO-6@batchplan"]
-        self.assertEqual(r1_service.decoded("DTSTART"), datetime.datetime(2027, 2, 25, 10, 0))
+        self.assertEqual(r1_service.decoded("DTSTART"), datetime.datetime(2027, 2, 25, 16, 0))
         # Made again later: the same UIDs and events, a new stamp.
         later = icalendar.Calendar.from_ical(again).walk("VEVENT")
         self.assertEqual([str(e["UID"]) for e in later], [str(e["UID"]) for e in events])

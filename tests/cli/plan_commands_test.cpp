@@ -113,8 +113,8 @@ TEST(PlanCommands, UpdateHoursLeavesADataFileChangedMeanwhile) {
   EXPECT_EQ(ReadBytes("big.dat"), other);
 }
 
-// A daily fund of 0 stops the repair schedule at its first event, after the
-// report has begun.
+// A daily fund of 0 would stop the repair schedule at its first event, after
+// the report has begun: it is refused before, with its line.
 TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
   ProgramRunner program;
   TemporaryFolder scratch;
@@ -128,7 +128,7 @@ TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
     const ProgramRun toFile = program.Run(
         "schedule zero.dat -o zero.rez --update-hours --format " + std::string(format), "", tmp);
     EXPECT_EQ(toFile.Status, 1);
-    EXPECT_EQ(toFile.Err, "batchplan: zero.dat: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n");
+    EXPECT_EQ(toFile.Err, "batchplan: zero.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n");
     const ProgramRun toOutput =
         program.Run("schedule zero.dat -o - --format " + std::string(format), "", tmp);
     EXPECT_EQ(toOutput.Status, 1);

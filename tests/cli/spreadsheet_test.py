@@ -1,9 +1,10 @@
-"""The spreadsheet forms of the sample's repair schedule read back with
+"""The spreadsheet forms of the samples' repair schedules read back with
 independent readers: the workbook with openpyxl (number cells with the
-report's decimals, frozen header, Cyrillic names), the CSV for Russian
-settings and the running-hours table beside the CSV with Python's csv
-module; every value is the JSON form's."""
+report's decimals, date cells of a plant with a calendar, frozen header,
+Cyrillic names), the CSV for Russian settings and the running-hours table
+beside the CSV with Python's csv module; every value is the JSON form's."""
 import csv
+import datetime
 import json
 import os
 import shutil
@@ -76,6 +77,18 @@ class Spreadsheets(unittest.TestCase):
         hours = table("plan.hours.csv")
         self.assertEqual(hours[0], ["N апп.", "НАЗ. АПП.", "НАРАБОТКА"])
         self.assertEqual([[value(text) for text in row] for row in hours[1:]], self.hours)
+
+    def test_dated_workbook_has_date_cells(self):
+        for name in ("dated.dat", "dated.plan.json"):
+            shutil.copy(os.path.join(SOURCE, "examples", "plant", name), self.work)
+        document = json.loads(run("schedule", "dated.dat", "--format", "json", "-o", "-", cwd=self.work))
+        run("schedule", "dated.dat", "--format", "xlsx", "-o", "dated.xlsx", cwd=self.work)
+        events = openpyxl.load_workbook(os.path.join(self.work, "dated.xlsx"))["События"]
+        self.assertEqual(events.cell(1, 10).value, "ДАТА ВЫХ.ПАРТ (местное время)")
+        cells = [row[9] for row in events.iter_rows(min_row=2)]
+        self.assertTrue(all(cell.is_date for cell in cells))
+        self.assertEqual([cell.value for cell in cells],
+                         [datetime.datetime.fromisoformat(event["ReleaseDateTime"]) for event in document["Events"]])
 
 
 if __name__ == "__main__":

@@ -46,6 +46,19 @@ TEST(CompanionJsonTest, DefaultsAndRanges) {
   PlantData back;
   ASSERT_FALSE(ReadCompanionText(CompanionText(plant), back));
   EXPECT_EQ(back, plant);
+  PlantData timed;
+  ASSERT_FALSE(ReadCompanionText(
+      R"({"RepairDurations": [{"Apparatus": 3, "CurrentRepair": 6.5}, {"Apparatus": 1}]})", timed));
+  EXPECT_EQ(timed.Durations[3], (RepairDurations{0, 6.5, 0}));
+  EXPECT_EQ(timed.Durations[1], RepairDurations{});
+  EXPECT_TRUE(HasCompanionData(timed));
+  PlantData timedBack;
+  ASSERT_FALSE(ReadCompanionText(CompanionText(timed), timedBack));
+  EXPECT_EQ(timedBack, timed);
+  // Durations of 0 are no companion data: nothing is written for them.
+  PlantData zero;
+  ASSERT_FALSE(ReadCompanionText(R"({"RepairDurations": [{"Apparatus": 1}]})", zero));
+  EXPECT_FALSE(HasCompanionData(zero));
   PlantData empty;
   ASSERT_FALSE(ReadCompanionText("{}", empty));
   EXPECT_FALSE(empty.Calendar);
@@ -80,6 +93,16 @@ TEST(CompanionJsonTest, WhatIsWrongWithItsLine) {
             "Calendar.Holidays"},
            {"{\n\"Calendar\": {\n\"StartDate\": \"2027-01-11\"\n\"DayStart\": \"08:00\"}}", 4, ""},
            {"[1]", 1, ""},
+           {"{\"RepairDurations\": [\n{\"Apparatus\": 1,\n \"Service\": -1}]}", 3,
+            "RepairDurations[1].Service"},
+           {"{\"RepairDurations\": [{\"Apparatus\": 1},\n{\"Apparatus\": 2, \"CapitalRepair\": "
+            "\"8\"}]}",
+            2, "RepairDurations[2].CapitalRepair"},
+           {"{\"RepairDurations\": [{\"Apparatus\": 54}]}", 1, "RepairDurations[1].Apparatus"},
+           {"{\"RepairDurations\": [{\"Apparatus\": 1},\n{\"Apparatus\": 1}]}", 2,
+            "RepairDurations[2].Apparatus"},
+           {"{\"RepairDurations\": [{\"Apparatus\": 1, \"Repair\": 2}]}", 1,
+            "RepairDurations[1].Repair"},
        }) {
     PlantData plant;
     plant.Calendar = PlantCalendar{};

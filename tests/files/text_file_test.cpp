@@ -142,7 +142,8 @@ TEST(TextFileWriter, WritesBytesWithCrLfLineEnds) {
     for (int i = 0; i < 200000; ++i) {
       const std::string row = "row " + std::string(1, static_cast<char>('0' + i % 10));
       if (i % 2 == 0) {
-        file.WriteLine(row);
+        file.Write(row);
+        file.EndLine();
       } else {
         file.Write("row ");
         file.Write(static_cast<char>('0' + i % 10));

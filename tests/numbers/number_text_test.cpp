@@ -361,6 +361,12 @@ TEST(Rounding, QuotientsCountAsDecimalReadersExpect) {
       {std::ldexp(1.0, 51) - 0.5, std::ldexp(1.0, 51), true},
       {std::ldexp(1.0, 51) + 0.5, std::ldexp(1.0, 51) + 1, true},
       {1e300, 1e300, true},
+      // From 5e8 on the tolerance reaches a half: a half counts as whole and
+      // goes away from zero, as RoundReal rounds it, whichever neighbour is even.
+      {5e8 + 0.5, 5e8 + 1, true},
+      {5e8 + 1.5, 5e8 + 2, true},
+      {-5e8 - 0.5, -5e8 - 1, true},
+      {5e8 - 0.5, 5e8 - 1, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QuotientWholePart(c.Quotient), c.Whole) << c.Quotient;

@@ -1,12 +1,32 @@
-// Steps of the program in a real terminal that several tests take, each
-// waiting for the screen it leads to. Call them in ASSERT_NO_FATAL_FAILURE.
+// The program in a real terminal, and the steps of it that several tests
+// take, each waiting for the screen it leads to. Call the steps in
+// ASSERT_NO_FATAL_FAILURE.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/terminal_session.h"
+
+// The program of this build started by the shell in a real terminal in
+// `folder`, with `environment` ("NAME=value ...") set for it alone; when it
+// ends, the shell shows "exit=" and its status and stays, so that the screen
+// can still be read.
+class ProgramTerminal : public TerminalSession {
+ public:
+  explicit ProgramTerminal(const std::filesystem::path& folder, const std::string& environment = "")
+      : TerminalSession((environment.empty() ? "" : "env " + environment + " ") +
+                            Quoted(BATCHPLAN_BINARY_DIR "/src/batchplan") +
+                            "; echo exit=$?; sleep 600",
+                        folder) {}
+
+  // Waits for the status line: the program reads keys.
+  bool Started() { return WaitFor("Alt-X"); }
+  // Waits for the shell's line after the program ended with `status`.
+  bool EndedWith(int status) { return WaitFor("exit=" + std::to_string(status)); }
+};
 
 // F3 and `name` typed into the data file request.
 inline void OpenDataFile(TerminalSession& terminal, const std::string& name) {

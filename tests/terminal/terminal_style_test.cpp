@@ -10,34 +10,47 @@ constexpr ColorDepth kSixteen = ColorDepth::Sixteen, kEight = ColorDepth::Eight,
                      kCube = ColorDepth::Cube256, kMono = ColorDepth::Monochrome;
 constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kCyan = 6, kWhite = 7;
 
-TEST(TerminalStyleTest, ClassicColoursOnSixteenAndEightColourTerminals) {
+TEST(TerminalStyleTest, PairsThatReadKeepTheirClassicColours) {
   struct Case {
     Color Attr;
     ColorDepth Depth;
     TerminalStyle Expected;
   };
   const Case cases[] = {
-      {0x1E, kSixteen, {.Foreground = kYellow + 8, .Background = kBlue}},
-      {0x71, kSixteen, {.Foreground = kBlue, .Background = kWhite}},
-      {0x34, kSixteen, {.Foreground = kRed, .Background = kCyan}},
-      {0x2F, kSixteen, {.Foreground = kWhite + 8, .Background = kGreen}},
-      {0x08, kSixteen, {.Foreground = kBlack + 8, .Background = kBlack}},
+      {0x70, kSixteen, {.Foreground = kBlack, .Background = kWhite}},
+      {0x07, kSixteen, {.Foreground = kWhite, .Background = kBlack}},
       // Eight colours: bright foregrounds bold, bright backgrounds dark.
-      {0x1E, kEight, {.Foreground = kYellow, .Background = kBlue, .Bold = true}},
-      {0x70, kEight, {.Foreground = kBlack, .Background = kWhite}},
-      {0xF4, kEight, {.Foreground = kRed, .Background = kWhite}},
+      {0x0F, kEight, {.Foreground = kWhite, .Background = kBlack, .Bold = true}},
+      {0xF0, kEight, {.Foreground = kBlack, .Background = kWhite}},
       // 256 colours: the nearest cube entries to the PC palette.
       {0x71, kCube, {.Foreground = 19, .Background = 248}},
-      {0x8F, kCube, {.Foreground = 231, .Background = 240}},
-      {0x36, kCube, {.Foreground = 130, .Background = 37}},
+      {0x1E, kCube, {.Foreground = 227, .Background = 19}},
+      {0x30, kCube, {.Foreground = 16, .Background = 37}},
       // True colour: the PC values themselves.
       {0x71, ColorDepth::TrueColor, {.Foreground = kRgb | 0x0000AA, .Background = kRgb | 0xAAAAAA}},
-      {0x6E, ColorDepth::TrueColor, {.Foreground = kRgb | 0xFFFF55, .Background = kRgb | 0xAA5500}},
+      {0x1F, ColorDepth::TrueColor, {.Foreground = kRgb | 0xFFFFFF, .Background = kRgb | 0x0000AA}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StyleFor(c.Attr, c.Depth), c.Expected)
         << std::hex << int{c.Attr} << " at depth " << static_cast<int>(c.Depth);
   }
+}
+
+// White on the PC grey (2.4:1) becomes a dark ink, underlined because it was
+// bright: a dialog's title and the focused label stay told apart.
+TEST(TerminalStyleTest, APairThatDoesNotReadIsReplacedAndMarked) {
+  for (const ColorDepth depth : {kSixteen, kEight, kCube, ColorDepth::TrueColor}) {
+    const TerminalStyle title = StyleFor(0x7F, depth);
+    const TerminalStyle label = StyleFor(0x70, depth);
+    EXPECT_TRUE(title.Underline) << static_cast<int>(depth);
+    EXPECT_FALSE(label.Underline) << static_cast<int>(depth);
+    EXPECT_NE(title, label);
+  }
+  // Frames and shades need 3:1 only: red on the grey (3.1:1) stays as a
+  // frame, not as text.
+  EXPECT_EQ(StyleFor(0x74, kCube, Ink::Graphic),
+            (TerminalStyle{.Foreground = 124, .Background = 248}));
+  EXPECT_NE(StyleFor(0x74, kCube).Foreground, 124);
 }
 
 // Without colours, what the user must tell apart still looks different.

@@ -118,13 +118,27 @@ TEST(TerminalWriterTest, ColoursFollowTheDepth) {
   const Case cases[] = {
       {"xterm-256color", ColorDepth::Cube256, "\x1b[38;5;19m\x1b[48;5;248m"},
       {"xterm-256color", ColorDepth::TrueColor, "\x1b[38;2;0;0;170m\x1b[48;2;170;170;170m"},
-      {"xterm-256color", ColorDepth::Sixteen, "\x1b[34m\x1b[47m"},
+      // Blue on the grey does not read on every 16-colour palette: black,
+      // underlined where it was a coloured text.
+      {"xterm-256color", ColorDepth::Sixteen, "\x1b[4m\x1b[30m\x1b[47m"},
       {"vt100", ColorDepth::Monochrome, "\x1b[1m\x1b[7m"},  // grey surfaces reversed
   };
   for (const Case& c : cases) {
     Screen screen(c.Term, "UTF-8", c.Depth);
     const std::string bytes = screen.Put({0, 0}, "z", 0x71);
     EXPECT_EQ(bytes, "\x1b[H" + c.Expected + "z") << c.Term;
+  }
+}
+
+// Red on the grey (3.1:1) is enough for a shade, whether it goes through the
+// line-drawing set or as a character of the code set, but not for text.
+TEST(TerminalWriterTest, ShadesNeedLessContrastThanText) {
+  for (const char* codeset : {"UTF-8", "CP1251"}) {
+    Screen screen("xterm-256color", codeset);
+    EXPECT_TRUE(
+        screen.Put({0, 0}, "\xB0\xB1", 0x74).starts_with("\x1b[H\x1b[38;5;124m\x1b[48;5;248m"))
+        << codeset;
+    EXPECT_EQ(screen.Put({0, 1}, "z", 0x74).find("38;5;124"), std::string::npos) << codeset;
   }
 }
 
@@ -154,7 +168,9 @@ TEST(TerminalWriterTest, EachCodeSetGetsItsOwnBytesOrAStandIn) {
       {"KOI8-R", "xterm-256color", 0x86, "\xF6"},
       {"CP1251", "xterm-256color", 0x86, "\xC6"},
       {"ISO-8859-5", "xterm-256color", 0x86, "\xB6"},
-      {"IBM866", "xterm-256color", 0x86, "\x86"},
+      // Code page 866 has its capitals in the C1 range, which a terminal
+      // acts on: they go out as the small letters.
+      {"IBM866", "xterm-256color", 0x86, "\xA6"},
       // A double line that the code set has goes out as itself ...
       {"KOI8-R", "xterm-256color", 0xCD, "\xA0"},
       {"IBM866", "xterm-256color", 0xCD, "\xCD"},

@@ -1,0 +1,69 @@
+// Repairs that take time, and how long the plan waits for them. Each event
+// of an apparatus takes the duration of its kind (the plant's Durations; 0
+// takes none) from the release of the batch at which it was found. The
+// apparatus is next needed when its work on its next batch starts: the
+// next batch of the plan for an apparatus that works on every batch, its
+// next batch in turn for a unit of a rotation (the turn restarting with
+// each product); its work on a batch starts at that batch's release minus
+// its working time for that batch's product. A repair that ends later than
+// that moves that batch and every batch after it later by the difference.
+// The events are taken in plan order with the later batches already moved,
+// so that repairs that overlap delay the line once, by the longest excess.
+// A repair delays by its own length at most (an apparatus whose working time
+// runs past its next start is taken as the plan gives it), and a repair
+// after the plan's last batch delays nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plant/one_based_array.h"
+#include "plant/plant_data.h"
+#include "schedule/repair_rows.h"
+
+// An event of the repair plan as the waits need it.
+struct TimedEvent {
+  int Apparatus = 0;
+  int Product = 0;
+  std::int16_t Batch = 0;
+  RepairEvent Event = RepairEvent::Service;
+};
+
+// The hours an event of the kind takes the apparatus.
+Real DurationOf(const RepairDurations& durations, RepairEvent event);
+// Whether any event of the plant's apparatus takes time.
+bool AnyDuration(const PlantData& plant);
+
+class RepairWaits {
+ public:
+  // Nothing waits.
+  RepairWaits() = default;
+  // The waits of the plant's plan with these events (in any order). The
+  // plant's products must have passed the time line's checks.
+  RepairWaits(const PlantData& plant, const std::vector<TimedEvent>& events);
+
+  // How much later than on its time line batch `batch` of `product` is
+  // loaded and released.
+  Real DelayOf(int product, int batch) const {
+    return delay_.empty() ? 0 : delay_[Index(product, batch)];
+  }
+  // The wait that begins at this batch (its delay less the one before).
+  Real WaitAt(int product, int batch) const {
+    return wait_.empty() ? 0 : wait_[Index(product, batch)];
+  }
+  Real TotalWait() const { return totalWait_; }
+  // The hours the apparatus's events take in all.
+  Real Downtime(int apparatus) const { return downtime_[apparatus]; }
+  bool AnyWait() const { return totalWait_ > 0; }
+
+ private:
+  std::size_t Index(int product, int batch) const {
+    return static_cast<std::size_t>(firstIndex_[static_cast<std::size_t>(product)] + batch - 1);
+  }
+
+  std::vector<int> firstIndex_;  // of batch 1 of each product (1-based), in plan order
+  std::vector<Real> delay_;
+  std::vector<Real> wait_;
+  Real totalWait_ = 0;
+  OneBasedArray<Real, kApparatusRecords> downtime_{};
+};

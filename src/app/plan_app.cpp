@@ -143,7 +143,7 @@ bool PlanApp::RunCommand(tui::Command command) {
   if (command == PlanCmd::OpenData && !SettleChanges()) return true;
   const FileRequestState requestState = {s.Plant,          s.DataFile,       s.RunHoursBefore,
                                          s.WindowCount,    s.FileNameBuffer, s.ViewedFileKind,
-                                         s.RunHoursAnswer, s.Clock};
+                                         s.RunHoursAnswer, s.WrittenResult,  s.Clock};
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:
@@ -169,6 +169,9 @@ bool PlanApp::RunCommand(tui::Command command) {
       return true;
     case PlanCmd::PlanChart:
       OpenPlanChart(*this, s.Plant);
+      return true;
+    case PlanCmd::ViewWritten:
+      OpenResultWindow(*this, s.WindowCount, s.WrittenResult);
       return true;
     default:
       return false;

@@ -1,6 +1,5 @@
-// Finding a text in the lines of a file, letter case ignored: Latin and
-// Cyrillic letters of code page 866 (Ё and the other letters of its last
-// row included) match in either case.
+// Finding a text in the lines of a file, letter case ignored
+// (text/folded_text.h).
 #pragma once
 
 #include <functional>
@@ -16,9 +15,6 @@ struct FoundText {
   int Length = 0;
   bool operator==(const FoundText&) const = default;
 };
-
-// The text with every letter in its small form.
-std::string FoldedCp866(std::string_view text);
 
 // Asked every few thousand lines of a long search and while it waits for
 // the count: false stops it. The caller may also throw from it.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plant/data_file.h"
 #include "support/plan_screen.h"
 #include "support/scratch_folder.h"
 
@@ -78,6 +79,8 @@ TEST(FirstSession, EveryKeyIsAnsweredAndEveryErrorNamesItsProblem) {
   s.Note().Press(Enter);
   s.Screen.Type("Т").Press(Enter);
   s.Note();
+  status();
+  s.Screen.Press(Enter);  // opens the report
   s.Run();
 
   EXPECT_EQ(s.Seen,
@@ -96,7 +99,9 @@ TEST(FirstSession, EveryKeyIsAnsweredAndEveryErrorNamesItsProblem) {
                 "ОШИБКА ВВОДА | Ошибка ввода переменной | \"Символ неверный\" | Н - это да (Y) или "
                 "нет? Введите Д или Т",
                 "desktop",
+                "> plant.rez записан: F4 - открыть",
             }));
+  EXPECT_EQ(s.App.State().WindowCount, 1);
   EXPECT_EQ(s.Plant.DailyFund, 7.5);
   EXPECT_EQ(s.Plant.Products[1].Field(1), 10);
   EXPECT_EQ(s.Plant.Apparatus[2].BatchNumber, 1);
@@ -122,6 +127,39 @@ TEST(FirstSession, TheNextStepGoesWithTimeOrTheNextKey) {
         .Then([&] { EXPECT_EQ(StatusRight(s.Screen), "Далее: F8 - данные по аппаратам"); });
     ending.after(s.Screen);
     s.Screen.Then([&] { EXPECT_EQ(StatusRight(s.Screen), "без имени *"); });
+    s.Run();
+  }
+}
+
+// After a calculation the status line names the file written; F4 or Enter
+// opens it at once, and the view request then offers its kind first.
+TEST(FirstSession, AfterACalculationTheFileWrittenOpensAtOnce) {
+  const struct {
+    const char* name;
+    tui::KeyCode calculation;
+    const char* answer;  // to the running-hours question, if asked
+    tui::KeyCode open;
+    const char* file;
+  } cases[] = {
+      {"repairs, Enter", AltF9, "Y", Enter, "plan.rez"},
+      {"repairs, F4", AltF9, "Y", tui::Key::F4, "plan.rez"},
+      {"calendar, F4", tui::Key::AltF5, "", tui::Key::F4, "plan.re"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    PlanScreen s;
+    ASSERT_FALSE(
+        ReadDataFile(s.Plant, std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/sample.dat"));
+    s.Screen.Press(c.calculation).Type("plan").Press(Enter);
+    if (*c.answer != 0) s.Screen.Type(c.answer).Press(Enter);
+    s.Screen.Then(
+        [&] { EXPECT_EQ(StatusRight(s.Screen), std::string(c.file) + " записан: F4 - открыть"); });
+    s.Screen.Press(c.open).Then([&] { EXPECT_EQ(s.App.State().WindowCount, 1); });
+    // The request shows the name, and the type dialog the kind, of that file.
+    s.Screen.Press(tui::Key::F4).Press(Enter).Press(Enter).Then([&] {
+      EXPECT_EQ(s.App.State().WindowCount, 2);
+    });
     s.Run();
   }
 }

@@ -425,4 +425,33 @@ TEST(ApparatusChain, NoWorkTimeWithoutProductsAndNoDialogWithoutApparatus) {
   EXPECT_EQ(s.Plant.Apparatus[1].RunHours, 4);
 }
 
+// Each dialog of an apparatus's chain says at the right of its first row
+// which apparatus of how many it is for.
+TEST(ApparatusChain, EachDialogSaysWhichApparatusOfHowMany) {
+  PlanScreen s;
+  SetPlant(s.Plant);
+  s.Plant.ApparatusCount = 3;
+  const auto corner = [&](int dialogWidth) {
+    s.Screen.Then([&, dialogWidth] { s.Seen.push_back(s.TextAt(dialogWidth - 8, 1, 6)); });
+  };
+  s.Screen.Press(F8);
+  corner(60);
+  s.Cancel();  // apparatus 1 of 3
+  corner(60);
+  s.Stage("", 1);
+  corner(60);
+  s.Mode(0);
+  corner(60);
+  s.Ok({"2", "1"});
+  corner(59);
+  s.Ok({});
+  corner(59);
+  s.Cancel();
+  s.Cancel();
+  s.Cancel();  // apparatus 3 of 3
+  s.Run();
+  EXPECT_EQ(s.Seen,
+            (std::vector<std::string>{"1 из 3", "2 из 3", "2 из 3", "2 из 3", "2 из 3", "2 из 3"}));
+}
+
 }  // namespace

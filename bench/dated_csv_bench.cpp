@@ -48,6 +48,7 @@ class TableFile : public PlanOutputs {
     return suffix.empty() ? &blocks_ : nullptr;
   }
   std::string FileName(std::string_view suffix) override { return suffix.empty() ? name_ : ""; }
+  std::string OwnFile(std::string_view /*suffix*/) override { return ""; }
   bool Close() { return file_.Close(); }
 
  private:

@@ -81,6 +81,7 @@ class SavedOutputs : public PlanOutputs {
     return file.Blocks.get();
   }
   std::string FileName(std::string_view suffix) override { return name_ + std::string(suffix); }
+  std::string OwnFile(std::string_view /*suffix*/) override { return {}; }
   bool Close() {
     bool closed = true;
     for (auto& [suffix, file] : files_) closed = file.Writer->Close() && closed;
@@ -101,6 +102,7 @@ class NoOutputs : public PlanOutputs {
  public:
   BlockDestination* Destination(std::string_view /*suffix*/) override { return &nowhere_; }
   std::string FileName(std::string_view /*suffix*/) override { return "nowhere"; }
+  std::string OwnFile(std::string_view /*suffix*/) override { return {}; }
 
  private:
   DiscardedBlocks nowhere_;

@@ -6,8 +6,20 @@
 // at the opening. Peak memory is the process's resident high-water mark,
 // reset before each benchmark; run one benchmark per process
 // (--benchmark_filter) for figures that do not overlap.
+//
+// Beside the peers on the same file, in the page cache: the count of the
+// lines (Count_Index: opening and counting to the end) beside `wc -l`, and
+// the find of a text that is not there (Find_Index, on a counted window's
+// lines) beside `grep -c` and `grep -F -c`. The machine is shared: run
+//   result_window_bench --benchmark_filter='Count_|Find_'
+//     --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
+// and compare medians and ranges.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +31,7 @@
 #include "files/text_file.h"
 #include "largest_plant.h"
 #include "lines/line_index.h"
+#include "lines/text_search.h"
 #include "schedule/repair_schedule.h"
 #include "support/headless_backend.h"
 #include "text/cp866.h"
@@ -155,8 +168,57 @@ void PageStep(benchmark::State& state, WindowMaker make) {
 void BM_PageStep_Index(benchmark::State& state) { PageStep(state, IndexWindow); }
 void BM_PageStep_Peer(benchmark::State& state) { PageStep(state, PeerWindow); }
 
+// A text that no line of the report holds, letters and digits as its rows have.
+constexpr const char* kMissingText = "A-7 Product 99";
+
+// Runs a peer program on the report, its output dropped.
+void RunPeer(benchmark::State& state, std::vector<std::string> arguments) {
+  arguments.push_back(Report().Name());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("the peer did not start");
+      break;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+void BM_Count_Index(benchmark::State& state) {
+  Report();
+  for (auto _ : state) {
+    auto lines = std::move(std::get<std::unique_ptr<LineIndex>>(OpenLines(Report().Name())));
+    lines->WaitUntilCounted();
+    benchmark::DoNotOptimize(lines->KnownLineCount());
+  }
+}
+void BM_Count_WcL(benchmark::State& state) { RunPeer(state, {"wc", "-l"}); }
+
+void BM_Find_Index(benchmark::State& state) {
+  auto lines = std::move(std::get<std::unique_ptr<LineIndex>>(OpenLines(Report().Name())));
+  lines->WaitUntilCounted();
+  for (auto _ : state) {
+    if (FindText(*lines, 0, 0, kMissingText)) state.SkipWithError("the text was found");
+  }
+}
+void BM_Find_GrepC(benchmark::State& state) { RunPeer(state, {"grep", "-c", kMissingText}); }
+void BM_Find_GrepFC(benchmark::State& state) { RunPeer(state, {"grep", "-F", "-c", kMissingText}); }
+
 }  // namespace
 
+BENCHMARK(BM_Count_Index)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Count_WcL)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Find_Index)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Find_GrepC)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Find_GrepFC)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenFirstPage_Index)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenFirstPage_Peer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageToEnd_Index)->Unit(benchmark::kMillisecond)->UseRealTime();

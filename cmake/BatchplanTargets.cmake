@@ -37,7 +37,8 @@ function(batchplan_library name)
   batchplan_warnings(batchplan_${name})
 endfunction()
 
-# SERIAL: the tests run alone, none beside them.
+# SERIAL: the tests run alone, none beside them, with time for the builds of
+# their own that they make (the package test builds the program twice).
 function(batchplan_tests name)
   cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -52,7 +53,7 @@ function(batchplan_tests name)
   batchplan_warnings(${name}_tests)
   include(GoogleTest)
   if(ARG_SERIAL)
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
   else()
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()

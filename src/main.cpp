@@ -5,6 +5,7 @@
 
 #include "app/plan_app.h"
 #include "cli/command_line.h"
+#include "system/program_file.h"
 #include "terminal/end_signal.h"
 #include "terminal/terminal_backend.h"
 #include "tui/end_requested.h"
@@ -13,7 +14,8 @@
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::vector<std::string_view> words(argv + 1, argv + argc);
-    return RunCommandLine(words);
+    return RunCommandLine(words, {InstalledFilesFolder(InstalledPart::Data),
+                                  InstalledFilesFolder(InstalledPart::Programs)});
   }
   try {
     tui::TerminalBackend terminal;

@@ -147,7 +147,8 @@ bool PlanApp::RunCommand(tui::Command command) {
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:
-      OpenResultWindow(*this, s.WindowCount, ProgramFile("read.me", InstalledFilesFolder()));
+      OpenResultWindow(*this, s.WindowCount,
+                       ProgramFile("read.me", InstalledFilesFolder(InstalledPart::Data)));
       return true;
     case PlanCmd::GeneralInfo:
       EditGeneralInfo(*this, s.Plant);

@@ -32,7 +32,8 @@ Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* p
                      .LoadTime = loadTime,
                      .LoadDay = timeLine.InDays(loadTime),
                      .ReleaseTime = movedRelease,
-                     .ReleaseDay = timeLine.InDays(movedRelease)});
+                     .ReleaseDay = timeLine.InDays(movedRelease),
+                     .Wait = waits.WaitAt(product, batch)});
       if (Failure failure = rows.Stopped()) return failure;
     }
     timeLine.EndProduct();

@@ -8,7 +8,9 @@
 #include "failure/failure.h"
 #include "numbers/real.h"
 
-// One batch of one product: loaded FirstBatchEnd hours before its release.
+// One batch of one product: loaded FirstBatchEnd hours before its release;
+// `Wait`: the hours its load waited for repairs (it and the batches after it
+// moved later by that).
 struct CalendarBatchRow {
   int Product = 0;
   std::int16_t Batch = 0;
@@ -16,6 +18,7 @@ struct CalendarBatchRow {
   Real LoadDay = 0;
   Real ReleaseTime = 0;
   Real ReleaseDay = 0;
+  Real Wait = 0;
 };
 
 class CalendarRows {

@@ -37,6 +37,9 @@ constexpr std::size_t kBarBytes = 110;
 constexpr std::size_t kMarkBytes = 190;
 constexpr std::size_t kDateBytes = 80;
 constexpr std::size_t kDaysOffBytes = 200;
+constexpr std::size_t kWaitBytes = 200;   // before a batch, where its load waited
+constexpr std::size_t kBlockBytes = 200;  // the hours a mark's events take
+constexpr double kBlockHeight = 8;
 constexpr double kDateHeight = 14;      // the dates under the day numbers
 constexpr double kMinDateSpacing = 40;  // between dates on the axis
 constexpr double kDaysOffWidth = 6;     // the mark of days off between two working days
@@ -303,6 +306,23 @@ class SvgPage {
               "\"><title>" + std::to_string(batch.Batch) + "</title></rect>\n";
     }
     svg_ += "</g>\n";
+    if (chart_.Timed) Waits(product, top);
+  }
+
+  // Where the loads waited for repairs: a dashed frame over the hours before
+  // the load of each batch that waited.
+  void Waits(const ChartProduct& product, double top) {
+    svg_ += "<g fill=\"none\" stroke=\"#d62728\" stroke-width=\"1\" stroke-dasharray=\"3 2\">\n";
+    for (const ChartBatch& batch : BatchesWithin(chart_, product.Batches, firstDay_, lastDay_)) {
+      if (!(batch.Wait > 0)) continue;
+      const double from = chart_.InDays(batch.LoadTime - batch.Wait);
+      const double to = chart_.InDays(batch.LoadTime);
+      if (!Shows(from, to)) continue;
+      svg_ += "<rect x=\"" + Number(X(from)) + "\" y=\"" + Number(top) + "\" width=\"" +
+              Number(std::max(X(to) - X(from), 0.5)) + "\" height=\"" + Number(kBarHeight) +
+              "\"><title>ожидание " + Number(batch.Wait) + " ч</title></rect>\n";
+    }
+    svg_ += "</g>\n";
   }
 
   void ApparatusRow(const ChartApparatus& apparatus, double y) {
@@ -312,8 +332,20 @@ class SvgPage {
             "\" stroke=\"#999999\" stroke-width=\"0.5\"/>\n";
     for (const ChartMark& mark : MarksWithin(chart_, apparatus.Marks, firstDay_, lastDay_)) {
       if (!ShowsMark(mark.ReleaseDay)) continue;
+      if (mark.EndTime > mark.ReleaseTime) Block(mark, y);
       Mark(mark.Event, X(mark.ReleaseDay), y);
     }
+  }
+
+  // The hours the events of a mark take, in its colour at the scale.
+  void Block(const ChartMark& mark, double y) {
+    const double end = chart_.InDays(mark.EndTime);
+    svg_ += "<rect x=\"" + Number(X(mark.ReleaseDay)) + "\" y=\"" +
+            Number(y + (kRowHeight - kBlockHeight) / 2) + "\" width=\"" +
+            Number(std::max(X(end) - X(mark.ReleaseDay), 0.5)) + "\" height=\"" +
+            Number(kBlockHeight) + "\" fill=\"" + StyleOf(mark.Event).Color +
+            "\" fill-opacity=\"0.6\"><title>" + StyleOf(mark.Event).Letters + " " +
+            Number(mark.EndTime - mark.ReleaseTime) + " ч</title></rect>\n";
   }
 
   void Mark(RepairEvent event, double x, double y) {
@@ -386,10 +418,13 @@ std::size_t ChartSvg::LargestBytes(std::int64_t page) const {
     bytes += count(DayMarksOf(span.FirstDay, span.LastDay, DateStep(dayWidth_)).Count) * kDateBytes;
     bytes += count(DaysOffMarks(span.FirstDay, span.LastDay, dayWidth_).Count) * kDaysOffBytes;
   }
+  // A plan whose repairs take time may have a wait before each bar and a block with each mark.
+  const std::size_t barBytes = kBarBytes + (chart_.Timed ? kWaitBytes : 0);
+  const std::size_t markBytes = kMarkBytes + (chart_.Timed ? kBlockBytes : 0);
   for (const ChartProduct& product : chart_.Products)
-    bytes += BatchesWithin(chart_, product.Batches, span.FirstDay, span.LastDay).size() * kBarBytes;
+    bytes += BatchesWithin(chart_, product.Batches, span.FirstDay, span.LastDay).size() * barBytes;
   for (const ChartApparatus& apparatus : chart_.Apparatus)
-    bytes += MarksWithin(chart_, apparatus.Marks, span.FirstDay, span.LastDay).size() * kMarkBytes;
+    bytes += MarksWithin(chart_, apparatus.Marks, span.FirstDay, span.LastDay).size() * markBytes;
   return bytes;
 }
 

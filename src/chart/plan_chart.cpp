@@ -6,6 +6,7 @@
 #include "calendar/calendar_plan.h"
 #include "calendar/calendar_rows.h"
 #include "schedule/repair_schedule.h"
+#include "schedule/repair_waits.h"
 #include "text/cp866.h"
 
 namespace {
@@ -18,7 +19,7 @@ class BatchBars : public CalendarRows {
     current_ = &chart_.Products.at(static_cast<std::size_t>(product - 1));
   }
   void BatchRow(const CalendarBatchRow& row) override {
-    current_->Batches.push_back({row.Batch, row.LoadTime, row.ReleaseTime});
+    current_->Batches.push_back({row.Batch, row.LoadTime, row.ReleaseTime, row.Wait});
     if (row.ReleaseTime > chart_.EndTime) chart_.EndTime = row.ReleaseTime;
   }
   Failure Stopped() const override { return std::nullopt; }
@@ -39,12 +40,20 @@ class RepairMarks : public RepairRows {
   void EventRow(const RepairEventRow& row) override {
     std::vector<ChartMark>& marks =
         chart_.Apparatus.at(static_cast<std::size_t>(row.Apparatus - 1)).Marks;
-    const ChartMark mark{row.Event, row.ReleaseTime, row.ReleaseDay, row.Product, row.Batch, 1};
+    const ChartMark mark{row.Event,
+                         row.ReleaseTime,
+                         row.ReleaseDay,
+                         row.Product,
+                         row.Batch,
+                         1,
+                         row.ReleaseTime + row.Duration};
     if (!marks.empty() && std::floor(marks.back().ReleaseDay) == std::floor(row.ReleaseDay)) {
       ChartMark& last = marks.back();
       const int count = last.Count + 1;
+      const Real end = std::max(last.EndTime, mark.EndTime);
       if (row.Event > last.Event) last = mark;  // the enumeration is in order of strength
       last.Count = count;
+      last.EndTime = end;
       return;
     }
     marks.push_back(mark);
@@ -64,6 +73,7 @@ Failure BuildPlanChart(const PlantData& plant, PlanChart& chart) {
     return Fault{FaultKind::NoProducts, {}};
   }
   chart.DailyFund = plant.DailyFund;
+  chart.Timed = AnyDuration(plant);
   if (plant.Calendar && !DatingRefusal(*plant.Calendar, plant.DailyFund))
     chart.Calendar = plant.Calendar;
   for (int product = 1; product <= plant.ProductCount; ++product) {

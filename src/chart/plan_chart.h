@@ -1,7 +1,8 @@
 // The picture of the plan, as a model that both the screen and the SVG draw:
 // one row per product with a bar for each batch from its load to its
-// release, then one row per apparatus with its maintenance services and
-// repairs marked at their release day. Times are hours of the batch time
+// release (and before it the hours its load waited for repairs), then one
+// row per apparatus with its maintenance services and repairs marked at
+// their release day, as long as they take. Times are hours of the batch time
 // line; days are working days (hours / DailyFund), as the reports count.
 #pragma once
 
@@ -19,6 +20,7 @@ struct ChartBatch {
   std::int16_t Batch = 0;
   Real LoadTime = 0;
   Real ReleaseTime = 0;
+  Real Wait = 0;  // the hours before LoadTime that its load waited for repairs
 };
 
 struct ChartProduct {
@@ -29,7 +31,8 @@ struct ChartProduct {
 
 // The strongest event (RepairEvent is in order of strength) of one working day of an apparatus (a
 // capital repair before a current repair before a service), at the release of its batch; `Count`
-// events fell on that day.
+// events fell on that day, the last of them ending at `EndTime` (its
+// ReleaseTime where none takes time).
 struct ChartMark {
   RepairEvent Event = RepairEvent::Service;
   Real ReleaseTime = 0;
@@ -37,6 +40,7 @@ struct ChartMark {
   int Product = 0;
   std::int16_t Batch = 0;
   int Count = 1;
+  Real EndTime = 0;
 };
 
 struct ChartApparatus {
@@ -49,7 +53,8 @@ struct PlanChart {
   Real DailyFund = 0;
   // The plant's calendar when it dates the plan (chart/chart_dates.h).
   std::optional<PlantCalendar> Calendar;
-  Real EndTime = 0;  // the last release of the plan, hours
+  Real EndTime = 0;    // the last release of the plan, hours
+  bool Timed = false;  // some events of the plant take time
   std::vector<ChartProduct> Products;
   std::vector<ChartApparatus> Apparatus;
 

@@ -23,6 +23,8 @@ constexpr tui::Color kLabelColor = 0x1F, kRuleColor = 0x17, kCursorColor = 0x2F;
 constexpr tui::Color kDaysOffColor = 0x78;
 constexpr unsigned char kDaysOffFill = 0xB0;
 constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA;
+constexpr unsigned char kWaitFill = '~';
+constexpr tui::Color kWaitColor = 0x1C;
 
 tui::Color MarkColor(RepairEvent event) {
   switch (event) {
@@ -51,6 +53,14 @@ bool Busy(const std::vector<ChartBatch>& batches, Real from, Real to) {
       std::partition_point(batches.begin(), batches.end(),
                            [from](const ChartBatch& b) { return b.ReleaseTime <= from; });
   return batch != batches.end() && batch->LoadTime < to;
+}
+
+// Whether the load of a batch of `batches` waited for repairs in [from, to):
+// the hours before its load that it waited.
+bool Waited(const std::vector<ChartBatch>& batches, Real from, Real to) {
+  const auto batch = std::partition_point(
+      batches.begin(), batches.end(), [from](const ChartBatch& b) { return b.LoadTime <= from; });
+  return batch != batches.end() && batch->Wait > 0 && batch->LoadTime - batch->Wait < to;
 }
 
 // Day numbers on the ruler: every step-th day, the step 1, 2 or 5 times a
@@ -100,11 +110,33 @@ std::optional<RepairEvent> ChartView::StrongestMark(const MarkTimes& times, Real
   return std::nullopt;
 }
 
+ChartView::MarkBlocks ChartView::BlocksOf(const std::vector<ChartMark>& marks) {
+  MarkBlocks blocks;
+  for (const ChartMark& mark : marks) {
+    if (!(mark.EndTime > mark.ReleaseTime)) continue;
+    const bool later = blocks.LatestEnds.empty() || mark.EndTime > blocks.LatestEnds.back();
+    blocks.Starts.push_back(mark.ReleaseTime);
+    blocks.LatestEnds.push_back(later ? mark.EndTime : blocks.LatestEnds.back());
+    blocks.Events.push_back(later ? mark.Event : blocks.Events.back());
+  }
+  return blocks;
+}
+
+std::optional<RepairEvent> ChartView::BlockAt(const MarkBlocks& blocks, Real from, Real to) {
+  const auto next = std::lower_bound(blocks.Starts.begin(), blocks.Starts.end(), to);
+  if (next == blocks.Starts.begin()) return std::nullopt;
+  const auto last = static_cast<std::size_t>(next - blocks.Starts.begin()) - 1;
+  if (!(blocks.LatestEnds[last] > from)) return std::nullopt;
+  return blocks.Events[last];
+}
+
 ChartView::ChartView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
                      PlanChart chart)
     : tui::Scroller(bounds, horizontal, vertical), chart_(std::move(chart)) {
-  for (const ChartApparatus& apparatus : chart_.Apparatus)
+  for (const ChartApparatus& apparatus : chart_.Apparatus) {
     markTimes_.push_back(TimesOf(apparatus.Marks));
+    markBlocks_.push_back(BlocksOf(apparatus.Marks));
+  }
   SetGrowMode(tui::Grow::HiX | tui::Grow::HiY);
   SetOption(tui::Option::Framed, true);
   // The finest scale at which the whole plan fits the window, else a day.
@@ -256,7 +288,8 @@ void ChartView::DrawRow(tui::Canvas& canvas, int y, int index) const {
   } else if (index - products < static_cast<int>(chart_.Apparatus.size())) {
     const auto& apparatus = chart_.Apparatus[static_cast<std::size_t>(index - products)];
     DrawLabel(row, apparatus.Name);
-    DrawMarks(row, markTimes_[static_cast<std::size_t>(index - products)]);
+    DrawMarks(row, markTimes_[static_cast<std::size_t>(index - products)],
+              markBlocks_[static_cast<std::size_t>(index - products)]);
   }
   canvas.WriteRow(y, row);
 }
@@ -278,15 +311,19 @@ void ChartView::DrawBatches(tui::RowBuffer& row, const std::vector<ChartBatch>& 
                             int product) const {
   const int kind = product % static_cast<int>(std::size(kProductFill));
   for (int x = kLabelWidth; x < VisibleEnd(); ++x) {
-    if (Busy(batches, ColumnStart(x), ColumnStart(x + 1))) {
+    if (chart_.Timed && Waited(batches, ColumnStart(x), ColumnStart(x + 1))) {
+      row.PutChar(x, kWaitFill, kWaitColor);
+    } else if (Busy(batches, ColumnStart(x), ColumnStart(x + 1))) {
       row.PutChar(x, kProductFill[kind], kProductColor[kind]);
     }
   }
 }
 
 // A mark takes its two letters where the next column has none of its own;
-// otherwise the letter that tells it apart (О, П or К) alone, in its colour.
-void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks) const {
+// otherwise the letter that tells it apart (О, П or К) alone, in its colour;
+// the columns its events take after it are blank in its colour.
+void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks,
+                          const MarkBlocks& blocks) const {
   const int end = VisibleEnd();
   std::vector<std::optional<RepairEvent>> columns(static_cast<std::size_t>(std::max(end, 0)));
   for (int x = kLabelWidth; x < end; ++x) {
@@ -295,7 +332,10 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks) const {
   for (int x = kLabelWidth; x < end; ++x) {
     const std::optional<RepairEvent> mark = columns[static_cast<std::size_t>(x)];
     if (!mark) {
-      if (dates_.Dated() && AfterDaysOff(x)) {
+      if (const std::optional<RepairEvent> block =
+              BlockAt(blocks, ColumnStart(x), ColumnStart(x + 1))) {
+        row.PutChar(x, ' ', MarkColor(*block));
+      } else if (dates_.Dated() && AfterDaysOff(x)) {
         row.PutChar(x, kDaysOffFill, kDaysOffColor);
       } else {
         row.PutChar(x, kApparatusLine, kRuleColor);

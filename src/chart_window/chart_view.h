@@ -2,8 +2,9 @@
 // ruler of day numbers fixed at the top, the scale and the day under the
 // cursor on the last row, and between them the time line at the current
 // scale, one row per product (its batches as bars in the product's colour
-// and fill character) and one per apparatus (TO / TP / KP at the release of
-// each service or repair). Left/Right move the cursor column, PgUp/PgDn a
+// and fill character, "~" in red where a load waited for repairs) and one
+// per apparatus (TO / TP / KP at the release of each service or repair, and
+// in its colour as long as it takes). Left/Right move the cursor column, PgUp/PgDn a
 // page, Home/End to the ends; Up/Down and the wheel scroll the rows; "+"
 // and "-" change the scale; a click puts the cursor on its column. A plant
 // with a calendar also has the date and time under the cursor on the last
@@ -44,6 +45,16 @@ class ChartView : public tui::Scroller {
   static MarkTimes TimesOf(const std::vector<ChartMark>& marks);
   // The strongest event released in [from, to), if any.
   static std::optional<RepairEvent> StrongestMark(const MarkTimes& times, Real from, Real to);
+  // The hours an apparatus's marks take, in time order: where each starts,
+  // the latest end of it and those before, and that mark's event.
+  struct MarkBlocks {
+    std::vector<Real> Starts;
+    std::vector<Real> LatestEnds;
+    std::vector<RepairEvent> Events;
+  };
+  static MarkBlocks BlocksOf(const std::vector<ChartMark>& marks);
+  // The event of a block that reaches into [from, to), if any.
+  static std::optional<RepairEvent> BlockAt(const MarkBlocks& blocks, Real from, Real to);
 
   Real HoursPerColumn() const;
   // The plan's length, within Real's range; whether the scale's columns
@@ -60,7 +71,7 @@ class ChartView : public tui::Scroller {
   void DrawRow(tui::Canvas& canvas, int y, int row) const;
   void DrawLabel(tui::RowBuffer& row, std::string_view name) const;
   void DrawBatches(tui::RowBuffer& row, const std::vector<ChartBatch>& batches, int product) const;
-  void DrawMarks(tui::RowBuffer& row, const MarkTimes& marks) const;
+  void DrawMarks(tui::RowBuffer& row, const MarkTimes& marks, const MarkBlocks& blocks) const;
   // The column after the last that holds the plan, and a column's first hour.
   int VisibleEnd() const;
   Real ColumnStart(int x) const;
@@ -70,6 +81,7 @@ class ChartView : public tui::Scroller {
 
   PlanChart chart_;
   std::vector<MarkTimes> markTimes_;  // per apparatus
+  std::vector<MarkBlocks> markBlocks_;
   mutable ChartDates dates_{chart_};
   ChartScale scale_ = ChartScale::Day;
   int cursor_ = 0;

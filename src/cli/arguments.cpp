@@ -34,13 +34,22 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> word
       optionsEnded = true;
       continue;
     }
-    const std::size_t equals = word.find('=');
-    const std::string_view name = word.substr(0, equals);
-    const auto known = std::ranges::find(options, name, &OptionDefinition::Name);
+    std::size_t equals = word.find('=');
+    std::string_view name = word.substr(0, equals);
+    auto known = std::ranges::find(options, name, &OptionDefinition::Name);
+    if (known == options.end() && !word.starts_with("--")) {
+      // "-oFILE": a one-letter option that takes a value, the value joined.
+      const auto joined = std::ranges::find(options, word.substr(0, 2), &OptionDefinition::Name);
+      if (joined != options.end() && !joined->Value.Russian.empty()) {
+        known = joined;
+        name = word.substr(0, 2);
+        equals = 1;  // the value begins after it
+      }
+    }
     if (known == options.end()) return "неизвестный параметр " + Quoted(name);
     if (arguments.Has(name)) return "параметр " + Quoted(name) + " указан дважды";
     std::string value;
-    if (known->Value.empty()) {
+    if (known->Value.Russian.empty()) {
       if (equals != std::string_view::npos) return "параметр " + Quoted(name) + " без значения";
     } else if (equals != std::string_view::npos) {
       value = word.substr(equals + 1);

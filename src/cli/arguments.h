@@ -11,10 +11,18 @@
 #include <string_view>
 #include <vector>
 
+// A text of the help and the manual in the program's language and in
+// English (UTF-8 both): the help prints the first, the manual pages take
+// each their own.
+struct HelpText {
+  std::string_view Russian;
+  std::string_view English;
+};
+
 struct OptionDefinition {
-  std::string_view Name;   // "-o", "--format"
-  std::string_view Value;  // the value's name in the help (UTF-8); empty for a flag
-  std::string_view Help;   // one line for the help (UTF-8)
+  std::string_view Name;  // "-o", "--format"
+  HelpText Value;         // the value's name; empty for a flag
+  HelpText Help;          // one line
 };
 
 class Arguments {

@@ -1,6 +1,7 @@
 #include "calendar/calendar_plan.h"
 #include "calendar/calendar_report.h"
 #include "cli/commands.h"
+#include "cli/end_signals.h"
 #include "cli/plan_command.h"
 #include "formats/plan_tables.h"
 
@@ -9,7 +10,7 @@ namespace {
 const PlanWriters kCalendarWriters = {
     [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
       CalendarReport report(fileName, plant, &destination);
-      return PlanAndClose(plant, report, PlanCalendar);
+      return PlanAndClose(plant, report, StoppedByEndSignals(PlanCalendar));
     },
     [](PlantData& plant, TableSink& sink) { return CalendarTables(plant, sink); },
     nullptr,

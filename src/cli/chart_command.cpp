@@ -1,6 +1,8 @@
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "chart/chart_svg.h"
@@ -44,10 +46,8 @@ std::optional<std::string> Oversized(const ChartSvg& svg, std::int64_t daysPerPa
   return std::nullopt;
 }
 
-// Page `page` (from 1) of `count`: "PLAN-2.svg" for "PLAN.svg"; the name
-// itself when there is one page.
-std::string PageName(const std::string& utf8, std::int64_t page, std::int64_t count) {
-  if (count == 1) return utf8;
+// Page `page` (from 1): "PLAN-2.svg" for "PLAN.svg".
+std::string PageName(const std::string& utf8, std::int64_t page) {
   const std::string extension = ".svg";
   const bool hasExtension =
       utf8.size() > extension.size() &&
@@ -56,41 +56,60 @@ std::string PageName(const std::string& utf8, std::int64_t page, std::int64_t co
   return stem + "-" + std::to_string(page) + extension;
 }
 
+// The pages after `count` that an earlier, longer chart of the name left,
+// removed while they follow on.
+void RemovePagesAfter(const std::string& utf8, std::int64_t count) {
+  for (std::int64_t page = count + 1;; ++page) {
+    const std::string name = PageName(utf8, page);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(name, error)) ||
+        !std::filesystem::remove(name, error))
+      return;
+  }
+}
+
 }  // namespace
 
 int RunChartCommand(const Arguments& arguments) {
-  const std::optional<int> daysPerPage = DaysPerPage(arguments);
+  const std::optional<std::int64_t> daysPerPage = DaysPerPage(arguments);
   if (!daysPerPage) {
     return UsageError("--days-per-page: нужно целое число суток больше 0, а не \"" +
                       arguments.Value("--days-per-page") + "\"");
   }
-  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
-  if (!plantFile) return kExitDataProblem;
-  const std::string target = arguments.Value("-o", WithExtension(plantFile->Utf8, ".svg"));
-
+  const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
+  if (!plantName) return kExitDataProblem;
   PlantData plant;
-  if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
+  const std::optional<InputFile> plantFile = ReadPlantFile(*plantName, plant);
+  if (!plantFile) return kExitDataProblem;
+  const std::string target =
+      arguments.Value("-o", plantFile->IsStream ? "-" : WithExtension(plantName->Utf8, ".svg"));
+
   PlanChart chart;
-  if (Failure failure = BuildPlanChart(plant, chart)) return Complain(plantFile->Utf8, *failure);
+  if (Failure failure = BuildPlanChart(plant, chart)) {
+    return Complain(plantFile->Name.Utf8, *failure);
+  }
   const ChartSvg svg(chart, *daysPerPage);
   const std::int64_t count = svg.PageCount();
+  // With --days-per-page every page is numbered, a single one too.
+  const bool paged = *daysPerPage > 0 && target != "-";
   if (count > 1 && target == "-") {
     return UsageError("страницы (--days-per-page) не выводятся в стандартный вывод: нужен -o");
   }
   if (const std::optional<std::string> refusal = Oversized(svg, *daysPerPage))
-    return Complain(plantFile->Utf8, *refusal);
+    return Complain(plantFile->Name.Utf8, *refusal);
   // Every page's name is looked at before the first page is written.
   std::vector<FileName> names;
   for (std::int64_t page = 1; page <= count; ++page) {
-    const std::optional<FileName> name = NameOnCommandLine(PageName(target, page, count));
+    const std::optional<FileName> name = NameOnCommandLine(paged ? PageName(target, page) : target);
     if (!name) return kExitDataProblem;
-    if (const int refused = RefuseOverInput(*plantFile, *name)) return refused;
+    if (const int refused = RefuseOverInput(plantFile->Name, *name)) return refused;
     names.push_back(*name);
   }
   for (std::size_t page = 0; page < names.size(); ++page) {
     OutputFile output(names[page]);
     output.Write(svg.Page(static_cast<std::int64_t>(page) + 1));
-    if (Failure failure = output.Finish()) return Complain("", *failure);
+    if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   }
+  if (paged) RemovePagesAfter(target, count);
   return kExitSuccess;
 }

@@ -7,17 +7,17 @@
 #include "plant/data_file.h"
 
 int RunCheckCommand(const Arguments& arguments) {
-  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
-  if (!plantFile) return kExitDataProblem;
+  const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
+  if (!plantName) return kExitDataProblem;
   PlantData plant;
   bool companionRefused = false;
-  if (!ReadPlantFile(*plantFile, plant, &companionRefused)) return kExitDataProblem;
-  const std::vector<PlantProblem> problems = PlantProblems(plant, PlanChecks::Both);
-  for (const PlantProblem& problem : problems) {
-    Complain(Where(plantFile->Utf8, problem.Line), problem.What);
-  }
+  const std::optional<InputFile> plantFile = ReadPlantFile(*plantName, plant, &companionRefused);
+  if (!plantFile) return kExitDataProblem;
+  const bool clean = ReportProblems(*plantFile, PlantProblems(plant, PlanChecks::Both));
   const std::optional<DatingProblem> dating =
       plant.Calendar ? DatingRefusal(*plant.Calendar, plant.DailyFund) : std::nullopt;
-  if (dating) Complain(Where(plantFile->Utf8, kHeadingLine), FailureLine(DatingTexts(*dating)));
-  return problems.empty() && !companionRefused && !dating ? kExitSuccess : kExitDataProblem;
+  if (dating) {
+    Complain(Where(plantFile->Name.Utf8, kHeadingLine), FailureLine(DatingTexts(*dating)));
+  }
+  return clean && !companionRefused && !dating ? kExitSuccess : kExitDataProblem;
 }

@@ -1,6 +1,8 @@
 // The commands of the command line, one entry of the table each: its name,
-// the options it takes, its lines in the help and the function that carries
-// it out. A new command is a new entry (command_table.cpp) and its function.
+// the options it takes, its lines in the help and the manual, and the
+// function that carries it out. A new command is a new entry
+// (command_table.cpp) and its function. The help (--help) and both manual
+// pages take their list of commands, options and exit statuses from here.
 #pragma once
 
 #include <span>
@@ -10,9 +12,8 @@
 
 struct CommandDefinition {
   std::string_view Name;
-  // The help's lines, in UTF-8.
-  std::string_view Synopsis;  // after the name: "ФАЙЛ.dat [-o ОТЧЁТ]"
-  std::string_view Summary;   // what it does, one line
+  HelpText Synopsis;  // after the name: "ФАЙЛ.dat [-o ОТЧЁТ]"
+  HelpText Summary;   // what it does, one line
   std::span<const OptionDefinition> Options;
   // Given the words after the name parsed against Options, with exactly one
   // operand (the file the command works on); returns the exit status.
@@ -20,6 +21,15 @@ struct CommandDefinition {
 };
 
 std::span<const CommandDefinition> Commands();
+
+// The options that stand alone: --help, --version, --init-folder.
+std::span<const OptionDefinition> ProgramOptions();
+
+struct ExitStatusDefinition {
+  int Status = 0;
+  HelpText Meaning;
+};
+std::span<const ExitStatusDefinition> ExitStatuses();
 
 int RunScheduleCommand(const Arguments& arguments);
 int RunCalendarCommand(const Arguments& arguments);

@@ -10,7 +10,8 @@
 #include "messages/failure_texts.h"
 
 // The two lines of the error box as one UTF-8 line, without the "~" marks
-// that highlight parts of the box and without trailing blanks.
+// that highlight parts of the box (a blank between a highlighted part and a
+// name after it) and without trailing blanks.
 std::string FailureLine(const ErrorTexts& texts);
 
 // "file" or "file:line" (for a line above 0).
@@ -22,6 +23,8 @@ std::string Where(std::string_view fileUtf8, int line = 0);
 // to return.
 int Complain(std::string_view where, std::string_view messageUtf8);
 int Complain(std::string_view where, const Fault& fault);
+// The same with the system's reason (an errno value; none for 0) after it.
+int Complain(std::string_view where, const Fault& fault, int systemError);
 
 // A usage error, with the hint to the help; returns kExitUsage.
 int UsageError(std::string_view messageUtf8);

@@ -137,21 +137,20 @@ int RunDueCommand(const Arguments& arguments) {
     if (!from)
       return UsageError("--from: нужна дата ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, а не \"" + text + "\"");
   }
-  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
-  if (!plantFile) return kExitDataProblem;
+  const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
+  if (!plantName) return kExitDataProblem;
   const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o", "-"));
   if (!target) return kExitDataProblem;
 
   PlantData plant;
-  if (!ReadPlantFile(*plantFile, plant) || !CanDate(*plantFile, plant)) return kExitDataProblem;
-  const std::vector<PlantProblem> problems = PlantProblems(plant, PlanChecks::RepairSchedule);
-  for (const PlantProblem& problem : problems)
-    Complain(Where(plantFile->Utf8, problem.Line), problem.What);
-  if (!problems.empty()) return kExitDataProblem;
+  const std::optional<InputFile> plantFile = ReadPlantFile(*plantName, plant);
+  if (!plantFile || !CanDate(plantFile->Name, plant)) return kExitDataProblem;
+  if (!ReportProblems(*plantFile, PlantProblems(plant, PlanChecks::RepairSchedule)))
+    return kExitDataProblem;
 
   EventList list;
   if (Failure failure = PlanRepairs(plant, list, nullptr))
-    return Complain(plantFile->Utf8, *failure);
+    return Complain(plantFile->Name.Utf8, *failure);
   PlanDates dates(*plant.Calendar, plant.DailyFund);
   std::vector<DueEvent> due;
   for (const RepairEventRow& row : list.Events) {
@@ -177,6 +176,6 @@ int RunDueCommand(const Arguments& arguments) {
   }
   OutputFile output(*target);
   output.Write(text);
-  if (Failure failure = output.Finish()) return Complain("", *failure);
+  if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   return kExitSuccess;
 }

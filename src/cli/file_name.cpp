@@ -1,6 +1,5 @@
 #include "cli/file_name.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,19 +25,6 @@ std::string WithExtension(std::string_view utf8, std::string_view extension) {
   // A dot that starts the last part names a hidden file, not an extension.
   const bool hasExtension = dot != std::string_view::npos && dot > partStart;
   return std::string(utf8.substr(0, hasExtension ? dot : utf8.size())) + std::string(extension);
-}
-
-Failure CheckReadable(const FileName& name) {
-  struct stat entry {};
-  if (::stat(name.Utf8.c_str(), &entry) != 0 && errno == ENOENT) {
-    return Fault{FaultKind::FileNotFound, name.Cp866};
-  }
-  const int descriptor = ::open(name.Utf8.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return Fault{FaultKind::OpenFile, std::string(name.Cp866)};
-  const bool regular = ::fstat(descriptor, &entry) == 0 && S_ISREG(entry.st_mode);
-  ::close(descriptor);
-  if (!regular) return Fault{FaultKind::OpenFile, std::string(name.Cp866)};
-  return std::nullopt;
 }
 
 Failure CheckWritable(const FileName& name) {

@@ -24,11 +24,6 @@ std::optional<FileName> NameOnCommandLine(std::string_view utf8);
 // `extension` appended when the last part of the name has none.
 std::string WithExtension(std::string_view utf8, std::string_view extension);
 
-// Why the file cannot be read: "Файл не найден" when there is none, the
-// open failure texts for a folder, a special file or one that cannot be
-// opened; nothing for a readable regular file.
-Failure CheckReadable(const FileName& name);
-
 // Why a result cannot go under the name: the write failure texts when the
 // name is that of a folder or of anything else that is not a regular file;
 // nothing for a regular file or a new name.

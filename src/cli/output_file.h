@@ -1,40 +1,69 @@
-// Where a result goes: standard output for "-", else the named file,
-// replaced safely (the old file stays as it was until the whole result is
-// written, and after any failure). Only a regular file or a new name is
-// written: a folder or a device is refused. Standard output gets the bytes
-// made safe when it is a terminal (cli/standard_streams.h).
+// Where a result goes: standard output for "-", written as the result is
+// made (made safe when it is a terminal, cli/standard_streams.h); else the
+// named file, made aside beside it (the careful save's temporary file) and
+// put in its place only by a Finish after a complete result, so that a
+// failure or an end signal half way leaves the old file as it was. Only a
+// regular file or a new name is written: a folder or a device is refused.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "cli/end_signals.h"
 #include "cli/file_name.h"
 #include "cli/standard_streams.h"
 #include "failure/failure.h"
 #include "files/text_file.h"
+#include "report/block_destination.h"
 
-class OutputFile {
+class OutputFile : public BlockDestination {
  public:
   explicit OutputFile(const FileName& target);
+  // Without a Finish the file is discarded; standard output gets what was
+  // written to it so far.
+  ~OutputFile() override;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
 
+  // Small pieces, gathered into large writes.
   void Write(std::string_view bytes);
+  // A whole block, written at once after what Write gathered; false once a
+  // write has failed.
+  bool WriteBlock(std::string_view block) override;
   // Standard output that is a terminal.
   bool ToTerminal() const { return standardOutput_ && terminal_.ToTerminal(); }
-  // Ends the result: the file takes its name, standard output is flushed.
-  // The write failure texts when a write, the flush or the rename failed;
-  // what went out on standard output before then stays there.
+
+  // Nothing while every write has succeeded, else the write failure.
+  Failure WriteFailure() const;
+  // Ends a complete result: standard output flushed, the file put in its
+  // place. The write failure (with the system's reason, when known) when
+  // anything failed or an end signal came.
   Failure Finish();
+  // The name of the target for messages, code page 866 ("стандартный вывод" for "-").
+  const std::string& Name() const { return target_.Cp866; }
+  // Why the last write failed (an errno value), 0 when unknown.
+  int SystemError() const { return systemError_; }
 
  private:
-  std::string name_;  // code page 866
+  bool Flush();
+  bool WriteOut(std::string_view bytes);
+  bool WriteToStandardOutput(std::string_view bytes);
+
+  // First, so that it goes last: a signal held back ends the program only
+  // once the file has been discarded.
+  std::optional<EndSignals::Deferral> deferral_;
+  FileName target_;
   bool standardOutput_ = false;
   StandardOutput terminal_;
-  Failure refused_;
+  bool failed_ = false;
+  int systemError_ = 0;
+  std::string buffer_;
   std::optional<TextFileWriter> file_;
 };
 
-// How a file is carried over into an output.
+// How a text is carried over into an output.
 enum class Conversion {
   Bytes,        // as it is
   Utf8Lines,    // a text file of the program in UTF-8: each line ended by LF
@@ -42,6 +71,9 @@ enum class Conversion {
                 // code page 866 bytes such as 0x9B (Ы) are controls to a terminal
 };
 
-// Writes the file (a code page 866 name) into `output`; the open failure
-// texts when it cannot be read. Finishing the output is the caller's.
-Failure CopyInto(OutputFile& output, std::string_view fileName, Conversion conversion);
+// Writes the input read from the start into `output` by `conversion`; the
+// open failure texts when it cannot be read. Finishing is the caller's.
+struct InputFile;
+Failure CopyInto(OutputFile& output, const InputFile& input, Conversion conversion);
+// Writes `bytes` into `output` by `conversion`.
+void WriteConverted(OutputFile& output, std::string_view bytes, Conversion conversion);

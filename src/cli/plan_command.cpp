@@ -5,9 +5,9 @@
 
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
+#include "cli/plan_files.h"
 #include "cli/plant_input.h"
 #include "cli/same_file.h"
-#include "cli/scratch_outputs.h"
 
 namespace {
 
@@ -45,41 +45,48 @@ int RunPlanCommand(const PlanCommand& command, const Arguments& arguments) {
   if (options.DecimalComma && !format->TakesDecimalComma) {
     return UsageError("параметр \"--decimal-comma\" не для формата " + std::string(format->Name));
   }
-  const std::optional<FileName> plantFile = NameOnCommandLine(arguments.Operands.front());
+  const std::optional<FileName> plantName = NameOnCommandLine(arguments.Operands.front());
+  if (!plantName) return kExitDataProblem;
+  const std::optional<InputFile> plantFile = OpenInput(*plantName);
   if (!plantFile) return kExitDataProblem;
-  const std::optional<FileName> target = NameOnCommandLine(arguments.Value(
-      "-o",
-      WithExtension(plantFile->Utf8, command.ReportExtension) + std::string(format->Extension)));
+  if (plantFile->IsStream && arguments.Has("--update-hours")) {
+    return UsageError("--update-hours: данные прочитаны из потока, записать наработку некуда");
+  }
+  const std::string defaultTarget = plantFile->IsStream
+                                        ? "-"
+                                        : WithExtension(plantName->Utf8, command.ReportExtension) +
+                                              std::string(format->Extension);
+  const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o", defaultTarget));
   if (!target) return kExitDataProblem;
-  if (const int refused = RefuseOverInput(*plantFile, *target)) return refused;
+  if (const int refused = RefuseOverInput(plantFile->Name, *target)) return refused;
 
-  const std::optional<FileStamp> readStamp = StampOf(plantFile->Cp866);
+  const std::optional<FileStamp> readStamp = StampOf(plantFile->Name.Cp866);
   PlantData plant;
   if (!ReadPlantFile(*plantFile, plant)) return kExitDataProblem;
   // --dates: the report's date column, as the calendar's setting asks for it.
   if (arguments.Has("--dates")) {
-    if (!CanDate(*plantFile, plant)) return kExitDataProblem;
+    if (!CanDate(plantFile->Name, plant)) return kExitDataProblem;
     plant.Calendar->DatedReports = true;
   }
   const bool dated =
       plant.Calendar && (plant.Calendar->DatedReports || DatesEveryPlan(format->Kind));
-  if (format->Kind == FormatKind::RepairEvents && !CanDate(*plantFile, plant)) {
+  if (format->Kind == FormatKind::RepairEvents && !CanDate(plantFile->Name, plant)) {
     return kExitDataProblem;
   }
-  if (dated && !CanDate(*plantFile, plant)) return kExitDataProblem;
-  const std::vector<PlantProblem> problems = PlantProblems(plant, command.Checks);
-  for (const PlantProblem& problem : problems)
-    Complain(Where(plantFile->Utf8, problem.Line), problem.What);
-  if (!problems.empty()) return kExitDataProblem;
+  if (dated && !CanDate(plantFile->Name, plant)) return kExitDataProblem;
+  if (!ReportProblems(*plantFile, PlantProblems(plant, command.Checks))) return kExitDataProblem;
 
-  ScratchOutputs outputs(
-      *target, format->Kind == FormatKind::Report ? Conversion::ProgramText : Conversion::Bytes);
-  if (Failure failure = outputs.Made()) return Complain("", *failure);
-  if (Failure failure =
-          WritePlan(command.Writers, *format, plant, outputs, options, BaseName(plantFile->Utf8))) {
-    return Complain(plantFile->Utf8, *failure);
+  PlanFiles outputs(*target, format->Kind == FormatKind::Report);
+  if (Failure refused = outputs.WriteFailure()) {
+    return Complain("", *refused, outputs.SystemError());
   }
-  if (Failure failure = outputs.Deliver()) return Complain("", *failure);
+  const Failure failure =
+      WritePlan(command.Writers, *format, plant, outputs, options, BaseName(plantFile->Name.Utf8));
+  const Failure finished = failure ? outputs.WriteFailure() : outputs.Finish();
+  // Stopped by an end signal: the program ends by it once the files are gone.
+  if (EndSignals::Received()) return kExitDataProblem;
+  if (finished) return Complain("", *finished, outputs.SystemError());
+  if (failure) return Complain(plantFile->Name.Utf8, *failure);
   if (command.AfterPlan == nullptr) return kExitSuccess;
-  return command.AfterPlan(arguments, plant, *plantFile, readStamp);
+  return command.AfterPlan(arguments, plant, plantFile->Name, readStamp);
 }

@@ -1,9 +1,10 @@
 // What the schedule and the calendar commands share: read the data file,
-// refuse it with every problem the calculation would meet, make the plan in
-// the chosen format (formats/output_formats.h) into scratch files, and only
-// when all of it succeeded put it where it was asked for (-o, "-" for
-// standard output, by default the data file's name with the report's
-// extension and the format's).
+// refuse it with every problem the calculation would meet, and make the
+// plan in the chosen format (formats/output_formats.h) straight into its
+// files (plan_files.h: -o, "-" for standard output, by default the data
+// file's name with the report's extension and the format's, or standard
+// output for a plant read from a stream), each made aside and put in place
+// only once the whole plan succeeded.
 #pragma once
 
 #include <optional>

@@ -38,6 +38,10 @@ std::vector<PlantProblem> PlantProblems(const PlantData& plant, PlanChecks check
     if (failure) problems.push_back({line, *failure});
     return failure.has_value();
   };
+  // What no plan can be made of, though the reports would be empty rather
+  // than refused: the chart refuses it.
+  if (checks == PlanChecks::Both && plant.ProductCount <= 0)
+    problems.push_back({kHeadingLine, Fault{FaultKind::NoProducts, {}}});
   BatchTimeLine timeLine(plant);
   bool anyBatch = false;
   for (int product = 1; product <= plant.ProductCount; ++product) {

@@ -13,7 +13,7 @@
 enum class PlanChecks {
   RepairSchedule,  // the products and the apparatus
   CalendarPlan,    // the products and the daily fund
-  Both,
+  Both,            // and, for the chart, a plant of no products
 };
 
 struct PlantProblem {

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
@@ -7,7 +5,7 @@
 #include "cli/plant_input.h"
 #include "cli/plant_json.h"
 #include "cli/same_file.h"
-#include "cli/scratch_file.h"
+#include "cli/system_reason.h"
 #include "companion/companion_file.h"
 #include "plant/data_file.h"
 
@@ -16,59 +14,58 @@ namespace {
 // A plant's document takes some ten kilobytes; one far beyond is no plant.
 constexpr std::size_t kLargestDocument = 1 << 20;
 
-int ToJson(const FileName& plantFile, const Arguments& arguments) {
-  const std::optional<FileName> target =
-      NameOnCommandLine(arguments.Value("-o", WithExtension(plantFile.Utf8, ".json")));
-  if (!target) return kExitDataProblem;
-  if (const int refused = RefuseOverInput(plantFile, *target)) return refused;
-  PlantData plant;
-  if (!ReadPlantFile(plantFile, plant)) return kExitDataProblem;
-  OutputFile output(*target);
-  output.Write(PlantJsonText(plant));
-  if (Failure failure = output.Finish()) return Complain("", *failure);
+// Writes `bytes` as the whole result under `target` by `conversion`.
+int WriteResult(const FileName& target, std::string_view bytes,
+                Conversion conversion = Conversion::Bytes) {
+  OutputFile output(target);
+  WriteConverted(output, bytes, conversion);
+  if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
   return kExitSuccess;
 }
 
-// The data file written where it was asked for: a file as a save writes it,
-// with its companion file, standard output through a scratch file (the data
-// file alone).
-Failure WritePlant(const PlantData& plant, const FileName& target) {
-  if (!target.IsStandardStream()) {
-    if (Failure refused = CheckWritable(target)) return refused;
-    if (Failure failure = WriteDataFile(plant, target.Cp866)) return failure;
-    return WriteCompanionFile(plant, target.Cp866);
-  }
-  const ScratchFile scratch;
-  if (Failure failure = scratch.Made()) return failure;
-  if (Failure failure = WriteDataFile(plant, scratch.Name())) return failure;
-  OutputFile output(target);
-  const Failure copied = CopyInto(output, scratch.Name(), Conversion::ProgramText);
-  const Failure finished = output.Finish();
-  return copied ? copied : finished;
+int ToJson(const FileName& plantName, const Arguments& arguments) {
+  PlantData plant;
+  const std::optional<InputFile> plantFile = ReadPlantFile(plantName, plant);
+  if (!plantFile) return kExitDataProblem;
+  const std::string defaultTarget =
+      plantFile->IsStream ? "-" : WithExtension(plantName.Utf8, ".json");
+  const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o", defaultTarget));
+  if (!target) return kExitDataProblem;
+  if (const int refused = RefuseOverInput(plantFile->Name, *target)) return refused;
+  return WriteResult(*target, PlantJsonText(plant));
 }
 
-int ToDat(const FileName& documentFile, const Arguments& arguments) {
+// The data file written where it was asked for: a file as a save writes it,
+// with its companion file; standard output gets the data file alone.
+int WritePlant(const PlantData& plant, const FileName& target) {
+  if (target.IsStandardStream()) {
+    return WriteResult(target, DataFileBytes(plant), Conversion::ProgramText);
+  }
+  const EndSignals::Deferral saving;
+  Failure failure = CheckWritable(target);
+  if (!failure) failure = WriteDataFile(plant, target.Cp866);
+  if (!failure) failure = WriteCompanionFile(plant, target.Cp866);
+  if (failure) return Complain("", *failure, WriteFailureCause(target.Utf8));
+  return kExitSuccess;
+}
+
+int ToDat(const FileName& documentName, const Arguments& arguments) {
   if (!arguments.Has("-o"))
     return UsageError("для --to-dat нужен параметр -o с именем файла данных");
   const std::optional<FileName> target = NameOnCommandLine(arguments.Value("-o"));
   if (!target) return kExitDataProblem;
-  if (const int refused = RefuseOverInput(documentFile, *target)) return refused;
-  if (Failure failure = CheckReadable(documentFile)) return Complain("", *failure);
-  std::ifstream in(documentFile.Utf8, std::ios::binary);
-  std::string text(kLargestDocument + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return Complain("", Fault{FaultKind::OpenFile, std::string(documentFile.Cp866)});
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kLargestDocument) {
-    return Complain(documentFile.Utf8,
+  if (const int refused = RefuseOverInput(documentName, *target)) return refused;
+  const std::optional<InputFile> document = OpenInput(documentName, true);
+  if (!document) return kExitDataProblem;
+  if (document->Bytes->size() > kLargestDocument) {
+    return Complain(document->Name.Utf8,
                     "документ больше 1 МБ: столько данные установки не занимают");
   }
   PlantData plant;
-  if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(text, plant)) {
-    return Complain(Where(documentFile.Utf8, refusal->Line), refusal->Message);
+  if (const std::optional<PlantJsonRefusal> refusal = ReadPlantJson(*document->Bytes, plant)) {
+    return Complain(Where(document->Name.Utf8, refusal->Line), refusal->Message);
   }
-  if (Failure failure = WritePlant(plant, *target)) return Complain("", *failure);
-  return kExitSuccess;
+  return WritePlant(plant, *target);
 }
 
 }  // namespace

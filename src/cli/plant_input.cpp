@@ -21,33 +21,73 @@ bool CanDate(const FileName& name, const PlantData& plant) {
   return true;
 }
 
-bool ReadPlantFile(const FileName& name, PlantData& plant, bool* companionRefused) {
-  if (Failure failure = CheckReadable(name)) {
-    Complain("", *failure);
-    return false;
+bool ReadPlantFile(const InputFile& input, PlantData& plant, bool* companionRefused) {
+  if (!input.IsStream) {
+    const UnfinishedWriteCheck unfinished = RestoreUnfinishedWrite(input.Name.Cp866);
+    if (unfinished.Found != UnfinishedWrite::None) {
+      const bool restored = unfinished.Found == UnfinishedWrite::Restored;
+      Complain(input.Name.Utf8, std::string(restored ? "запись файла была прервана, прежний текст "
+                                                       "восстановлен из копии "
+                                                     : "запись файла была прервана, прежний текст "
+                                                       "не восстановлен, он остался в копии ") +
+                                    Cp866ToUtf8(unfinished.Backup));
+      if (!restored) return false;
+    }
   }
-  const UnfinishedWriteCheck unfinished = RestoreUnfinishedWrite(name.Cp866);
-  if (unfinished.Found != UnfinishedWrite::None) {
-    const bool restored = unfinished.Found == UnfinishedWrite::Restored;
-    Complain(name.Utf8, std::string(restored ? "запись файла была прервана, прежний текст "
-                                               "восстановлен из копии "
-                                             : "запись файла была прервана, прежний текст не "
-                                               "восстановлен, он остался в копии ") +
-                            Cp866ToUtf8(unfinished.Backup));
-    if (!restored) return false;
-  }
+  TextFileReader reader = input.Reader();
   int line = 0;
-  if (Failure failure = ReadDataFile(plant, name.Cp866, &line)) {
-    Complain(Where(name.Utf8, line), *failure);
+  if (Failure failure = ReadDataFile(plant, reader, &line)) {
+    Complain(Where(input.Name.Utf8, line), *failure);
     return false;
   }
-  const std::optional<CompanionProblem> problem = ReadCompanionFile(plant, name.Cp866);
+  if (companionRefused != nullptr) *companionRefused = false;
+  if (input.IsStream) return true;
+  const std::optional<CompanionProblem> problem = ReadCompanionFile(plant, input.Name.Cp866);
   if (companionRefused != nullptr) *companionRefused = problem.has_value();
   if (problem) {
     std::string what = Cp866ToUtf8(problem->What);
     if (!problem->Field.empty()) what = "поле \"" + problem->Field + "\": " + what;
-    Complain(Where(Cp866ToUtf8(CompanionFileName(name.Cp866)), problem->Line),
+    Complain(Where(Cp866ToUtf8(CompanionFileName(input.Name.Cp866)), problem->Line),
              what + " (данные прочитаны без календаря и длительностей ремонтов)");
   }
   return true;
+}
+
+std::optional<InputFile> ReadPlantFile(const FileName& name, PlantData& plant,
+                                       bool* companionRefused) {
+  std::optional<InputFile> input = OpenInput(name);
+  if (!input || !ReadPlantFile(*input, plant, companionRefused)) return std::nullopt;
+  return input;
+}
+
+namespace {
+
+// The lines of the file's text, the last one counted also without its end.
+int LineCount(const InputFile& input) {
+  TextFileReader reader = input.Reader();
+  int lines = 0;
+  while (!reader.AtEnd()) {
+    reader.ReadLine(0);
+    ++lines;
+  }
+  return lines;
+}
+
+}  // namespace
+
+bool ReportProblems(const InputFile& input, const std::vector<PlantProblem>& problems) {
+  if (problems.empty()) return true;
+  const int lines = LineCount(input);
+  for (const PlantProblem& problem : problems) {
+    if (problem.Line <= lines) {
+      Complain(Where(input.Name.Utf8, problem.Line), problem.What);
+    } else {
+      const std::string missing =
+          lines == 0 ? "файл пуст"
+                     : "нет строки " + std::to_string(problem.Line) + " (файл кончается строкой " +
+                           std::to_string(lines) + ", недостающее читается как 0)";
+      Complain(input.Name.Utf8, missing + ": " + FailureLine(FailureTexts(problem.What)));
+    }
+  }
+  return false;
 }

@@ -47,8 +47,9 @@ struct CalendarDeleter {
 
 }  // namespace
 
-RepairIcs::RepairIcs(std::string_view fileName, const PlantData& plant, std::string_view plantName)
-    : RowsFile(fileName),
+RepairIcs::RepairIcs(BlockDestination& destination, std::string_view fileName,
+                     const PlantData& plant, std::string_view plantName)
+    : RowsFile(destination, fileName),
       plant_(plant),
       plantName_(plantName),
       dates_(*plant.Calendar, plant.DailyFund) {}
@@ -77,11 +78,16 @@ Failure RepairIcs::Close() {
     description.append("\nНаработка: ").append(FullNumber(row.RunHours)).append(" ч");
     description.append("\nВыпуск партии: ").append(FullNumber(row.ReleaseTime));
     description.append(" ч от начала плана, сутки ").append(FullNumber(row.ReleaseDay));
+    // A repair that takes time ends that many working hours later.
+    const std::optional<PlanMoment> end =
+        row.Duration > 0 ? dates_.At(row.ReleaseTime + row.Duration) : std::nullopt;
+    if (end) description.append("\nДлительность: ").append(FullNumber(row.Duration)).append(" ч");
     icalcomponent* event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.c_str()), icalproperty_new_dtstamp(stamp),
         icalproperty_new_dtstart(FloatingTime(*moment)), icalproperty_new_summary(summary.c_str()),
         icalproperty_new_description(description.c_str()),
         icalproperty_new_categories(RepairEventCode(row.Event)), nullptr);
+    if (end) icalcomponent_add_property(event, icalproperty_new_dtend(FloatingTime(*end)));
     icalcomponent_add_component(calendar.get(), event);
   }
   char* text = icalcomponent_as_ical_string_r(calendar.get());

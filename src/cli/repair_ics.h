@@ -20,14 +20,16 @@ class RepairIcs : public RowsFile, public RepairRows {
  public:
   // `plantName`: the data file's base name (UTF-8), the UIDs' first part.
   // The plant's calendar must date its daily fund.
-  RepairIcs(std::string_view fileName, const PlantData& plant, std::string_view plantName);
+  // Written into `destination`, its failures named `fileName`.
+  RepairIcs(BlockDestination& destination, std::string_view fileName, const PlantData& plant,
+            std::string_view plantName);
 
   void StartProduct(int /*product*/) override {}
   void StartEventRows(int /*apparatus*/, int /*product*/) override {}
   void EventRow(const RepairEventRow& row) override { events_.push_back(row); }
   void PlanComplete(const PlantData& /*plant*/) override {}
   Failure Stopped() const override { return WriteFailure(); }
-  // Writes the calendar, then closes the file.
+  // Writes the calendar.
   Failure Close() override;
 
  private:

@@ -1,8 +1,10 @@
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
+#include "cli/end_signals.h"
 #include "cli/exit_status.h"
 #include "cli/plan_command.h"
 #include "cli/repair_ics.h"
+#include "cli/system_reason.h"
 #include "formats/plan_tables.h"
 #include "plant/data_file.h"
 #include "schedule/repair_report.h"
@@ -13,12 +15,13 @@ namespace {
 const PlanWriters kScheduleWriters = {
     [](PlantData& plant, std::string_view fileName, BlockDestination& destination) {
       RepairReport report(fileName, plant, &destination);
-      return PlanAndClose(plant, report, PlanRepairs);
+      return PlanAndClose(plant, report, StoppedByEndSignals(PlanRepairs));
     },
     RepairTables,
-    [](PlantData& plant, std::string_view fileName, std::string_view plantName) {
-      RepairIcs events(fileName, plant, plantName);
-      return PlanAndClose(plant, events, PlanRepairs);
+    [](PlantData& plant, std::string_view fileName, BlockDestination& destination,
+       std::string_view plantName) {
+      RepairIcs events(destination, fileName, plant, plantName);
+      return PlanAndClose(plant, events, StoppedByEndSignals(PlanRepairs));
     },
 };
 
@@ -33,7 +36,10 @@ int UpdateRunHours(const Arguments& arguments, PlantData& plant, const FileName&
     return Complain(plantFile.Utf8,
                     "файл изменён другой программой после загрузки; наработка не записана");
   }
-  if (Failure failure = WriteDataFile(plant, plantFile.Cp866)) return Complain("", *failure);
+  const EndSignals::Deferral saving;
+  if (Failure failure = WriteDataFile(plant, plantFile.Cp866)) {
+    return Complain("", *failure, WriteFailureCause(plantFile.Utf8));
+  }
   return kExitSuccess;
 }
 

@@ -1,16 +1,17 @@
 #include "cli/commands.h"
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
+#include "cli/input_file.h"
 #include "cli/output_file.h"
 
 int RunShowCommand(const Arguments& arguments) {
-  const std::optional<FileName> file = NameOnCommandLine(arguments.Operands.front());
+  const std::optional<FileName> name = NameOnCommandLine(arguments.Operands.front());
+  if (!name) return kExitDataProblem;
+  const std::optional<InputFile> file = OpenInput(*name);
   if (!file) return kExitDataProblem;
-  if (Failure failure = CheckReadable(*file)) return Complain("", *failure);
   OutputFile output(FileName{"-", "-"});
-  const Failure copied = CopyInto(output, file->Cp866, Conversion::Utf8Lines);
-  const Failure finished = output.Finish();
+  const Failure copied = CopyInto(output, *file, Conversion::Utf8Lines);
+  if (Failure finished = output.Finish()) return Complain("", *finished, output.SystemError());
   if (copied) return Complain("", *copied);
-  if (finished) return Complain("", *finished);
   return kExitSuccess;
 }

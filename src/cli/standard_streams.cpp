@@ -13,11 +13,8 @@ bool StandardOutputIsTerminal() {
 
 StandardOutput::StandardOutput() : terminal_(StandardOutputIsTerminal()) {}
 
-void StandardOutput::Write(std::string_view bytes) {
-  if (!terminal_) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return;
-  }
+std::string_view StandardOutput::Shown(std::string_view bytes) {
+  if (!terminal_) return bytes;
   std::string_view text = bytes;
   if (!held_.empty()) {
     held_.append(bytes);
@@ -25,18 +22,15 @@ void StandardOutput::Write(std::string_view bytes) {
   }
   safe_.clear();
   const std::size_t taken = AppendVisible(safe_, text, LineBreaks::Kept, true);
-  std::fwrite(safe_.data(), 1, safe_.size(), stdout);
   held_ = std::string(text.substr(taken));
+  return safe_;
 }
 
-bool StandardOutput::Finish() {
-  if (!held_.empty()) {
-    safe_.clear();
-    AppendVisible(safe_, held_, LineBreaks::Kept);
-    std::fwrite(safe_.data(), 1, safe_.size(), stdout);
-    held_.clear();
-  }
-  return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+std::string_view StandardOutput::ShownRest() {
+  safe_.clear();
+  if (!held_.empty()) AppendVisible(safe_, held_, LineBreaks::Kept);
+  held_.clear();
+  return safe_;
 }
 
 void WriteErrorLine(std::string_view utf8) {

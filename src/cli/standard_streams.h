@@ -12,16 +12,18 @@
 // Whether standard output is a terminal (asked once).
 bool StandardOutputIsTerminal();
 
-// A result on standard output, written piece by piece; a character cut
-// between two pieces is made safe as a whole.
+// A result on standard output as it is to be written piece by piece (the
+// writing is the caller's, cli/output_file.h); a character cut between two
+// pieces is made safe as a whole.
 class StandardOutput {
  public:
   StandardOutput();
 
   bool ToTerminal() const { return terminal_; }
-  void Write(std::string_view bytes);
-  // Writes what is held back and flushes; false when any write failed.
-  bool Finish();
+  // What to write for `bytes` (they themselves off a terminal), valid until
+  // the next call; and, at the end, what was held back.
+  std::string_view Shown(std::string_view bytes);
+  std::string_view ShownRest();
 
  private:
   bool terminal_;

@@ -5,7 +5,8 @@
 #include "text/cp866.h"
 
 void StartEditor(tui::Application& app, std::string_view fullName) {
-  const std::string editor = Cp866ToUtf8(ProgramFile("edit.com", InstalledFilesFolder()));
+  const std::string editor =
+      Cp866ToUtf8(ProgramFile("edit.com", InstalledFilesFolder(InstalledPart::Programs)));
   app.Suspend();
   StartAndWait(editor, Cp866ToUtf8(fullName));
   app.Resume();

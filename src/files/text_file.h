@@ -29,6 +29,11 @@ class TextFileReader {
  public:
   // Opens the file for reading; a failed open sets the pending error.
   explicit TextFileReader(std::string_view fileName);
+  // Reads `bytes` as the text of a file: a stream read whole beforehand.
+  struct InMemory {
+    std::string_view Bytes;
+  };
+  explicit TextFileReader(InMemory text);
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;

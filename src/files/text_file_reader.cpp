@@ -29,6 +29,7 @@ struct TextFileReader::State {
   std::size_t Length = 0;
   std::uint64_t Unread = 0;  // of the size at the opening: what grows later is not read
   bool PhysicalEnd = false;
+  bool InMemory = false;  // the whole text in Buffer, no descriptor
   int PendingError = 0;
 
   // Whether a byte is buffered, reading more when needed; a failed read
@@ -64,9 +65,17 @@ TextFileReader::TextFileReader(std::string_view fileName) : state_(std::make_uni
   state_->PendingError = file.Error;
 }
 
+TextFileReader::TextFileReader(InMemory text) : state_(std::make_unique<State>()) {
+  state_->Buffer = std::make_unique_for_overwrite<char[]>(text.Bytes.size());
+  std::copy(text.Bytes.begin(), text.Bytes.end(), state_->Buffer.get());
+  state_->Length = text.Bytes.size();
+  state_->PhysicalEnd = true;
+  state_->InMemory = true;
+}
+
 TextFileReader::~TextFileReader() { Close(); }
 
-bool TextFileReader::IsOpen() const { return state_->Descriptor >= 0; }
+bool TextFileReader::IsOpen() const { return state_->Descriptor >= 0 || state_->InMemory; }
 
 bool TextFileReader::AtEnd() { return Peek() < 0; }
 
@@ -106,9 +115,10 @@ int TextFileReader::TakeIoError() {
 void TextFileReader::SetIoError(int code) { state_->PendingError = code; }
 
 void TextFileReader::Close() {
-  if (state_->Descriptor < 0) return;
-  ::close(state_->Descriptor);
+  if (state_->Descriptor < 0 && !state_->InMemory) return;
+  if (state_->Descriptor >= 0) ::close(state_->Descriptor);
   state_->Descriptor = -1;
+  state_->InMemory = false;
   state_->Position = state_->Length = 0;
   state_->PhysicalEnd = true;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -58,6 +59,11 @@ struct TextFileWriter::State {
   int Descriptor = -1;
   std::unique_ptr<char[]> Buffer;
   std::size_t Used = 0;
+  // The bytes written to the file; of them, those whose way to the disk was
+  // started, and those that were on it, the last time it was looked at.
+  std::uint64_t Written = 0;
+  std::uint64_t Started = 0;
+  std::uint64_t Settled = 0;
   int PendingError = 0;
   int FirstSystemError = 0;  // the system's error number of the first failure, if it had one
   // Some text did not reach the file (a failed or a skipped write); a safe
@@ -166,7 +172,30 @@ struct TextFileWriter::State {
   }
 
   void WriteOut(const char* bytes, std::size_t count) {
-    if (PendingError == 0 && !WriteAllBytes(Descriptor, bytes, count)) FailWith(errno);
+    if (PendingError != 0) return;
+    if (!WriteAllBytes(Descriptor, bytes, count)) return FailWith(errno);
+    Written += count;
+    if (WriteMode == Mode::ReplaceSafely) WriteBehind();
+  }
+
+  // A safe replacement's text starts for the disk while the rest is still
+  // being written, a stretch at a time, and the writing waits for the
+  // stretch before the last one: the sync at the end then has little left
+  // to wait for, and the pages waiting for the disk stay few. What these
+  // calls return does not count: the sync at the end says whether the text
+  // reached the disk.
+  void WriteBehind() {
+    constexpr std::uint64_t kStretch = 8 * 1024 * 1024;
+    if (Written - Started < kStretch) return;
+    ::sync_file_range(Descriptor, static_cast<off_t>(Started),
+                      static_cast<off_t>(Written - Started), SYNC_FILE_RANGE_WRITE);
+    if (Started > Settled) {
+      ::sync_file_range(
+          Descriptor, static_cast<off_t>(Settled), static_cast<off_t>(Started - Settled),
+          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    }
+    Settled = Started;
+    Started = Written;
   }
 
   void Flush() {

@@ -72,7 +72,7 @@ Failure WritePlan(const PlanWriters& plan, const OutputFormat& format, PlantData
       return plan.Tables(plant, *sink);
     }
     case FormatKind::RepairEvents:
-      return plan.RepairEvents(plant, outputs.FileName(""), plantName);
+      return plan.RepairEvents(plant, outputs.FileName(""), *outputs.Destination(""), plantName);
   }
   return std::nullopt;
 }

@@ -40,9 +40,11 @@ struct PlanWriters {
   // The text report into `destination`, its write failures named `fileName`.
   Failure (*Report)(PlantData& plant, std::string_view fileName, BlockDestination& destination);
   Failure (*Tables)(PlantData& plant, TableSink& sink);
-  // The repair events as a calendar file made under `fileName`; `plantName`
-  // (the data file's base name) names them. Nullptr for a plan without.
-  Failure (*RepairEvents)(PlantData& plant, std::string_view fileName, std::string_view plantName);
+  // The repair events as a calendar file into `destination`, its write
+  // failures named `fileName`; `plantName` (the data file's base name)
+  // names them. Nullptr for a plan without.
+  Failure (*RepairEvents)(PlantData& plant, std::string_view fileName,
+                          BlockDestination& destination, std::string_view plantName);
 };
 
 // Whether the plan can be written in the format.

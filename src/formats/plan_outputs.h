@@ -16,7 +16,12 @@ class PlanOutputs {
   // stream only and such a file has no place. The plan's own file ("")
   // always has one.
   virtual BlockDestination* Destination(std::string_view suffix) = 0;
-  // The name (code page 866) of that file, for the write failure texts and
-  // for a writer that makes the file itself; empty where it has no place.
+  // The name (code page 866) of that file, for the write failure texts;
+  // empty where it has no place.
   virtual std::string FileName(std::string_view suffix) = 0;
+  // For a writer that makes the file itself by name (a library that writes
+  // whole files): the name (code page 866) of a file of its own, carried
+  // into the destination once the plan is complete; empty where it has no
+  // place or could not be made.
+  virtual std::string OwnFile(std::string_view suffix) = 0;
 };

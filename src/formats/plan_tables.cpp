@@ -12,6 +12,7 @@
 #include "formats/script_text.h"
 #include "schedule/repair_rows.h"
 #include "schedule/repair_schedule.h"
+#include "schedule/repair_waits.h"
 
 namespace {
 
@@ -25,15 +26,23 @@ constexpr Column kEventColumns[] = {
     {"РЕМ.", "Event", ColumnKind::Text},
     {"ВЫХ.ПАРТ", "ReleaseTime", ColumnKind::Number, 2},
     {"СУТКИ", "ReleaseDay", ColumnKind::Number, 1},
-    // Of a plant with a calendar:
+};
+// Of a plant with a calendar:
+constexpr Column kDatedEventColumns[] = {
     {"ДАТА ВЫХ.ПАРТ (местное время)", "ReleaseDateTime", ColumnKind::DateTime},
 };
-constexpr std::size_t kUndatedEventColumns = 9;
+// Of a plant whose repairs take time:
+constexpr Column kTimedEventColumns[] = {
+    {"ДЛИТ. (ч)", "Duration", ColumnKind::Number, 2},
+};
 
 constexpr Column kRunHoursColumns[] = {
     {"N апп.", "Apparatus", ColumnKind::Integer},
     {"НАЗ. АПП.", "ApparatusName", ColumnKind::Text},
     {"НАРАБОТКА", "RunHours", ColumnKind::Number, 2},
+};
+constexpr Column kTimedRunHoursColumns[] = {
+    {"ПРОСТОЙ (ч)", "Downtime", ColumnKind::Number, 2},
 };
 
 constexpr Column kBatchColumns[] = {
@@ -44,11 +53,72 @@ constexpr Column kBatchColumns[] = {
     {"СУТ-ВХ", "LoadDay", ColumnKind::Number, 1},
     {"ВЫХ.ПАРТ", "ReleaseTime", ColumnKind::Number, 2},
     {"СУТ-ВЫХ", "ReleaseDay", ColumnKind::Number, 1},
-    // Of a plant with a calendar:
+};
+constexpr Column kDatedBatchColumns[] = {
     {"ДАТА ВХ. ПАРТ (местное время)", "LoadDateTime", ColumnKind::DateTime},
     {"ДАТА ВЫХ.ПАРТ (местное время)", "ReleaseDateTime", ColumnKind::DateTime},
 };
-constexpr std::size_t kUndatedBatchColumns = 7;
+constexpr Column kTimedBatchColumns[] = {
+    {"ОЖИД. (ч)", "Wait", ColumnKind::Number, 2},
+};
+
+// The forms of one table: its own columns, then those of a dated plan, then
+// those of a plan whose repairs take time, as the plant has them.
+class TableForms {
+ public:
+  TableForms(TableDescription own, std::span<const Column> dated, std::span<const Column> timed) {
+    for (std::size_t form = 0; form < kForms; ++form) {
+      std::vector<Column>& columns = columns_[form];
+      columns.assign(own.Columns.begin(), own.Columns.end());
+      if ((form & kDated) != 0) columns.insert(columns.end(), dated.begin(), dated.end());
+      if ((form & kTimed) != 0) columns.insert(columns.end(), timed.begin(), timed.end());
+      tables_[form] = own;
+      tables_[form].Columns = columns;
+    }
+  }
+  TableForms(const TableForms&) = delete;
+  TableForms& operator=(const TableForms&) = delete;
+
+  const TableDescription& Of(bool dated, bool timed) const {
+    return tables_[(dated ? kDated : 0) | (timed ? kTimed : 0)];
+  }
+
+ private:
+  static constexpr std::size_t kDated = 1, kTimed = 2, kForms = 4;
+  std::array<std::vector<Column>, kForms> columns_;
+  std::array<TableDescription, kForms> tables_;
+};
+
+const TableForms& EventTables() {
+  static const TableForms forms({"Events", "События", "", kEventColumns}, kDatedEventColumns,
+                                kTimedEventColumns);
+  return forms;
+}
+const TableForms& RunHoursAfterTables() {
+  static const TableForms forms(
+      {"RunHoursAfter", "Наработка после плана", ".hours", kRunHoursColumns}, {},
+      kTimedRunHoursColumns);
+  return forms;
+}
+const TableForms& BatchTables() {
+  static const TableForms forms({"Batches", "Партии", "", kBatchColumns}, kDatedBatchColumns,
+                                kTimedBatchColumns);
+  return forms;
+}
+
+// A row's values: its own, then the others of the table's form.
+template <std::size_t N>
+class RowValues {
+ public:
+  template <typename... Own>
+  explicit RowValues(Own... own) : values_{own...}, count_(sizeof...(own)) {}
+  void Add(Value value) { values_[count_++] = value; }
+  std::span<const Value> All() const { return std::span(values_).first(count_); }
+
+ private:
+  std::array<Value, N> values_{};
+  std::size_t count_ = 0;
+};
 
 // The names of entries 1..count as scripts take them.
 template <typename Names>
@@ -115,36 +185,30 @@ class RowDates {
 class RepairTableRows : public RepairRows {
  public:
   RepairTableRows(const PlantData& plant, TableSink& sink)
-      : names_(plant, sink), dates_(plant), sink_(sink) {
-    sink_.StartTable(dates_.Dated() ? kDatedEventTable : kEventTable);
+      : names_(plant, sink), dates_(plant), timed_(AnyDuration(plant)), sink_(sink) {
+    sink_.StartTable(EventTables().Of(dates_.Dated(), timed_));
   }
 
   void StartProduct(int /*product*/) override {}
   void StartEventRows(int /*apparatus*/, int /*product*/) override {}
   void EventRow(const RepairEventRow& row) override {
-    const std::array<Value, std::size(kEventColumns)> values = {
-        Integer(row.Apparatus),
-        Text(names_.Apparatus(row.Apparatus)),
-        Integer(row.Product),
-        Text(names_.Product(row.Product)),
-        Integer(row.Batch),
-        Number(row.RunHours),
-        Text(RepairEventCode(row.Event)),
-        Number(row.ReleaseTime),
-        Number(row.ReleaseDay),
-        dates_.Dated() ? dates_.At(row.ReleaseTime) : Value{},
-    };
-    sink_.Row(std::span(values).first(dates_.Dated() ? values.size() : kUndatedEventColumns));
+    RowValues<std::size(kEventColumns) + 2> values(
+        Integer(row.Apparatus), Text(names_.Apparatus(row.Apparatus)), Integer(row.Product),
+        Text(names_.Product(row.Product)), Integer(row.Batch), Number(row.RunHours),
+        Text(RepairEventCode(row.Event)), Number(row.ReleaseTime), Number(row.ReleaseDay));
+    if (dates_.Dated()) values.Add(dates_.At(row.ReleaseTime));
+    if (timed_) values.Add(Number(row.Duration));
+    sink_.Row(values.All());
   }
+  void RepairsTookTime(const RepairWaits& waits) override { waits_ = &waits; }
   void PlanComplete(const PlantData& plant) override {
-    sink_.StartTable(kRunHoursAfterTable);
+    sink_.StartTable(RunHoursAfterTables().Of(false, timed_));
     for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
-      const std::array<Value, std::size(kRunHoursColumns)> values = {
-          Integer(apparatus),
-          Text(names_.Apparatus(apparatus)),
-          Number(plant.Apparatus[apparatus].RunHours),
-      };
-      sink_.Row(values);
+      RowValues<std::size(kRunHoursColumns) + 1> values(
+          Integer(apparatus), Text(names_.Apparatus(apparatus)),
+          Number(plant.Apparatus[apparatus].RunHours));
+      if (timed_) values.Add(Number(waits_ != nullptr ? waits_->Downtime(apparatus) : 0));
+      sink_.Row(values.All());
     }
   }
   Failure Stopped() const override { return sink_.Stopped(); }
@@ -152,50 +216,40 @@ class RepairTableRows : public RepairRows {
  private:
   PlantNames names_;
   RowDates dates_;
+  bool timed_;
+  const RepairWaits* waits_ = nullptr;
   TableSink& sink_;
 };
 
 class CalendarTableRows : public CalendarRows {
  public:
   CalendarTableRows(const PlantData& plant, TableSink& sink)
-      : names_(plant, sink), dates_(plant), sink_(sink) {
-    sink_.StartTable(dates_.Dated() ? kDatedBatchTable : kBatchTable);
+      : names_(plant, sink), dates_(plant), timed_(AnyDuration(plant)), sink_(sink) {
+    sink_.StartTable(BatchTables().Of(dates_.Dated(), timed_));
   }
 
   void StartProduct(int /*product*/) override {}
   void BatchRow(const CalendarBatchRow& row) override {
-    const bool dated = dates_.Dated();
-    const std::array<Value, std::size(kBatchColumns)> values = {
-        Integer(row.Product),
-        Text(names_.Product(row.Product)),
-        Integer(row.Batch),
-        Number(row.LoadTime),
-        Number(row.LoadDay),
-        Number(row.ReleaseTime),
-        Number(row.ReleaseDay),
-        dated ? dates_.At(row.LoadTime) : Value{},
-        dated ? dates_.At(row.ReleaseTime) : Value{},
-    };
-    sink_.Row(std::span(values).first(dated ? values.size() : kUndatedBatchColumns));
+    RowValues<std::size(kBatchColumns) + 3> values(
+        Integer(row.Product), Text(names_.Product(row.Product)), Integer(row.Batch),
+        Number(row.LoadTime), Number(row.LoadDay), Number(row.ReleaseTime), Number(row.ReleaseDay));
+    if (dates_.Dated()) {
+      values.Add(dates_.At(row.LoadTime));
+      values.Add(dates_.At(row.ReleaseTime));
+    }
+    if (timed_) values.Add(Number(row.Wait));
+    sink_.Row(values.All());
   }
   Failure Stopped() const override { return sink_.Stopped(); }
 
  private:
   PlantNames names_;
   RowDates dates_;
+  bool timed_;
   TableSink& sink_;
 };
 
 }  // namespace
-
-const TableDescription kEventTable = {"Events", "События", "",
-                                      std::span(kEventColumns).first(kUndatedEventColumns)};
-const TableDescription kDatedEventTable = {"Events", "События", "", kEventColumns};
-const TableDescription kRunHoursAfterTable = {"RunHoursAfter", "Наработка после плана", ".hours",
-                                              kRunHoursColumns};
-const TableDescription kBatchTable = {"Batches", "Партии", "",
-                                      std::span(kBatchColumns).first(kUndatedBatchColumns)};
-const TableDescription kDatedBatchTable = {"Batches", "Партии", "", kBatchColumns};
 
 Failure RepairTables(PlantData& plant, TableSink& sink) {
   RepairTableRows rows(plant, sink);

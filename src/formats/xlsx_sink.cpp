@@ -50,11 +50,11 @@ class XlsxSink : public TableSink {
  public:
   explicit XlsxSink(PlanOutputs& outputs)
       : fileName_(outputs.FileName("")),
-        utf8Name_(Cp866ToUtf8(fileName_)),
+        utf8Name_(Cp866ToUtf8(outputs.OwnFile(""))),
         temporaryFolder_(FolderOf(utf8Name_)) {
     lxw_workbook_options options = {
         .constant_memory = LXW_TRUE, .tmpdir = temporaryFolder_.data(), .use_zip64 = LXW_TRUE};
-    if (!fileName_.empty()) workbook_ = workbook_new_opt(utf8Name_.c_str(), &options);
+    if (!utf8Name_.empty()) workbook_ = workbook_new_opt(utf8Name_.c_str(), &options);
     if (workbook_ == nullptr) return;
     header_ = workbook_add_format(workbook_);
     format_set_bold(header_);

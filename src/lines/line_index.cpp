@@ -36,6 +36,21 @@ struct LineIndex::Counting {
     return true;
   }
 
+  // Counts the lines of a piece read at Offset: the stretches that hold a
+  // line end to note, or byte 26, are scanned, and the rest passed over.
+  void Count(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      const int most =
+          std::min(LineBlock::kLinesPerBlock - Lines % LineBlock::kLinesPerBlock, MaxLines - Lines);
+      if (at > 0) at = SkipLines(bytes, at, most, Lines, Scan);
+      const std::string_view stretch = bytes.substr(at, kSkipStretch);
+      const std::size_t taken = ScanLines(stretch, Offset + at, Scan, *this);
+      at += taken;
+      if (taken < stretch.size()) return;  // byte 26, or the most lines shown
+    }
+  }
+
   int MaxLines = 0;
 };
 
@@ -64,8 +79,7 @@ void LineIndex::CountRest(std::unique_ptr<Counting> counting) {
 bool LineIndex::CountStep(Counting& counting) {
   const std::int64_t count = file_->ReadAt(counting.Offset, {counting.Buffer.get(), kCountPiece});
   if (count > 0) {
-    ScanLines({counting.Buffer.get(), static_cast<std::size_t>(count)}, counting.Offset,
-              counting.Scan, counting);
+    counting.Count({counting.Buffer.get(), static_cast<std::size_t>(count)});
     counting.Offset += static_cast<std::uint64_t>(count);
   }
   counting.Failed = count < 0;
@@ -133,6 +147,92 @@ LineBlock& LineIndex::BlockOf(std::int64_t number) {
   }
   lastUse_[slot] = ++uses_;
   return blocks_[slot];
+}
+
+namespace {
+
+// Follows the file offsets of the lines' texts through a scan of pieces of
+// the file, each read at PieceOffset into Piece.
+struct TextSpans {
+  const std::function<bool(int, const LineIndex::TextSpan&)>& Line;
+  const char* Piece = nullptr;
+  std::uint64_t PieceOffset = 0;
+  LineIndex::TextSpan Span;
+  bool InText = false;
+  int Index = 0;
+  bool Stopped = false;
+
+  void Text(std::string_view run) {
+    const std::uint64_t at = PieceOffset + static_cast<std::uint64_t>(run.data() - Piece);
+    if (!InText) Span.Begin = at;
+    InText = true;
+    Span.End = at + run.size();
+  }
+  bool LineEnd(std::uint64_t nextStart, bool /*afterCr*/) {
+    if (!InText) Span = {nextStart - 1, nextStart - 1};
+    return EndLine();
+  }
+  bool EndLine() {
+    InText = false;
+    Stopped = !Line(Index++, Span) || Index == LineBlock::kLinesPerBlock;
+    return !Stopped;
+  }
+};
+
+}  // namespace
+
+bool LineIndex::WalkBlock(std::int64_t number,
+                          const std::function<bool(int, const TextSpan&)>& line) const {
+  LineStart start;
+  {
+    const std::lock_guard lock(mutex_);
+    if (number >= std::ssize(blockStarts_)) return true;
+    start = blockStarts_[static_cast<std::size_t>(number)];
+  }
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadPiece);
+  LineScan scan{.AfterCr = (start & 1) != 0};
+  TextSpans spans{.Line = line, .Piece = buffer.get(), .PieceOffset = 0, .Span = {}};
+  for (std::uint64_t offset = start >> 1; !spans.Stopped;) {
+    const std::int64_t count = file_->ReadAt(offset, {buffer.get(), kReadPiece});
+    if (count < 0) return false;
+    if (count == 0) break;
+    spans.PieceOffset = offset;
+    ScanLines({buffer.get(), static_cast<std::size_t>(count)}, offset, scan, spans);
+    if (scan.TextEnded) break;
+    offset += static_cast<std::uint64_t>(count);
+  }
+  if (!spans.Stopped && scan.LineOpen) spans.EndLine();
+  return true;
+}
+
+std::optional<LineIndex::TextSpan> LineIndex::SpanOf(int index) const {
+  if (index < 0 || index >= KnownLineCount()) return std::nullopt;
+  std::optional<TextSpan> found;
+  const int wanted = index % LineBlock::kLinesPerBlock;
+  const bool read = WalkBlock(index / LineBlock::kLinesPerBlock, [&](int at, const TextSpan& span) {
+    if (at == wanted) found = span;
+    return at < wanted;
+  });
+  return read ? found : std::nullopt;
+}
+
+std::optional<LineIndex::TextPlace> LineIndex::PlaceOf(std::uint64_t offset) const {
+  std::int64_t number;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto after = std::upper_bound(blockStarts_.begin(), blockStarts_.end(), offset << 1 | 1);
+    number = std::distance(blockStarts_.begin(), after) - 1;
+  }
+  std::optional<TextPlace> found;
+  const bool read = WalkBlock(number, [&](int at, const TextSpan& span) {
+    if (offset >= span.End) return true;
+    if (offset >= span.Begin)
+      found =
+          TextPlace{static_cast<int>(number) * LineBlock::kLinesPerBlock + at, offset - span.Begin};
+    return false;
+  });
+  if (!read || !found || found->Line >= KnownLineCount()) return std::nullopt;
+  return found;
 }
 
 std::variant<std::unique_ptr<LineIndex>, Fault> OpenLines(std::string_view fileName, int maxLines) {

@@ -15,8 +15,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <variant>
@@ -53,6 +55,24 @@ class LineIndex {
   // 255 characters; valid until the next call.
   std::string_view Line(int index);
 
+  // For a search through the file's bytes on another thread (these read the
+  // file themselves and keep nothing): the file, where the text of line
+  // `index` lies in it, and which line holds the byte at `offset` of a
+  // line's text, with its column. Nothing past the lines counted, for a
+  // byte of no line's text (a line end, what follows byte 26 or the lines
+  // shown), or after a read error.
+  const ReadOnlyFile& File() const { return *file_; }
+  struct TextSpan {
+    std::uint64_t Begin = 0;
+    std::uint64_t End = 0;
+  };
+  struct TextPlace {
+    int Line = 0;
+    std::uint64_t Column = 0;
+  };
+  std::optional<TextSpan> SpanOf(int index) const;
+  std::optional<TextPlace> PlaceOf(std::uint64_t offset) const;
+
  private:
   struct Counting;
   // Counts the next piece of the file and publishes what it found; false
@@ -61,6 +81,10 @@ class LineIndex {
   void Publish(Counting& counting, bool complete);
   void CountRest(std::unique_ptr<Counting> counting);
   LineBlock& BlockOf(std::int64_t number);
+  // Goes through the lines of block `number` with the file offsets of their
+  // texts, line(indexInBlock, span), until it returns false; false after a
+  // read error.
+  bool WalkBlock(std::int64_t number, const std::function<bool(int, const TextSpan&)>& line) const;
 
   std::unique_ptr<ReadOnlyFile> file_;
   const int maxLines_;

@@ -45,6 +45,16 @@ inline std::size_t NextLineByte(std::string_view bytes, std::size_t from) {
 
 }  // namespace line_scan_detail
 
+// Passes over the bytes of `bytes` from `from` on (at least 1: the byte
+// before is looked at) in stretches of kSkipStretch, many at a time, while
+// the line ends passed stay fewer than `most` and no byte 26 comes; adds the
+// line ends passed to `lines`, leaves `scan` as ScanLines would and returns
+// where it stopped. Counting needs the exact place of only a few line ends,
+// so it scans the stretches that hold them and passes over the rest.
+inline constexpr std::size_t kSkipStretch = 256;
+std::size_t SkipLines(std::string_view bytes, std::size_t from, int most, int& lines,
+                      LineScan& scan);
+
 // Scans `bytes`, which start at file offset `offset`. Each run of a line's
 // characters goes to consumer.Text(run); each line end to
 // consumer.LineEnd(nextLineStart, afterCr), which returns false to stop

@@ -1,5 +1,8 @@
 // Finding a text in the lines of a file, letter case ignored
-// (text/folded_text.h).
+// (text/folded_text.h): Latin and Cyrillic letters of code page 866 match
+// in either case. The file's bytes are searched piece
+// by piece, whole lines, and a place found is turned into its line through
+// the line index.
 #pragma once
 
 #include <functional>
@@ -16,12 +19,13 @@ struct FoundText {
   bool operator==(const FoundText&) const = default;
 };
 
-// Asked every few thousand lines of a long search and while it waits for
-// the count: false stops it. The caller may also throw from it.
-using GoOnSearching = std::function<bool()>;
+// Asked after each piece of a search with the part of the file looked
+// through (0..1), and while the search waits for the count: false stops it.
+// The caller may also throw from it.
+using SearchProgress = std::function<bool(double done)>;
 
-// The first place of `text` in lines `fromLine` on, looking at the first
-// `columns` characters of each line; waits until the lines are counted.
-// Nothing when no line holds it, the text is empty or `goOn` stopped it.
-std::optional<FoundText> FindText(LineIndex& lines, int fromLine, std::string_view text,
-                                  int columns, const GoOnSearching& goOn = {});
+// The first place of `text` from column `fromColumn` of line `fromLine` on;
+// waits until the lines are counted. Nothing when no line holds it, the
+// text is empty or `progress` stopped it.
+std::optional<FoundText> FindText(const LineIndex& lines, int fromLine, int fromColumn,
+                                  std::string_view text, const SearchProgress& progress = {});

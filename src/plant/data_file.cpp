@@ -20,23 +20,20 @@ constexpr int kScalarApparatusFields = 8;  // the fields before WorkTime
 constexpr int kCarriageReturn = '\r';
 constexpr int kLineFeed = '\n';
 
-class DataFileWriter {
+// The text of a data file, item by item.
+class DataFileText {
  public:
-  DataFileWriter(std::string_view fileName, std::optional<unsigned> newFileBits)
-      : file_(fileName, TextFileWriter::Mode::ReplaceSafely, newFileBits) {}
-
   // One item of a line and the blank after it.
   void Item(std::string_view text) {
-    file_.Write(text);
-    file_.Write(' ');
+    text_.append(text);
+    text_ += ' ';
   }
   void Value(Real value) { Item(FixedText(value, kValueWidth, kDecimals)); }
-  void EndLine() { file_.EndLine(); }
-  bool Close() { return file_.Close(); }
-  int SystemError() const { return file_.SystemError(); }
+  void EndLine() { text_.append("\r\n"); }
+  std::string Take() { return std::move(text_); }
 
  private:
-  TextFileWriter file_;
+  std::string text_;
 };
 
 // Up to `width` characters from the current position, stopping before a
@@ -67,9 +64,8 @@ int ApparatusValues(const PlantData& plant) {
 
 }  // namespace
 
-Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
-                      std::optional<unsigned> newFileBits) {
-  DataFileWriter file(fileName, newFileBits);
+std::string DataFileBytes(const PlantData& plant) {
+  DataFileText file;
   file.Item(IntegerText(plant.ApparatusCount, kApparatusCountWidth));
   file.Item(IntegerText(plant.ProductCount, kProductCountWidth));
   file.Item(FixedText(plant.DailyFund, kDailyFundWidth, kDecimals));
@@ -89,12 +85,23 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
       file.Value(plant.Apparatus[apparatus].Field(k));
     file.EndLine();
   }
+  return file.Take();
+}
+
+Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
+                      std::optional<unsigned> newFileBits) {
+  TextFileWriter file(fileName, TextFileWriter::Mode::ReplaceSafely, newFileBits);
+  file.Write(DataFileBytes(plant));
   if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName), file.SystemError()};
   return std::nullopt;
 }
 
 Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLine) {
   TextFileReader file(fileName);
+  return ReadDataFile(plant, file, failureLine);
+}
+
+Failure ReadDataFile(PlantData& plant, TextFileReader& file, int* failureLine) {
   int line = kHeadingLine;
   // Tells the caller the line that failed whenever a failure is returned.
   const auto failedAt = [&](Fault fault) -> Failure {

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "failure/failure.h"
+#include "files/text_file.h"
 #include "plant/plant_data.h"
+
+// The text of the data file of the plant, as WriteDataFile writes it.
+std::string DataFileBytes(const PlantData& plant);
 
 // Writes the plant under the full file name. The old file of that name is
 // replaced only once the whole new text is on the disk; a failure leaves it
@@ -23,6 +28,8 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
 // failed. A file that ends early is no failure: what is missing reads as 0
 // or empty.
 Failure ReadDataFile(PlantData& plant, std::string_view fileName, int* failureLine = nullptr);
+// The same from a reader opened already (a stream's bytes read whole).
+Failure ReadDataFile(PlantData& plant, TextFileReader& file, int* failureLine = nullptr);
 
 // The lines of the file: 1 the heading, then one per product and one per
 // apparatus.

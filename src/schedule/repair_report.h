@@ -26,8 +26,11 @@ class RepairReport : public ReportFile, public RepairRows {
   void EventRow(const RepairEventRow& row) override;
   // The closing table: the running hours of apparatus 1..ApparatusCount.
   void PlanComplete(const PlantData& plant) override;
-  // The closing table then has each apparatus's downtime beside its hours.
-  void RepairsTookTime(const RepairWaits& waits) override { waits_ = &waits; }
+  // When a batch waited, the closing table then has each apparatus's
+  // downtime beside its hours.
+  void RepairsTookTime(const RepairWaits& waits) override {
+    if (waits.AnyWait()) waits_ = &waits;
+  }
   Failure Stopped() const override { return WriteFailure(); }
 
  private:

@@ -31,7 +31,8 @@ inline const char* RepairEventCode(RepairEvent event) {
 
 // One maintenance service or repair: the batch after which the running hours
 // of the apparatus reached the threshold, the hours reached (before a capital
-// repair resets them) and the release time of that batch.
+// repair resets them), the release time of that batch, at which the event
+// starts, and the hours it takes the apparatus (0: none).
 struct RepairEventRow {
   int Apparatus = 0;
   int Product = 0;
@@ -40,6 +41,7 @@ struct RepairEventRow {
   RepairEvent Event = RepairEvent::Service;
   Real ReleaseTime = 0;
   Real ReleaseDay = 0;
+  Real Duration = 0;
 };
 
 class RepairWaits;
@@ -53,7 +55,7 @@ class RepairRows {
   // The event rows that follow are those of `apparatus` in `product`.
   virtual void StartEventRows(int apparatus, int product) = 0;
   virtual void EventRow(const RepairEventRow& row) = 0;
-  // Before PlanComplete, when a batch of the plan waited for a repair.
+  // Before PlanComplete, when an event of the plan takes time: the waits.
   virtual void RepairsTookTime(const RepairWaits& /*waits*/) {}
   // The plan is complete: the running hours of every apparatus after it.
   virtual void PlanComplete(const PlantData& plant) = 0;

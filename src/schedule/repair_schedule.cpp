@@ -144,7 +144,8 @@ class RepairCalculation {
                     .RunHours = runHours,
                     .Event = event,
                     .ReleaseTime = releaseTime,
-                    .ReleaseDay = timeLine_.InDays(releaseTime)});
+                    .ReleaseDay = timeLine_.InDays(releaseTime),
+                    .Duration = DurationOf(plant_.Durations[apparatus], event)});
     return rows_.Stopped();
   }
 
@@ -167,18 +168,20 @@ class RepairCalculation {
   bool stopped_ = false;
 };
 
-// The events of the plan, for its waits.
-class EventList : public RepairRows {
+// Hands the events of the plan to its waits.
+class WaitEvents : public RepairRows {
  public:
+  explicit WaitEvents(RepairWaits& waits) : waits_(waits) {}
   void StartProduct(int /*product*/) override {}
   void StartEventRows(int /*apparatus*/, int /*product*/) override {}
   void EventRow(const RepairEventRow& row) override {
-    Events.push_back({row.Apparatus, row.Product, row.Batch, row.Event});
+    waits_.Add({row.Apparatus, row.Product, row.Batch, row.Event});
   }
   void PlanComplete(const PlantData& /*plant*/) override {}
   Failure Stopped() const override { return std::nullopt; }
 
-  std::vector<TimedEvent> Events;
+ private:
+  RepairWaits& waits_;
 };
 
 }  // namespace
@@ -186,10 +189,12 @@ class EventList : public RepairRows {
 RepairWaits PlanRepairWaits(const PlantData& plant) {
   if (!AnyDuration(plant)) return {};
   PlantData working = plant;
-  EventList list;
+  RepairWaits waits(plant);
+  WaitEvents events(waits);
   const RepairWaits none;
-  if (RepairCalculation(working, list, nullptr, none).Run()) return {};
-  return RepairWaits(plant, list.Events);
+  if (RepairCalculation(working, events, nullptr, none).Run()) return {};
+  waits.Finish();
+  return waits;
 }
 
 Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress) {
@@ -198,7 +203,7 @@ Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress) 
   RepairCalculation calculation(plant, rows, progress, waits);
   Failure failure = calculation.Run();
   if (!failure && !calculation.Stopped()) {
-    if (waits.AnyWait()) rows.RepairsTookTime(waits);
+    if (AnyDuration(plant)) rows.RepairsTookTime(waits);
     rows.PlanComplete(plant);
   }
   return failure;

@@ -1,17 +1,19 @@
 // Repairs that take time, and how long the plan waits for them. Each event
 // of an apparatus takes the duration of its kind (the plant's Durations; 0
-// takes none) from the release of the batch at which it was found. The
+// takes none), or a longer one of the kinds it includes: a capital repair
+// includes the current repair and the service, a current repair the
+// service. It starts at the release of the batch at which it was found. The
 // apparatus is next needed when its work on its next batch starts: the
 // next batch of the plan for an apparatus that works on every batch, its
 // next batch in turn for a unit of a rotation (the turn restarting with
 // each product); its work on a batch starts at that batch's release minus
 // its working time for that batch's product. A repair that ends later than
 // that moves that batch and every batch after it later by the difference.
-// The events are taken in plan order with the later batches already moved,
-// so that repairs that overlap delay the line once, by the longest excess.
-// A repair delays by its own length at most (an apparatus whose working time
-// runs past its next start is taken as the plan gives it), and a repair
-// after the plan's last batch delays nothing.
+// The batches are taken in plan order, each already moved by the waits
+// before it, so that repairs that overlap delay the line once, by the
+// longest excess. A repair delays by its own length at most (an apparatus
+// whose working time runs past its next start is taken as the plan gives
+// it), and a repair after the plan's last batch delays nothing.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +31,7 @@ struct TimedEvent {
   RepairEvent Event = RepairEvent::Service;
 };
 
-// The hours an event of the kind takes the apparatus.
+// The hours an event of the kind takes the apparatus, with the kinds it includes.
 Real DurationOf(const RepairDurations& durations, RepairEvent event);
 // Whether any event of the plant's apparatus takes time.
 bool AnyDuration(const PlantData& plant);
@@ -41,6 +43,10 @@ class RepairWaits {
   // The waits of the plant's plan with these events (in any order). The
   // plant's products must have passed the time line's checks.
   RepairWaits(const PlantData& plant, const std::vector<TimedEvent>& events);
+  // The same, the events handed over one by one with Add, then Finish.
+  explicit RepairWaits(const PlantData& plant);
+  void Add(const TimedEvent& event);
+  void Finish();
 
   // How much later than on its time line batch `batch` of `product` is
   // loaded and released.
@@ -57,11 +63,27 @@ class RepairWaits {
   bool AnyWait() const { return totalWait_ > 0; }
 
  private:
+  // A batch of the plan: its product and release time on the time line.
+  struct PlanBatch {
+    int Product = 0;
+    Real ReleaseTime = 0;
+  };
+  // What a batch waits for: a repair from an earlier batch, and how much
+  // later it ends than the batch's start of work on the time line.
+  struct Need {
+    std::size_t From = 0;
+    Real Excess = 0;
+  };
+
   std::size_t Index(int product, int batch) const {
     return static_cast<std::size_t>(firstIndex_[static_cast<std::size_t>(product)] + batch - 1);
   }
 
-  std::vector<int> firstIndex_;  // of batch 1 of each product (1-based), in plan order
+  const PlantData* plant_ = nullptr;  // while the events are added
+  std::vector<PlanBatch> plan_;
+  std::vector<std::vector<Need>> needs_;      // by the batch that waits
+  std::vector<std::vector<bool>> rotations_;  // per apparatus, those it works on
+  std::vector<int> firstIndex_;               // of batch 1 of each product (1-based), in plan order
   std::vector<Real> delay_;
   std::vector<Real> wait_;
   Real totalWait_ = 0;

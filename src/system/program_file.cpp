@@ -9,15 +9,17 @@
 
 namespace fs = std::filesystem;
 
-std::string InstalledFilesFolder() {
+std::string InstalledFilesFolder(InstalledPart part) {
+  const bool data = part == InstalledPart::Data;
+  const char* fromBin = data ? BATCHPLAN_DATA_DIR_FROM_BIN : BATCHPLAN_LIBEXEC_DIR_FROM_BIN;
+  const char* builtFor = data ? BATCHPLAN_DATA_DIR : BATCHPLAN_LIBEXEC_DIR;
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
-    const fs::path besideInstall =
-        (executable.parent_path() / BATCHPLAN_DATA_DIR_FROM_BIN).lexically_normal();
+    const fs::path besideInstall = (executable.parent_path() / fromBin).lexically_normal();
     if (fs::is_directory(besideInstall, error)) return besideInstall.string();
   }
-  if (fs::is_directory(BATCHPLAN_DATA_DIR, error)) return BATCHPLAN_DATA_DIR;
+  if (fs::is_directory(builtFor, error)) return builtFor;
   return {};
 }
 

@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+// The installed copies: the help and the sample in share/batchplan, the
+// editor, a program, in libexec/batchplan.
+enum class InstalledPart { Data, Programs };
+
 // The folder of the installed copies (UTF-8): beside the executable's
 // installation, found from the executable's own place, else the one the
 // program was built for; empty when neither exists.
-std::string InstalledFilesFolder();
+std::string InstalledFilesFolder(InstalledPart part);
 
 // `name` (code page 866, relative to the current folder) when the current
 // folder holds it; else its copy in `installedFolder` (UTF-8) when there is

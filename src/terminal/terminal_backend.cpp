@@ -99,10 +99,14 @@ void TerminalBackend::TakeTerminal() {
 }
 
 void TerminalBackend::ArmRestore() {
-  // Leaves the cursor on the bottom line, shown, in the normal attributes.
+  // Leaves the cursor shown, in the normal attributes: on the bottom line
+  // before the alternate screen goes; on a terminal without one, which
+  // would keep what was drawn, at the top of the screen cleared.
   const terminal::TerminalCaps& caps = writer_->Caps();
-  const std::string reset = std::string(kMouseOff) + caps.LineDrawingOff + caps.Reset +
-                            terminal::Format(caps.CursorAddress, writer_->Height() - 1, 0) +
+  const std::string leave = caps.AlternateScreenOff.empty() && !caps.Clear.empty()
+                                ? caps.Clear
+                                : terminal::Format(caps.CursorAddress, writer_->Height() - 1, 0);
+  const std::string reset = std::string(kMouseOff) + caps.LineDrawingOff + caps.Reset + leave +
                             caps.CursorNormal + caps.AlternateScreenOff;
   TerminalRestore::Arm(STDOUT_FILENO, shellMode_, reset);
 }

@@ -12,16 +12,16 @@
 
 namespace {
 
-// For a long look through the file (its count, a find): the events that
+// While the lines are counted to the end of the file: the events that
 // arrived meanwhile are taken, so that a request to end is honoured at once;
 // keys typed meanwhile are dropped, as while a calculation runs.
-GoOnSearching HonourEndRequests(tui::Application& app) {
-  return [&app] {
-    while (app.PollEvent()) {
-    }
-    return true;
-  };
+void TakeArrivedEvents(tui::Application& app) {
+  while (app.PollEvent()) {
+  }
 }
+
+// How often a find looks at the keys and shows how far it has got.
+constexpr std::chrono::milliseconds kFindLooksEvery{20};
 
 }  // namespace
 
@@ -78,7 +78,13 @@ void ResultView::Draw(tui::Canvas& canvas) {
                   text.substr(static_cast<std::size_t>(delta.X), static_cast<std::size_t>(Width())),
                   color);
     }
-    if (found_ && found_->Line == index) {
+    if (search_ && y == Height() - 1) {
+      row.Fill(0, Width(), tui::Cell{' ', kFoundColor});
+      row.PutText(1,
+                  Cp866("Поиск: ") + IntegerText(search_->Percent(), 0) +
+                      Cp866(" % файла; Esc - прервать поиск"),
+                  kFoundColor);
+    } else if (found_ && found_->Line == index) {
       for (int x = found_->Column; x < found_->Column + found_->Length; ++x) {
         if (x - delta.X >= 0 && x - delta.X < Width()) row[x - delta.X].Attr = kFoundColor;
       }
@@ -99,15 +105,15 @@ void ResultView::HandleEvent(tui::Event& event) {
     FindNext();
   } else if (key == tui::Key::CtrlPgDn) {
     // The end of the file: count it to its end first; the scroll bar then moves there.
-    const GoOnSearching goOn = HonourEndRequests(tui::OwningApplication(*this));
-    while (!lines_->WaitUntilCounted(std::chrono::milliseconds(100))) goOn();
+    while (!lines_->WaitUntilCounted(std::chrono::milliseconds(100)))
+      TakeArrivedEvents(tui::OwningApplication(*this));
     FollowLineCount();
   }
 }
 
 void ResultView::AskAndFind() {
   if (!AskFindText(tui::OwningApplication(*this), findText_) || findText_.empty()) return;
-  FindFrom(Delta().Y);
+  FindFrom(Delta().Y, 0);
 }
 
 void ResultView::FindNext() {
@@ -117,16 +123,47 @@ void ResultView::FindNext() {
   }
   const bool foundInView =
       found_ && found_->Line >= Delta().Y && found_->Line < Delta().Y + Height();
-  FindFrom(foundInView ? found_->Line + 1 : Delta().Y);
+  if (foundInView) {
+    FindFrom(found_->Line, found_->Column + 1);
+  } else {
+    FindFrom(Delta().Y, 0);
+  }
 }
 
-void ResultView::FindFrom(int line) {
-  const std::optional<FoundText> found = FindText(*lines_, line, findText_, kResultColumns,
-                                                  HonourEndRequests(tui::OwningApplication(*this)));
+void ResultView::FindFrom(int line, int column) {
+  tui::Application& app = tui::OwningApplication(*this);
+  std::optional<FoundText> found;
+  {
+    BackgroundSearch search(*lines_, line, column, findText_);
+    // The bottom row shows the search while it lasts, also when a request to end cuts it short.
+    struct Shown {
+      const BackgroundSearch*& Search;
+      ~Shown() { Search = nullptr; }
+    } const shown{search_};
+    search_ = &search;
+    // Esc stops the find; other keys typed meanwhile are dropped. The keys
+    // are looked at once more at the end, so that a short find too is
+    // stopped by Esc, and ended by a request to end, before its message.
+    bool stopped = false;
+    const auto takeKeys = [&] {
+      while (const std::optional<tui::Event> event = app.PollEvent()) {
+        if (event->Kind == tui::EventKind::Key && event->Key == tui::Key::Esc) {
+          search.Stop();
+          stopped = true;
+        }
+      }
+    };
+    while (!search.WaitUntilEnded(kFindLooksEvery)) {
+      app.DrawNow();
+      takeKeys();
+    }
+    takeKeys();
+    if (stopped) return;
+    found = search.Found();
+  }
   FollowLineCount();
   if (!found) {
-    InputErrorBox(tui::OwningApplication(*this), Cp866("Текст не найден"),
-                  "~\"" + findText_ + "\"~");
+    InputErrorBox(app, Cp866("Текст не найден"), "~\"" + findText_ + "\"~");
     return;
   }
   ShowFound(*found);

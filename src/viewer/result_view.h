@@ -6,15 +6,18 @@
 // sits inside the window's frame.
 //
 // Find: Ctrl-F or "/" asks for a text and moves to the first line from the
-// top of the view that holds it; "n" or Ctrl-G to the next one. The found
-// text is marked; a text that no further line holds is reported in the
-// input error box.
+// top of the view that holds it; "n" or Ctrl-G to the next place, in the
+// same line or further. Whole lines are searched; the found text is marked
+// where it lies in the 128 columns shown; a text that is not found further
+// is reported in the input error box. While the search goes on, the bottom
+// row says how far it has got, and Esc stops it.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "lines/background_search.h"
 #include "lines/line_index.h"
 #include "lines/text_search.h"
 #include "tui/scroller.h"
@@ -31,6 +34,8 @@ class ResultView : public tui::Scroller {
 
   LineIndex& Lines() { return *lines_; }
   const std::optional<FoundText>& Found() const { return found_; }
+  // How far the find going on has got, in per cent; -1 when none goes on.
+  int SearchPercent() const { return search_ ? search_->Percent() : -1; }
   // Sets the vertical limit to the rows counted so far.
   void FollowLineCount();
 
@@ -45,10 +50,11 @@ class ResultView : public tui::Scroller {
   std::optional<std::string> NoticeRow() const;
   void AskAndFind();
   void FindNext();
-  void FindFrom(int line);
+  void FindFrom(int line, int column);
   void ShowFound(const FoundText& found);
 
   std::unique_ptr<LineIndex> lines_;
   std::string findText_;  // the text asked for last
   std::optional<FoundText> found_;
+  const BackgroundSearch* search_ = nullptr;  // the find going on, shown in the bottom row
 };

@@ -27,8 +27,9 @@ void ResultWindow::BuildInterior(std::unique_ptr<LineIndex> lines) {
 
 std::uint64_t ResultWindow::DrawStamp() const {
   const LineIndex& lines = view_->Lines();
-  return static_cast<std::uint64_t>(lines.KnownLineCount()) << 3 | (lines.Counted() ? 4U : 0U) |
-         (lines.ReadFailed() ? 2U : 0U) | (lines.CutOff() ? 1U : 0U);
+  const auto search = static_cast<std::uint64_t>(view_->SearchPercent() + 1);
+  return search << 40 | static_cast<std::uint64_t>(lines.KnownLineCount()) << 3 |
+         (lines.Counted() ? 4U : 0U) | (lines.ReadFailed() ? 2U : 0U) | (lines.CutOff() ? 1U : 0U);
 }
 
 void ResultWindow::Draw(tui::Canvas& canvas) {

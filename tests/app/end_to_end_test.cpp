@@ -72,10 +72,26 @@ TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
                          TerminalSession::Quoted(prefix.string()) + " >/dev/null")
                             .c_str()),
             0);
-  for (const char* file : {"read.me", "edit.com", "sample.dat"}) {
+  for (const char* file : {"read.me", "sample.dat"}) {
     EXPECT_TRUE(fs::exists(prefix / "share/batchplan" / file)) << file;
   }
-  EXPECT_NE(fs::status(prefix / "share/batchplan/edit.com").permissions() & fs::perms::owner_exec,
+  EXPECT_NE(fs::status(prefix / "libexec/batchplan/edit.com").permissions() & fs::perms::owner_exec,
+            fs::perms::none);
+  // A new user's working folder from the installed copies; a second run
+  // keeps what is there.
+  const std::string initFolder = TerminalSession::Quoted((prefix / "bin/batchplan").string()) +
+                                 " --init-folder " +
+                                 TerminalSession::Quoted((folder.Path() / "work").string());
+  ASSERT_EQ(std::system((initFolder + " >init.out").c_str()), 0);
+  EXPECT_NE(ReadBytes("init.out").find("sample.dat dated.dat dated.plan.json read.me edit.com"),
+            std::string::npos)
+      << ReadBytes("init.out");
+  WriteBytes(folder.Path() / "work/sample.dat", "mine");
+  ASSERT_EQ(std::system((initFolder + " >init.out").c_str()), 0);
+  EXPECT_EQ(ReadBytes(folder.Path() / "work/sample.dat"), "mine");
+  EXPECT_EQ(ReadBytes(folder.Path() / "work/read.me"),
+            ReadBytes(prefix / "share/batchplan/read.me"));
+  EXPECT_NE(fs::status(folder.Path() / "work/edit.com").permissions() & fs::perms::owner_exec,
             fs::perms::none);
   fs::create_directory(folder.Path() / "empty");
   TerminalSession terminal(
@@ -90,6 +106,27 @@ TEST(EndToEnd, InstalledProgramFindsItsHelpOutsideAWorkingFolder) {
   EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
 }
 
+// A terminal without an alternate screen keeps what a program drew: at the
+// end the program clears it and leaves the cursor at the top, on a clean line.
+TEST(EndToEnd, ATerminalWithoutAnAlternateScreenIsLeftClean) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* term : {"linux", "vt100"}) {
+    SCOPED_TRACE(term);
+    ScratchFolder folder;
+    TerminalSession terminal(
+        TerminalSession::Wrapped("env TERM=" + std::string(term) + " " +
+                                     TerminalSession::Quoted(kBinaryDir + "/src/batchplan"),
+                                 folder.Path()),
+        folder.Path());
+    ASSERT_TRUE(terminal.WaitFor("Alt-X")) << terminal.Screen();
+    terminal.Keys("M-x");
+    ASSERT_TRUE(TerminalSession::WaitForFile(folder.Path() / "stty.after")) << terminal.Screen();
+    EXPECT_EQ(ReadBytes(folder.Path() / "status"), "0\n");
+    EXPECT_EQ(terminal.Screen().find_first_not_of(" \n"), std::string::npos) << terminal.Screen();
+    EXPECT_EQ(terminal.Format("#{cursor_x} #{cursor_y}"), "0 0\n");
+  }
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
   ScratchFolder folder;
   const struct {
@@ -98,7 +135,12 @@ TEST(CommandLine, HelpAndVersionPrintAndOtherArgumentsAreRefused) {
     const char* out;  // the start of standard output
     const char* err;  // the start of standard error
   } cases[] = {
-      {"--help", 0, "Вызов: batchplan [--help | --version]\n", ""},
+      {"--help", 0, "Вызов: batchplan [--help | --version | --init-folder ПАПКА]\n", ""},
+      {"-h", 0, "Вызов: batchplan [--help | --version | --init-folder ПАПКА]\n", ""},
+      {"help", 0, "Вызов: batchplan [--help | --version | --init-folder ПАПКА]\n", ""},
+      {"schedule --help", 0, "Вызов: batchplan schedule ФАЙЛ.dat [-o ОТЧЁТ]", ""},
+      {"help calendar", 0, "Вызов: batchplan calendar ФАЙЛ.dat [-o ОТЧЁТ]", ""},
+      {"chart x.dat -h", 0, "Вызов: batchplan chart ФАЙЛ.dat", ""},
       {"--version", 0, "batchplan 1.", ""},
       {"-x", 2, "", "batchplan: неизвестный параметр \"-x\"\nСправка: batchplan --help\n"},
       {"--help --version", 2, "", "batchplan: неизвестный параметр \"--help\""},

@@ -136,7 +136,8 @@ TEST_F(PlanAppTest, HelpMenuAndCloseKeys) {
 }
 
 TEST_F(PlanAppTest, MissingHelpIsReportedAndTheProgramGoesOn) {
-  if (!InstalledFilesFolder().empty()) GTEST_SKIP() << "an installed read.me stands in";
+  if (!InstalledFilesFolder(InstalledPart::Data).empty())
+    GTEST_SKIP() << "an installed read.me stands in";
   app_.State().Plant.DailyFund = 20;
   screen_.Press(tui::Key::F1)
       .Then([&] {

@@ -119,9 +119,10 @@ TEST(ChartSvg, AnyLengthGivesBoundedPages) {
     }
     for (int k = 0; k <= 4; ++k) {
       const Real release = chart.EndTime * k / 4;
-      chart.Products[0].Batches.push_back({static_cast<std::int16_t>(k + 1), release / 2, release});
+      chart.Products[0].Batches.push_back(
+          {static_cast<std::int16_t>(k + 1), release / 2, release, 0});
       chart.Apparatus[0].Marks.push_back(
-          {RepairEvent::Service, release, chart.InDays(release), 1, 1, 1});
+          {RepairEvent::Service, release, chart.InDays(release), 1, 1, 1, release});
     }
     const std::int64_t daysPerPage =
         pageLengths[static_cast<std::size_t>(trial) % std::size(pageLengths)];
@@ -151,7 +152,7 @@ TEST(ChartSvg, APageTooLargeIsRefusedBeforehand) {
   chart.Products.push_back({1, "P", {}});
   chart.Apparatus.push_back({1, "A", {}});
   for (int k = 0; k < 400000; ++k) {
-    chart.Apparatus[0].Marks.push_back({RepairEvent::Service, Real(k), Real(k), 1, 1, 1});
+    chart.Apparatus[0].Marks.push_back({RepairEvent::Service, Real(k), Real(k), 1, 1, 1, Real(k)});
   }
   chart.EndTime = 400000;
   EXPECT_EQ(ChartSvg(chart, 0).Limit(), ChartSvgLimit::TooLarge);

@@ -72,4 +72,57 @@ TEST(DatedChart, TheScreenShowsTheDateUnderTheCursorAndShadesTheDaysOff) {
   EXPECT_EQ(apparatusRow, "·····TP···░·");
 }
 
+// The filters' repairs take time: F2's capital repair after batch 8 of B
+// (202 h) takes 10 h, and batch 10 of B waits 3 h before its load at 200 h.
+TEST(DatedChart, RepairsAsLongAsTheyTakeAndTheWaitsOfTheLoads) {
+  PlantData plant;
+  ASSERT_NO_FATAL_FAILURE(LoadDated(plant));
+  PlanChart chart;
+  ASSERT_FALSE(BuildPlanChart(plant, chart));
+  const ChartBatch& waited = chart.Products[1].Batches[9];
+  EXPECT_EQ(waited.LoadTime, 200);
+  EXPECT_EQ(waited.Wait, 3);
+  const std::string svg = ChartSvg(chart, 0).Page(1);
+  for (const char* text :
+       {"<title>ожидание 3 ч</title>", "<title>KP 10 ч</title>", "<title>TP 6 ч</title>"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+  // 24 px a working day of 8 h: the wait from 197 h to 200 h, the block from 202 h to 212 h.
+  const auto xOf = [&](const std::string& title) {
+    const std::size_t rect = svg.rfind("<rect x=\"", svg.find(title));
+    return std::stod(svg.substr(rect + 9));
+  };
+  EXPECT_NEAR(xOf("<title>ожидание 3 ч</title>"), 170 + 197 * 3.0, 0.01);
+  EXPECT_NE(svg.find("width=\"30\" height=\"8\" fill=\"#e63946\""), std::string::npos);
+
+  // The same at the scale of an hour a column on the screen: "KP" and 8 blank
+  // columns in its colour on F2's row, "~" over the 3 h before the load on B's.
+  PlanScreen user;
+  ASSERT_NO_FATAL_FAILURE(LoadDated(user.Plant));
+  std::string productRow, apparatusRow;  // a byte a cell, code page 866
+  std::vector<tui::Color> colors;
+  user.Screen.Press(tui::Key::F9);
+  user.Screen.Type("+");
+  user.Screen.Press(tui::Key::Home);
+  for (int k = 0; k < 215; ++k) user.Screen.Press(tui::Key::Right);
+  user.Screen.Then([&] {
+    for (int x = 17; x < 79; ++x) {
+      productRow += static_cast<char>(user.Screen.CellAt({x, 4}).Char);
+      apparatusRow += static_cast<char>(user.Screen.CellAt({x, 7}).Char);
+      colors.push_back(user.Screen.ColorAt({x, 7}));
+    }
+  });
+  user.Run();
+  const std::size_t kp = apparatusRow.find("KP");
+  ASSERT_NE(kp, std::string::npos) << Cp866ToUtf8(apparatusRow);
+  ASSERT_LT(kp + 10, colors.size());
+  EXPECT_EQ(apparatusRow.substr(kp, 10), "KP        ");
+  EXPECT_EQ(colors[kp + 9], colors[kp]);
+  EXPECT_NE(colors[kp + 10], colors[kp]);
+  const std::size_t wait = productRow.find("~~~");
+  ASSERT_NE(wait, std::string::npos) << Cp866ToUtf8(productRow);
+  EXPECT_EQ(wait + 5, kp);
+  EXPECT_EQ(productRow.find('~', wait + 3), std::string::npos);
+}
+
 }  // namespace

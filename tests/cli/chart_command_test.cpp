@@ -32,6 +32,12 @@ TEST(ChartCommand, WritesTheChartWholeOrInPages) {
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "sample.svg", "plan-1.svg",
                                                       "plan-2.svg", "plan-3.svg"}));
   EXPECT_NE(ReadBytes("plan-3.svg").find("лист 3 из 3"), std::string::npos);
+
+  // Pages are numbered also when there is one, and a shorter chart of the
+  // name leaves none of the longer one's behind.
+  run = program.Run("chart sample.dat --days-per-page 100 -o plan.svg");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "sample.svg", "plan-1.svg"}));
 }
 
 TEST(ChartCommand, RefusesAPlanThatCannotBeLaidOutAndAWrongPageLength) {
@@ -67,12 +73,15 @@ TEST(ChartCommand, ALongPlanGivesBoundedDocuments) {
   plant.Products[1].CycleTime = 1e12;
   plant.DailyFund = 0.01;
   ASSERT_EQ(WriteDataFile(plant, "long.dat"), std::nullopt);
-  for (const char* pages : {"", " --days-per-page 9223372036854775807"}) {
+  // With --days-per-page the one page is numbered too.
+  for (const auto& [pages, written] :
+       {std::pair{"", "long.svg"},
+        std::pair{" --days-per-page 9223372036854775807", "long-1.svg"}}) {
     SCOPED_TRACE(pages);
     const ProgramRun run = program.Run(std::string("chart long.dat -o long.svg") + pages);
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_LT(fs::file_size("long.svg"), 1u << 20);
-    fs::remove("long.svg");
+    EXPECT_LT(fs::file_size(written), 1u << 20);
+    fs::remove(written);
   }
   const ProgramRun tooMany = program.Run("chart long.dat --days-per-page 2147483647");
   EXPECT_EQ(tooMany.Status, 1);

@@ -54,6 +54,8 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
   ProgramRunner program;
   WriteBytes("refused.dat", kRefusedPlant);
   fs::copy_file(kSamplePlant, "sample.dat");
+  // Cut in the second product's line: the apparatus lines are missing.
+  WriteBytes("truncated.dat", ReadBytes(kSamplePlant).substr(0, 150));
   const std::string fixtures = BATCHPLAN_FIXTURES;
   const struct {
     std::string Arguments;
@@ -63,7 +65,7 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
       {"check sample.dat", 0, ""},
       {"check " + fixtures + "/plant/product_1_malformed.dat", 1,
        "batchplan: " + fixtures +
-           "/plant/product_1_malformed.dat:2: Ошибка считывания \"Продукт\"Аспирин\n"},
+           "/plant/product_1_malformed.dat:2: Ошибка считывания \"Продукт\" Аспирин\n"},
       {"check " + fixtures + "/plant/product_2_malformed.dat", 1,
        "batchplan: " + fixtures +
            "/plant/product_2_malformed.dat:3: Ошибка считывания \"Продукт\" inner  blank\n"},
@@ -72,21 +74,35 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
            "/plant/apparatus_2_malformed.dat:5: Ошибка считывания \"Аппарат\" E 2\n"},
       {"check refused.dat", 1,
        "batchplan: refused.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n"
-       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
-       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
-       "batchplan: refused.dat:4: Ошибка! Число ап. на стадии=0 \"Аппарат\"R1\n"
-       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
-       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"
+       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\" R1\n"
+       "batchplan: refused.dat:4: Ошибка! Число ап. на стадии=0 \"Аппарат\" R1\n"
+       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\" F1\n"
+       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\" F2\n"},
+      {"check truncated.dat", 1,
+       "batchplan: truncated.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"
+       "batchplan: truncated.dat: нет строки 4 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. период=0 \"Аппарат\"\n"
+       "batchplan: truncated.dat: нет строки 4 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. цикл=0 \"Аппарат\"\n"
+       "batchplan: truncated.dat: нет строки 5 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. период=0 \"Аппарат\"\n"
+       "batchplan: truncated.dat: нет строки 5 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. цикл=0 \"Аппарат\"\n"
+       "batchplan: truncated.dat: нет строки 6 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. период=0 \"Аппарат\"\n"
+       "batchplan: truncated.dat: нет строки 6 (файл кончается строкой 3, недостающее читается "
+       "как 0): Ошибка! Меж.рем. цикл=0 \"Аппарат\"\n"},
       // Each calculation refuses what it would meet, before writing anything.
       {"schedule refused.dat", 1,
-       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"
-       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
-       "batchplan: refused.dat:4: Ошибка! Число ап. на стадии=0 \"Аппарат\"R1\n"
-       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\"F1\n"
-       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\"F2\n"},
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"
+       "batchplan: refused.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\" R1\n"
+       "batchplan: refused.dat:4: Ошибка! Число ап. на стадии=0 \"Аппарат\" R1\n"
+       "batchplan: refused.dat:5: Ошибка! Число ап. на стадии=0 \"Аппарат\" F1\n"
+       "batchplan: refused.dat:6: Ошибка! Рем.цикл не кратен периоду \"Аппарат\" F2\n"},
       {"calendar refused.dat", 1,
        "batchplan: refused.dat:1: Ошибка! Суточный фонд=0 \"Суточный фонд\"\n"
-       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"},
+       "batchplan: refused.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Arguments);
@@ -95,7 +111,8 @@ TEST(CheckCommand, ListsTheReadingFailureOrEveryProblemOfTheCalculations) {
     EXPECT_EQ(run.Err, c.Err);
     EXPECT_EQ(run.Out, "");
   }
-  EXPECT_EQ(program.Entries(), (std::set<std::string>{"refused.dat", "sample.dat"}));
+  EXPECT_EQ(program.Entries(),
+            (std::set<std::string>{"refused.dat", "sample.dat", "truncated.dat"}));
 }
 
 // The repair schedule divides by the daily fund only at an event: a fund of
@@ -122,7 +139,7 @@ TEST(CheckCommand, TheScheduleNamesTheFailureItsCalculationStopsAt) {
       {"schedule fund.dat -o -", 1, "batchplan: fund.dat:1: " + fund},
       {"schedule second.dat -o -", 1,
        "batchplan: second.dat:1: " + fund +
-           "batchplan: second.dat:3: Ошибка! Размер партии=0 \"Продукт\"B\n"},
+           "batchplan: second.dat:3: Ошибка! Размер партии=0 \"Продукт\" B\n"},
       {"schedule idle.dat -o idle.rez", 0, ""},
   };
   for (const auto& c : cases) {
@@ -136,14 +153,16 @@ TEST(CheckCommand, TheScheduleNamesTheFailureItsCalculationStopsAt) {
   ASSERT_EQ(WriteDataFile(plant, "intervals.dat"), std::nullopt);
   const ProgramRun check = program.Run("check intervals.dat");
   EXPECT_EQ(check.Err,
-            "batchplan: intervals.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\"R1\n"
-            "batchplan: intervals.dat:4: Ошибка! Меж.рем. цикл=0 \"Аппарат\"R1\n");
+            "batchplan: intervals.dat:4: Ошибка! Меж.рем. период=0 \"Аппарат\" R1\n"
+            "batchplan: intervals.dat:4: Ошибка! Меж.рем. цикл=0 \"Аппарат\" R1\n");
 }
 
 TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
   ProgramRunner program;
   fs::copy_file(kSamplePlant, "sample.dat");
   fs::create_directory("folder");
+  fs::create_directory("locked");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
   WriteBytes("secret.dat", ReadBytes(kSamplePlant));
   fs::permissions("secret.dat", fs::perms::none);
   // Root reads any file: the unreadable case runs as another user then.
@@ -159,15 +178,26 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
     std::string RedirectOut = "";
   } cases[] = {
       {"schedule missing.dat", 1, "batchplan: Файл не найден \"missing.dat\"\n"},
-      {"calendar folder", 1, "batchplan: Ошибка открытия файла \"folder\"\n"},
-      {"check /dev/null", 1, "batchplan: Ошибка открытия файла \"/dev/null\"\n"},
-      {"show secret.dat", 1, "batchplan: Ошибка открытия файла \"secret.dat\"\n", asOther},
-      {"schedule sample.dat -o /dev/full", 1, "batchplan: Ошибка записи файла \"/dev/full\"\n"},
-      {"calendar sample.dat -o folder", 1, "batchplan: Ошибка записи файла \"folder\"\n"},
-      {"schedule sample.dat -o -", 1, "batchplan: Ошибка записи файла \"стандартный вывод\"\n", "",
+      {"calendar folder", 1, "batchplan: Ошибка открытия файла \"folder\": это папка\n"},
+      // A device is a stream: read whole, here an empty plant.
+      {"check /dev/null", 1,
+       "batchplan: /dev/null: файл пуст: Ошибка! Число продуктов=0 \"Общие сведения\"\n"},
+      {"show secret.dat", 1, "batchplan: Ошибка открытия файла \"secret.dat\": нет доступа\n",
+       asOther},
+      {"schedule sample.dat -o /dev/full", 1,
+       "batchplan: Ошибка записи файла \"/dev/full\": это не обычный файл\n"},
+      {"calendar sample.dat -o folder", 1,
+       "batchplan: Ошибка записи файла \"folder\": это папка\n"},
+      {"schedule sample.dat -o -", 1,
+       "batchplan: Ошибка записи файла \"стандартный вывод\": нет места на диске\n", "",
        "/dev/full"},
       {"plant sample.dat --to-json -o -", 1,
-       "batchplan: Ошибка записи файла \"стандартный вывод\"\n", "", "/dev/full"},
+       "batchplan: Ошибка записи файла \"стандартный вывод\": нет места на диске\n", "",
+       "/dev/full"},
+      {"calendar sample.dat -o missing/plan.re", 1,
+       "batchplan: Ошибка записи файла \"missing/plan.re\": нет такого файла или папки\n"},
+      {"calendar sample.dat -o locked/plan.re", 1,
+       "batchplan: Ошибка записи файла \"locked/plan.re\": нет доступа\n", asOther},
       {"schedule sample.dat --format xml", 2,
        "batchplan: неизвестный формат \"xml\" (text, utf8, csv, json, xlsx, ics)\n" + help},
       {"schedule sample.dat --to-json", 2,
@@ -187,8 +217,10 @@ TEST(CommandLineErrors, FilesThatCannotBeReadOrWrittenAndWrongUse) {
     EXPECT_EQ(run.Status, c.Status);
     EXPECT_EQ(run.Err, c.Err);
   }
-  EXPECT_EQ(program.Entries(), (std::set<std::string>{"folder", "sample.dat", "secret.dat"}));
+  EXPECT_EQ(program.Entries(),
+            (std::set<std::string>{"folder", "locked", "sample.dat", "secret.dat"}));
   EXPECT_TRUE(fs::is_empty("folder"));
+  EXPECT_TRUE(fs::is_empty("locked"));
 }
 
 // A result named as an input, by any name or link that leads to the same

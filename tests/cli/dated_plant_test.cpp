@@ -91,14 +91,21 @@ TEST(DatedPlant, DatedOutputsOnEveryPath) {
   ASSERT_EQ(csv.Status, 0) << csv.Err;
   EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n') + 1),
             "N прод.,НАЗВ.  ПРОДУКТА,N п/т,ВХ. ПАРТ,СУТ-ВХ,ВЫХ.ПАРТ,СУТ-ВЫХ,"
-            "ДАТА ВХ. ПАРТ (местное время),ДАТА ВЫХ.ПАРТ (местное время)\r\n");
-  for (const char* row : {"1,A,1,0,0,30,3.75,2027-01-11T08:00,2027-01-14T14:00\r\n",
-                          "1,A,2,10,1.25,40,5,2027-01-12T10:00,2027-01-15T16:00\r\n",
-                          "2,B,14,232,29,253,31.625,2027-02-18T16:00,2027-02-24T13:00\r\n"}) {
+            "ДАТА ВХ. ПАРТ (местное время),ДАТА ВЫХ.ПАРТ (местное время),ОЖИД. (ч)\r\n");
+  // Batch 10 of B is the one that waits, 3 h: loaded at 200 h, the end of day 24.
+  for (const char* row : {"1,A,1,0,0,30,3.75,2027-01-11T08:00,2027-01-14T14:00,0\r\n",
+                          "1,A,2,10,1.25,40,5,2027-01-12T10:00,2027-01-15T16:00,0\r\n",
+                          "2,B,10,200,25,221,27.625,2027-02-12T16:00,2027-02-17T13:00,3\r\n",
+                          "2,B,14,232,29,253,31.625,2027-02-18T16:00,2027-02-24T13:00,0\r\n"}) {
     EXPECT_NE(csv.Out.find(row), std::string::npos) << row << csv.Out;
   }
   const ProgramRun json = program.Run("schedule dated.dat --format json -o -");
   EXPECT_NE(json.Out.find("\"ReleaseDay\":3.75,\"ReleaseDateTime\":\"2027-01-14T14:00\""),
+            std::string::npos)
+      << json.Out;
+  // F2's capital repair after batch 8 of B takes 10 h from 202 h, Monday 15.02 10:00.
+  EXPECT_NE(json.Out.find("\"ReleaseTime\":202.0,\"ReleaseDay\":25.25,"
+                          "\"ReleaseDateTime\":\"2027-02-15T10:00\",\"Duration\":10.0}"),
             std::string::npos)
       << json.Out;
 

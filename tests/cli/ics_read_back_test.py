@@ -47,6 +47,10 @@ class IcsReadBack(unittest.TestCase):
         # time): 245 h is working day 30 at 5 h.
         f1_capital = by_uid["dated-A2-KP-1@batchplan"]
         self.assertEqual(f1_capital.decoded("DTSTART"), datetime.datetime(2027, 2, 22, 13, 0))
+        # It takes 10 h, to 255 h: working day 31 at 7 h, past the holiday.
+        self.assertEqual(f1_capital.decoded("DTEND"), datetime.datetime(2027, 2, 24, 15, 0))
+        self.assertIn("Длительность: 10 ч", str(f1_capital["DESCRIPTION"]))
+        self.assertNotIn("DTEND", first_service, "a service that takes no time")
         # 258 + 6 h: the end of working day 32, the second after the holiday
         # 23.02.2027.
         r1_service = by_uid["dated-A1-TO-6@batchplan"]

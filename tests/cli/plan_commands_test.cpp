@@ -45,6 +45,7 @@ TEST(PlanCommands, WorkedExamplesGiveTheScreensReportsAndTheirUtf8Form) {
       {"calendar plan.dat", "plan.re", ReadBytes(kCalendar)},
       {"schedule sample.dat -o - --format=text", "", ReadBytes(kSchedule)},
       {"calendar plan.dat -o -", "", ReadBytes(kCalendar)},
+      {"calendar plan.dat -ojoined.re", "joined.re", ReadBytes(kCalendar)},
       {"schedule sample.dat --format utf8", "sample.rez.txt", Iconv(kSchedule)},
       {"calendar plan.dat --format utf8 -o -", "", Iconv(kCalendar)},
       {"show " + ProgramRunner::Quoted(kSchedule), "", Iconv(kSchedule)},
@@ -132,6 +133,7 @@ TEST(PlanCommands, APlanThatFailsHalfWayLeavesTheOldReportAndNothingElse) {
     const ProgramRun toOutput =
         program.Run("schedule zero.dat -o - --format " + std::string(format), "", tmp);
     EXPECT_EQ(toOutput.Status, 1);
+    EXPECT_EQ(toOutput.Err, toFile.Err);
     EXPECT_EQ(toOutput.Out, "");
   }
   EXPECT_EQ(ReadBytes("zero.rez"), "old report");

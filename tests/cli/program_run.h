@@ -39,12 +39,15 @@ class ProgramRunner {
   static std::string Program() { return std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan"; }
 
   // `arguments` as a shell would split them; `before` is put in front of
-  // the program (a variable setting, a command that changes the user).
+  // the program (a variable setting, a command that changes the user, a
+  // pipe into it when `redirectIn` is empty).
   ProgramRun Run(const std::string& arguments, const std::string& redirectOut = "",
-                 const std::string& before = "") const {
+                 const std::string& before = "",
+                 const std::string& redirectIn = "/dev/null") const {
     const std::string out = redirectOut.empty() ? Quoted(streams_.File("out")) : redirectOut;
+    const std::string in = redirectIn.empty() ? "" : " <" + redirectIn;
     const std::string command = before + " " + Quoted(Program()) + " " + arguments + " >" + out +
-                                " 2>" + Quoted(streams_.File("err")) + " </dev/null";
+                                " 2>" + Quoted(streams_.File("err")) + in;
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(streams_.File("out")),
             ReadBytes(streams_.File("err"))};

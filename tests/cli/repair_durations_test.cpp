@@ -56,6 +56,30 @@ TEST(RepairDurations, DurationsOfZeroChangeNoByte) {
           << command << format;
     }
   }
+  EXPECT_EQ(program.Run("chart zero.dat -o -").Out, program.Run("chart sample.dat -o -").Out);
+}
+
+// Without a calendar the tables still carry the durations, the downtime and the waits.
+TEST(RepairDurations, TablesOfAnUndatedPlantWhoseRepairsTakeTime) {
+  ProgramRunner program;
+  fs::copy_file(kExamples + "dated.dat", program.Work() / "timed.dat");
+  std::string durationsOnly = ReadBytes(kExamples + "dated.plan.json");
+  durationsOnly.erase(
+      durationsOnly.find("\"Calendar\""),
+      durationsOnly.find("\"RepairDurations\"") - durationsOnly.find("\"Calendar\""));
+  WriteBytes((program.Work() / "timed.plan.json").string(), durationsOnly);
+  const ProgramRun csv = program.Run("calendar timed.dat --format csv -o -");
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  EXPECT_TRUE(csv.Out.starts_with(
+      "N прод.,НАЗВ.  ПРОДУКТА,N п/т,ВХ. ПАРТ,СУТ-ВХ,ВЫХ.ПАРТ,СУТ-ВЫХ,ОЖИД. (ч)\r\n"))
+      << csv.Out;
+  EXPECT_NE(csv.Out.find("\r\n2,B,10,200,25,221,27.625,3\r\n"), std::string::npos) << csv.Out;
+  const ProgramRun json = program.Run("schedule timed.dat --format json -o -");
+  for (const char* text :
+       {"\"Event\":\"KP\",\"ReleaseTime\":202.0,\"ReleaseDay\":25.25,\"Duration\":10.0}",
+        "\"ApparatusName\":\"F2\",\"RunHours\":54.0,\"Downtime\":28.0}"}) {
+    EXPECT_NE(json.Out.find(text), std::string::npos) << text << json.Out;
+  }
 }
 
 TEST(RepairDurations, CheckRefusesADurationThatIsNoNumberOfHours) {

@@ -89,6 +89,15 @@ class Spreadsheets(unittest.TestCase):
         self.assertTrue(all(cell.is_date for cell in cells))
         self.assertEqual([cell.value for cell in cells],
                          [datetime.datetime.fromisoformat(event["ReleaseDateTime"]) for event in document["Events"]])
+        # Its filters' repairs take time: the duration of each event, the
+        # downtime of each apparatus after the plan.
+        self.assertEqual(events.cell(1, 11).value, "ДЛИТ. (ч)")
+        durations = [row[10].value for row in events.iter_rows(min_row=2)]
+        self.assertEqual(durations, [event["Duration"] for event in document["Events"]])
+        self.assertEqual(sorted(set(durations)), [0, 6, 10])
+        hours = openpyxl.load_workbook(os.path.join(self.work, "dated.xlsx"))["Наработка после плана"]
+        self.assertEqual(hours.cell(1, 4).value, "ПРОСТОЙ (ч)")
+        self.assertEqual([row[3].value for row in hours.iter_rows(min_row=2)], [0, 22, 28])
 
 
 if __name__ == "__main__":

@@ -29,6 +29,10 @@ class MemoryOutputs : public PlanOutputs {
   }
   std::string FileName(std::string_view suffix) override {
     if (oneStream_ && !suffix.empty()) return "";
+    return "plan" + std::string(suffix);
+  }
+  std::string OwnFile(std::string_view suffix) override {
+    if (oneStream_ && !suffix.empty()) return "";
     return folder_.File("plan" + std::string(suffix) + ".xlsx");
   }
 

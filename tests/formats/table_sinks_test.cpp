@@ -122,7 +122,7 @@ assert first[3].is_date
 assert rows[3][2].value == 1e20 / 3
 assert rows.column_dimensions["B"].width >= 16
 assert book["Итог"]["A2"].value == 0.125 and book["Итог"]["A2"].number_format == "0.0"
-)" + "' " + outputs.FileName("");
+)" + "' " + outputs.OwnFile("");
   EXPECT_EQ(std::system(check.c_str()), 0);
 }
 

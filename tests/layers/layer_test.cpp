@@ -52,7 +52,7 @@ const Table kMayInclude = {
     {"formats", {"dates", "schedule", "calendar", "plant", "report", "failure", "numbers", "text"}},
     {"cli",
      {"companion", "dates", "chart", "formats", "report", "messages", "schedule", "calendar",
-      "changes", "plant", "files", "failure", "numbers", "text"}},
+      "changes", "plant", "files", "failure", "numbers", "progress", "text"}},
     {"tui", {"text"}},
     {"terminal", {"tui", "system", "text"}},
     {"tui_demo", {"terminal", "tui", "text"}},
@@ -67,7 +67,7 @@ const Table kMayInclude = {
     {"app",
      {"commands", "questions", "changes", "chart_window", "progress_window", "dialogs", "system",
       "tui", "plant", "text"}},
-    {"", {"app", "cli", "terminal", "tui"}},
+    {"", {"app", "cli", "system", "terminal", "tui"}},
 };
 
 const fs::path kSource = fs::path(BATCHPLAN_SOURCE_DIR);

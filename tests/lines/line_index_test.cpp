@@ -99,6 +99,55 @@ TEST_F(LineIndexTest, LargeFileReadInAnyOrder) {
   }
 }
 
+// The lines of `bytes` by the rule, one byte at a time.
+std::vector<std::string> LinesByTheRule(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;
+  for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1A'; ++i) {
+    if (bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r') continue;
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      lines.push_back(line.substr(0, 255));
+      line.clear();
+      open = false;
+    } else {
+      line += bytes[i];
+      open = true;
+    }
+  }
+  if (open) lines.push_back(line.substr(0, 255));
+  return lines;
+}
+
+// Long runs of line ends of every kind, split anywhere, with byte 26 or the
+// most lines shown far in: counted as the rule says.
+TEST_F(LineIndexTest, LongRunsOfEveryLineEnd) {
+  const struct {
+    std::string Unit;
+    std::size_t EndOfText;  // where byte 26 goes, 0: nowhere
+    int MaxLines;
+  } cases[] = {
+      {"report line\r\n", 0, LineIndex::kMaxLines},
+      {"a\r\r\n\n\n\rbc", 0, LineIndex::kMaxLines},
+      {"\r\n\n\r\r", 30001, LineIndex::kMaxLines},
+      {std::string(300, 'w') + "\r", 0, LineIndex::kMaxLines},
+      {"abc\n", 0, 7001},
+      {"a\r\nb\r", 40000, 9000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Unit.substr(0, 20)));
+    std::string bytes;
+    while (bytes.size() < 60000) bytes += c.Unit;
+    if (c.EndOfText != 0) bytes[c.EndOfText] = '\x1A';
+    std::vector<std::string> expected = LinesByTheRule(bytes);
+    const bool cutOff = std::ssize(expected) > c.MaxLines;
+    if (cutOff) expected.resize(static_cast<std::size_t>(c.MaxLines));
+    auto index = Open(bytes, c.MaxLines);
+    EXPECT_EQ(Lines(*index), expected);
+    EXPECT_EQ(index->CutOff(), cutOff);
+  }
+}
+
 TEST_F(LineIndexTest, MoreLinesThanShownAreCutOff) {
   const struct {
     std::string Bytes;

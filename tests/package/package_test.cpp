@@ -1,14 +1,19 @@
-// The Debian package as a user gets it: built by tools/package, clean for
-// lintian, installed into an empty root, the installed program run from an
+// The Debian package as a user gets it: built by tools/package twice with
+// the same bytes, clean for lintian, installed into an empty root (an
+// extracted package tree: no debootstrap), its manual pages read in the C
+// locale and in Russian, every example of the README and of the manual run
+// verbatim with the installed program, the installed program run from an
 // empty folder in a real terminal (help and sample from the installed
-// copies, its manual page), and removed without a trace.
+// copies), and removed without a trace.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/scratch_folder.h"
 #include "support/terminal_session.h"
@@ -38,6 +43,56 @@ std::string Dpkg(const fs::path& root) {
          " --log=/dev/null --force-depends --force-not-root ";
 }
 
+// The package tools/package builds into `folder`, its path: four compilers
+// at a time, as on a shared machine, and through ccache where it is
+// installed (a fresh root has none, and there both builds compile every
+// source).
+std::string BuildPackage(const std::string& folder) {
+  const int status = Shell(
+      "env CMAKE_BUILD_PARALLEL_LEVEL=4 "
+      "$(command -v ccache >/dev/null && echo CMAKE_CXX_COMPILER_LAUNCHER=ccache) "
+      "BATCHPLAN_PACKAGE_DIR=" +
+      TerminalSession::Quoted(folder) + " " +
+      TerminalSession::Quoted(kSourceDir + "/tools/package") + " >built 2>built.log");
+  EXPECT_EQ(status, 0) << ReadBytes("built.log");
+  // tools/package prints the package's path alone.
+  return Trimmed(ReadBytes("built"));
+}
+
+// The lines of `file` in the code blocks (four blanks in front) that begin
+// with "batchplan" or feed it through a pipe: the README's examples.
+std::vector<std::string> ReadmeExamples(const std::string& file) {
+  std::vector<std::string> examples;
+  std::istringstream lines(ReadBytes(file));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("    batchplan ") ||
+        (line.starts_with("    ") && line.find("| batchplan ") != std::string::npos))
+      examples.push_back(line.substr(4));
+  }
+  return examples;
+}
+
+// The lines of the EXAMPLES section of a manual page (between .nf and .fi),
+// without roff's escapes.
+std::vector<std::string> ManualExamples(const std::string& file, const std::string& section) {
+  std::vector<std::string> examples;
+  std::istringstream lines(ReadBytes(file));
+  bool inSection = false;
+  bool inBlock = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(".SH")) inSection = line == ".SH " + section;
+    if (inSection && (line == ".nf" || line == ".fi")) {
+      inBlock = line == ".nf";
+      continue;
+    }
+    if (!inSection || !inBlock) continue;
+    for (std::size_t at = line.find("\\-"); at != std::string::npos; at = line.find("\\-", at))
+      line.erase(at, 1);
+    examples.push_back(line);
+  }
+  return examples;
+}
+
 void MakeEmptyRoot(const fs::path& root) {
   fs::create_directories(root / "var/lib/dpkg/info");
   fs::create_directories(root / "var/lib/dpkg/updates");
@@ -48,14 +103,25 @@ void MakeEmptyRoot(const fs::path& root) {
 TEST(InstalledPackage, InstallsRunsAndRemovesCleanly) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
-  ASSERT_EQ(
-      Shell("BATCHPLAN_PACKAGE_DIR=" + TerminalSession::Quoted(kBinaryDir + "/package") + " " +
-            TerminalSession::Quoted(kSourceDir + "/tools/package") + " >built 2>built.log"),
-      0)
-      << ReadBytes("built.log");
-  // tools/package prints the package's path alone.
-  const std::string package = Trimmed(ReadBytes("built"));
+  // Built twice from scratch in the same place: the same bytes.
+  const std::string packageFolder = kBinaryDir + "/package";
+  fs::remove_all(packageFolder);
+  const std::string first = BuildPackage(packageFolder);
+  ASSERT_TRUE(fs::exists(first)) << first;
+  fs::copy_file(first, "first.deb");
+  fs::remove_all(packageFolder);
+  const std::string package = BuildPackage(packageFolder);
   ASSERT_TRUE(fs::exists(package)) << package;
+  EXPECT_EQ(Shell("cmp first.deb " + TerminalSession::Quoted(package)), 0);
+
+  // What Debian expects of the fields; the maintainer is packaging/maintainer's.
+  ASSERT_EQ(Shell("dpkg-deb -f " + TerminalSession::Quoted(package) +
+                  " Section Homepage Maintainer >fields"),
+            0);
+  EXPECT_EQ(ReadBytes("fields"),
+            "Section: utils\nHomepage: https://c-seed-38cc5a67.example/batchplan\n"
+            "Maintainer: " +
+                ReadBytes(kSourceDir + "/packaging/maintainer"));
   EXPECT_EQ(Shell("lintian --fail-on error " + TerminalSession::Quoted(package) + " >lint 2>&1"), 0)
       << ReadBytes("lint");
 
@@ -71,13 +137,72 @@ TEST(InstalledPackage, InstallsRunsAndRemovesCleanly) {
   ASSERT_EQ(Shell(TerminalSession::Quoted(program.string()) + " --version >printed"), 0);
   EXPECT_EQ(ReadBytes("printed"), "batchplan " + ReadBytes("version"));
 
-  // The manual page reads without a warning.
-  const std::string manual = (root / "usr/share/man/man1/batchplan.1.gz").string();
-  EXPECT_EQ(Shell("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " +
-                  TerminalSession::Quoted(manual) + " >manual 2>manual.warnings"),
-            0);
-  EXPECT_EQ(ReadBytes("manual.warnings"), "");
-  EXPECT_NE(ReadBytes("manual").find("КОМАНДЫ БЕЗ ЭКРАНА"), std::string::npos);
+  // The editor is a program: in libexec; the desktop entry starts a terminal.
+  EXPECT_TRUE(fs::exists(root / "usr/libexec/batchplan/edit.com"));
+  EXPECT_FALSE(fs::exists(root / "usr/share/batchplan/edit.com"));
+  EXPECT_NE(ReadBytes(root / "usr/share/applications/batchplan.desktop").find("\nTerminal=true\n"),
+            std::string::npos);
+
+  // `man batchplan` is the English page with no locale set and in the C
+  // locale, the Russian one in Russian; both read without a warning.
+  const std::string manPath =
+      "MANPATH=" + TerminalSession::Quoted((root / "usr/share/man").string());
+  const struct {
+    std::string Locale;
+    std::string Heading;
+  } manuals[] = {
+      {"env -u LANG -u LC_ALL -u LC_MESSAGES", "COMMANDS WITHOUT THE SCREEN"},
+      {"LANG=C", "COMMANDS WITHOUT THE SCREEN"},
+      {"LC_ALL=C.UTF-8 LANGUAGE=ru", "КОМАНДЫ БЕЗ ЭКРАНА"},
+  };
+  for (const auto& m : manuals) {
+    SCOPED_TRACE(m.Locale);
+    const std::string languageOption = m.Locale.find("ru") != std::string::npos ? " -L ru" : "";
+    EXPECT_EQ(Shell(m.Locale + " " + manPath + " MANWIDTH=80 man --warnings" + languageOption +
+                    " batchplan >manual 2>manual.warnings"),
+              0);
+    EXPECT_EQ(ReadBytes("manual.warnings"), "");
+    EXPECT_NE(ReadBytes("manual").find(m.Heading), std::string::npos) << ReadBytes("manual");
+  }
+  for (const char* page :
+       {"usr/share/man/man1/batchplan.1.gz", "usr/share/man/ru/man1/batchplan.1.gz"}) {
+    EXPECT_EQ(Shell("zcat " + TerminalSession::Quoted((root / page).string()) +
+                    " | mandoc -Tlint -Wwarning >lint.man 2>&1"),
+              0)
+        << page << ReadBytes("lint.man");
+  }
+
+  // Every example runs verbatim with the installed program, in order, in
+  // a folder of its own.
+  std::vector<std::string> examples = ReadmeExamples(kSourceDir + "/README.md");
+  ASSERT_GT(examples.size(), 10U);
+  for (const auto& [page, section] :
+       {std::pair{"usr/share/man/man1/batchplan.1.gz", "EXAMPLES"},
+        std::pair{"usr/share/man/ru/man1/batchplan.1.gz", "ПРИМЕРЫ"}}) {
+    ASSERT_EQ(Shell("zcat " + TerminalSession::Quoted((root / page).string()) + " >page"), 0);
+    const std::vector<std::string> more = ManualExamples("page", section);
+    EXPECT_GT(more.size(), 3U) << page;
+    examples.insert(examples.end(), more.begin(), more.end());
+  }
+  for (std::size_t start = 0; start < examples.size();) {
+    // Each run starts from a fresh folder at an example that makes one.
+    std::string script =
+        "set -u\nexport PATH=" + TerminalSession::Quoted((root / "usr/bin").string()) + ":$PATH\n";
+    fs::remove_all(folder.Path() / "examples");
+    fs::create_directory(folder.Path() / "examples");
+    script += "cd " + TerminalSession::Quoted((folder.Path() / "examples").string()) + "\n";
+    std::size_t last = start + 1;
+    while (last < examples.size() && examples[last].find("--init-folder") == std::string::npos)
+      ++last;
+    for (std::size_t k = start; k < last; ++k) {
+      script += examples[k] + " >/dev/null || { echo " + TerminalSession::Quoted(examples[k]) +
+                "; exit 1; }\n";
+    }
+    WriteBytes("examples.sh", script);
+    EXPECT_EQ(Shell("sh examples.sh </dev/null >examples.out 2>&1"), 0)
+        << ReadBytes("examples.out");
+    start = last;
+  }
 
   // From an empty folder, the help and the editor are the installed ones.
   const fs::path work = folder.Path() / "work";

@@ -38,7 +38,8 @@ PlantData SmallPlant() {
   return plant;
 }
 
-constexpr RepairEvent TO = RepairEvent::Service, TP = RepairEvent::CurrentRepair;
+constexpr RepairEvent TO = RepairEvent::Service, TP = RepairEvent::CurrentRepair,
+                      KP = RepairEvent::CapitalRepair;
 
 TEST(RepairWaitsTest, TheSmallPlantByHand) {
   struct Case {
@@ -53,6 +54,14 @@ TEST(RepairWaitsTest, TheSmallPlantByHand) {
       {"ends when needed", {{1, 6}}, {{1, 1, 1, TO}}, {0, 0, 0, 0, 0}},
       // Its next batch in turn is batch 3: needed at 30 - 6.
       {"rotation", {{2, 30}}, {{2, 1, 1, TP}}, {0, 0, 16, 16, 16}},
+      // The capital repair takes no time of its own but includes the current one.
+      {"a larger repair includes the smaller", {{2, 30}}, {{2, 1, 1, KP}}, {0, 0, 16, 16, 16}},
+      // Apparatus 1 waits 3 h at batch 2; the unit's repair, from 10 to 40,
+      // still ends 16 h after its start of work on batch 3 on the time line.
+      {"a rotation beside an every batch",
+       {{1, 9}, {2, 30}},
+       {{2, 1, 1, TP}, {1, 1, 1, TO}},
+       {0, 3, 16, 16, 16}},
       // The turn restarts with P2: its batch 1, needed at 45 - 6.
       {"rotation into the next product", {{2, 30}}, {{2, 1, 3, TP}}, {0, 0, 0, 21, 21}},
       // From 30 to 50; the wash and P2's first batch leave until 45 - 4.
@@ -89,10 +98,11 @@ TEST(RepairWaitsTest, TheSmallPlantByHand) {
   plant.Durations[1] = {.Service = 9};
   plant.Durations[3] = {.Service = 10};
   const RepairWaits waits(plant, {{1, 1, 1, TO}, {3, 1, 1, TO}, {1, 1, 2, TP}});
-  EXPECT_EQ(waits.Downtime(1), 9) << "the current repair takes no time";
+  EXPECT_EQ(waits.Downtime(1), 18) << "the current repair includes the service";
   EXPECT_EQ(waits.Downtime(3), 10);
   EXPECT_EQ(waits.WaitAt(1, 2), 3);
-  EXPECT_EQ(waits.WaitAt(1, 3), 0);
+  // The current repair, 9 h by its service, from 23 to 32; needed at 30 + 3 - 4.
+  EXPECT_EQ(waits.WaitAt(1, 3), 3);
 }
 
 // Random plants of every-batch and rotation apparatus with random durations.

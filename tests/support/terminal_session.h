@@ -4,6 +4,8 @@
 // characters drawn with the terminal's line-drawing set as themselves).
 #pragma once
 
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,8 +27,20 @@ class TerminalSession {
       : socket_("batchplan-test-" + std::to_string(getpid()) + "-" + std::to_string(++started_)) {
     Tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + Quoted(folder.string()) + " " +
          Quoted(command));
+    pane_ = std::atoi(Format("#{pane_pid}").c_str());
   }
-  ~TerminalSession() { Tmux("kill-server"); }
+  // Ending the server hangs up the terminal, which must end the program in
+  // it: one still running a while later is a fault, and is killed so that it
+  // does not outlive its test.
+  ~TerminalSession() {
+    Tmux("kill-server");
+    if (pane_ <= 0) return;
+    for (int i = 0; i < 200 && kill(-pane_, 0) == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (kill(-pane_, SIGKILL) == 0)
+      ADD_FAILURE() << "the program did not end when its terminal went away";
+  }
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
@@ -156,4 +170,5 @@ class TerminalSession {
 
   static inline int started_ = 0;
   std::string socket_;
+  pid_t pane_ = 0;
 };

@@ -171,7 +171,7 @@ TEST_F(ResultWindowTest, LastRowSaysWhenTheFileGoesOn) {
 TEST_F(ResultWindowTest, FindMovesToTheNextLineHoldingTheTextAndMarksIt) {
   std::string text = NumberedLines("пусто", 30);
   text += Cp866("Аппарат A-1: ТЕКУЩИЙ ремонт\r\n") + NumberedLines("пусто", 40);
-  text += std::string(90, '.') + Cp866("текущий\r\n") + NumberedLines("пусто", 5);
+  text += std::string(90, '.') + Cp866("текущий Текущий\r\n") + NumberedLines("пусто", 5);
   Load(text);
   ResultView& view = ViewOf(*Open(1));
   const auto title = [&] { return screen_.RowText(8); };
@@ -196,6 +196,11 @@ TEST_F(ResultWindowTest, FindMovesToTheNextLineHoldingTheTextAndMarksIt) {
       })
       .Press(tui::Key::CtrlG)
       .Then([&] {
+        EXPECT_EQ(*view.Found(), (FoundText{71, 98, 7}));  // the same line holds it once more
+        EXPECT_EQ(view.Delta().X, 98 + 7 - 73);
+      })
+      .Press(tui::CharKey('n'))
+      .Then([&] {
         EXPECT_NE(screen_.Text({0, 0, 80, 25}).find("Текст не найден"), std::string::npos);
       })
       .Press(tui::Key::Enter)
@@ -206,6 +211,31 @@ TEST_F(ResultWindowTest, FindMovesToTheNextLineHoldingTheTextAndMarksIt) {
       })
       .Press(tui::Key::Enter)  // the text typed last, again
       .Then([&] { EXPECT_EQ(view.Found()->Line, 30); });
+  Run();
+}
+
+// A long find shows how far it has got in the bottom row until Esc stops
+// it; the window stays where it was.
+TEST_F(ResultWindowTest, EscStopsAFindThatShowsHowFarItHasGot) {
+  Load(NumberedLines("пусто", 300));
+  std::filesystem::resize_file("shown.txt", std::uintmax_t{1} << 29);  // then a long run of zeros
+  ResultView& view = ViewOf(*Open(1));
+  screen_.Press(tui::Key::CtrlF).Type("нет такого").Press(tui::Key::Enter);
+  screen_.WhileBusy(true)
+      .Then([&] {
+        const std::string row = InteriorRow(16);
+        EXPECT_TRUE(row.starts_with(" Поиск: ")) << row;
+        EXPECT_NE(row.find(" % файла; Esc - прервать поиск "), std::string::npos) << row;
+        EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{0, 16}), ResultView::kFoundColor);
+      })
+      .Press(tui::Key::Esc)
+      .WhileBusy(false)
+      .Then([&] {
+        EXPECT_EQ(screen_.Text({0, 0, 80, 25}).find("Текст не найден"), std::string::npos);
+        EXPECT_FALSE(InteriorRow(16).starts_with(" Поиск")) << InteriorRow(16);
+        EXPECT_FALSE(view.Found());
+        EXPECT_EQ(view.Delta(), (tui::Point{0, 0}));
+      });
   Run();
 }
 

@@ -1,0 +1,163 @@
+// The command line's plan streamed to a pipe, beside `cat` of the same bytes
+// into the same kind of pipe, on the largest plant with an event at every
+// batch (about 17 million rows, 1.39 GB): `batchplan schedule worst.dat -o -`
+// read by this process as `wc -c` would read it.
+//
+// What each measures, per run:
+// - ScheduleToPipe: the wall time until the last byte, first_byte_ms (from
+//   the start of the program to the first byte read) and cpu_s, the CPU time
+//   of the program (all its threads, user and system, from wait4).
+// - CatToPipe: the same for `cat` of the report's bytes from a file in the
+//   page cache.
+// - PlanItself: the plan alone in this process, its rows formatted into
+//   blocks that go nowhere: cpu_s is the CPU time of the process for it.
+// The program's cost beyond the plan is ScheduleToPipe's cpu_s over
+// PlanItself's. The machine is shared: run them in turns,
+//   cli_stream_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
+// and compare medians and ranges.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "discarded_blocks.h"
+#include "largest_plant.h"
+#include "plant/data_file.h"
+#include "schedule/repair_report.h"
+#include "schedule/repair_schedule.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The plant and its report in a temporary folder, made once.
+class Files {
+ public:
+  Files() {
+    std::string pattern = (fs::temp_directory_path() / "batchplan-cli-bench.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder_ = pattern;
+    if (WriteDataFile(LargestPlant(true), Plant())) std::abort();
+    PlantData plant = LargestPlant(true);
+    SavedRunHours saved;
+    if (ComputeRepairSchedule(plant, Report(), saved)) std::abort();
+  }
+  ~Files() { fs::remove_all(folder_); }
+  std::string Plant() const { return (folder_ / "worst.dat").string(); }
+  std::string Report() const { return (folder_ / "worst.rez").string(); }
+
+ private:
+  fs::path folder_;
+};
+
+const Files& TheFiles() {
+  static const Files files;
+  return files;
+}
+
+struct PipeRun {
+  double FirstByteSeconds = 0;
+  double CpuSeconds = 0;
+  std::int64_t Bytes = 0;
+  bool Ok = false;
+};
+
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// Runs `words` with standard output into a pipe that is read and counted.
+PipeRun RunIntoPipe(const std::vector<std::string>& words) {
+  int ends[2];
+  if (::pipe(ends) != 0) std::abort();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, ends[0]);
+  posix_spawn_file_actions_addclose(&actions, ends[1]);
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  const Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  PipeRun run;
+  const auto buffer = std::make_unique<char[]>(1 << 16);
+  for (ssize_t count; (count = ::read(ends[0], buffer.get(), 1 << 16)) > 0;) {
+    if (run.Bytes == 0)
+      run.FirstByteSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.Bytes += count;
+  }
+  ::close(ends[0]);
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  run.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+void Report(benchmark::State& state, const std::vector<std::string>& words) {
+  double firstByte = 0;
+  double cpu = 0;
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    const PipeRun run = RunIntoPipe(words);
+    if (!run.Ok) state.SkipWithError("the program failed");
+    firstByte += run.FirstByteSeconds;
+    cpu += run.CpuSeconds;
+    bytes = run.Bytes;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["first_byte_ms"] = firstByte / runs * 1000;
+  state.counters["cpu_s"] = cpu / runs;
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_ScheduleToPipe(benchmark::State& state) {
+  Report(state, {BATCHPLAN_PROGRAM, "schedule", TheFiles().Plant(), "-o", "-"});
+}
+
+void BM_CatToPipe(benchmark::State& state) { Report(state, {"cat", TheFiles().Report()}); }
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void BM_PlanItself(benchmark::State& state) {
+  const PlantData plant = LargestPlant(true);
+  DiscardedBlocks nowhere;
+  double cpu = 0;
+  for (auto _ : state) {
+    PlantData working = plant;
+    const double before = ProcessCpuSeconds();
+    RepairReport report(TheFiles().Report(), working, &nowhere);
+    if (PlanRepairs(working, report) || report.Close()) state.SkipWithError("report failed");
+    cpu += ProcessCpuSeconds() - before;
+  }
+  state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ScheduleToPipe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CatToPipe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PlanItself)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+BENCHMARK_MAIN();

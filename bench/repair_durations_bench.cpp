@@ -1,0 +1,55 @@
+// What repairs that take time cost both plans of the largest plant the
+// tables hold (10 products of 32767 batches, 53 apparatus, a maintenance
+// service at every batch of every apparatus): the same report with no
+// durations and with a service of 1 h on every apparatus, which makes every
+// batch wait. The reports are formatted as for a file and their blocks go
+// nowhere; the CPU time of the whole process. Both plans may take at most
+// 1.3 times their time without durations. The machine is shared:
+//   repair_durations_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
+// and compare medians and ranges.
+#include <benchmark/benchmark.h>
+
+#include "calendar/calendar_plan.h"
+#include "calendar/calendar_report.h"
+#include "discarded_blocks.h"
+#include "largest_plant.h"
+#include "schedule/repair_report.h"
+#include "schedule/repair_schedule.h"
+
+namespace {
+
+PlantData Plant(bool timed) {
+  PlantData plant = LargestPlant(true);
+  if (timed) {
+    for (int j = 1; j <= plant.ApparatusCount; ++j) plant.Durations[j] = {.Service = 1};
+  }
+  return plant;
+}
+
+void BM_RepairReport(benchmark::State& state) {
+  const PlantData plant = Plant(state.range(0) != 0);
+  DiscardedBlocks nowhere;
+  for (auto _ : state) {
+    PlantData working = plant;
+    RepairReport report("repair_durations_bench.rez", working, &nowhere);
+    if (PlanRepairs(working, report) || report.Close()) state.SkipWithError("report failed");
+  }
+  state.SetLabel(state.range(0) != 0 ? "durations" : "none");
+}
+
+void BM_CalendarPlan(benchmark::State& state) {
+  const PlantData plant = Plant(state.range(0) != 0);
+  DiscardedBlocks nowhere;
+  for (auto _ : state) {
+    CalendarReport report("repair_durations_bench.re", plant, &nowhere);
+    if (PlanCalendar(plant, report) || report.Close()) state.SkipWithError("report failed");
+  }
+  state.SetLabel(state.range(0) != 0 ? "durations" : "none");
+}
+
+}  // namespace
+
+BENCHMARK(BM_RepairReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_CalendarPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "messages/failure_texts.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "text/cp866.h"
 
@@ -74,33 +75,42 @@ std::string SystemReasonText(int systemError) {
   switch (systemError) {
     case 0:
       return {};
-    case ENOSPC:
-      return Cp866("Нет места на диске");
-    case EDQUOT:
-      return Cp866("Превышена квота диска");
     case EACCES:
     case EPERM:
-      return Cp866("Нет прав доступа");
-    case EROFS:
-      return Cp866("Диск только для чтения");
-    case ENOENT:
-      return Cp866("Нет такого файла или папки");
-    case ENOTDIR:
-      return Cp866("Часть пути - не папка");
+      return Cp866("нет доступа");
     case EISDIR:
-      return Cp866("Это папка, а не файл");
+      return Cp866("это папка");
+    case ENOENT:
+      return Cp866("нет такого файла или папки");
+    case ENOTDIR:
+      return Cp866("часть пути не папка");
+    case ENOSPC:
+      return Cp866("нет места на диске");
+    case EDQUOT:
+      return Cp866("превышена квота диска");
+    case EROFS:
+      return Cp866("файловая система только для чтения");
     case ENAMETOOLONG:
-      return Cp866("Слишком длинное имя");
-    case EFBIG:
-      return Cp866("Файл слишком велик");
-    case EIO:
-      return Cp866("Ошибка ввода-вывода диска");
-    case ETXTBSY:
-    case EBUSY:
-      return Cp866("Файл занят");
+      return Cp866("слишком длинное имя");
     case ELOOP:
-      return Cp866("Слишком много ссылок в пути");
-    default:
-      return Cp866("Ошибка системы N ") + std::to_string(systemError);
+      return Cp866("слишком много символических ссылок");
+    case EIO:
+      return Cp866("ошибка ввода-вывода");
+    case EPIPE:
+      return Cp866("читающая сторона закрыта");
+    case ETXTBSY:
+      return Cp866("файл занят");
+    case ENXIO:
+      return Cp866("нет такого устройства");
+    case ENODEV:
+      return Cp866("это не обычный файл");
+    case EFBIG:
+      return Cp866("файл слишком велик");
+    default: {
+      const char* name = ::strerrorname_np(systemError);
+      std::string reason = Cp866("системная ошибка ");
+      reason += name != nullptr ? std::string(name) : std::to_string(systemError);
+      return reason;
+    }
   }
 }

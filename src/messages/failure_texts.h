@@ -19,5 +19,6 @@ ErrorTexts FailureTexts(const Fault& fault);
 // The title of the box that shows a fault: "ОШИБКА ФАЙЛА" for the files'
 // faults, "ОШИБКА В ДАННЫХ" for those of the plant data.
 std::string FailureTitle(FaultKind kind);
-// The system's error number in words ("Нет места на диске"), or "" for 0.
+// The system's error number in the program's words ("нет места на диске",
+// "нет доступа"), put after a file's name; "" for 0.
 std::string SystemReasonText(int systemError);

@@ -242,7 +242,7 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
         EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(Shows("Ошибка записи файла"));
         EXPECT_TRUE(Shows("no/such/folder/copy.dat"));
-        EXPECT_TRUE(Shows("Нет такого файла или папки"));  // the system's reason
+        EXPECT_TRUE(Shows("нет такого файла или папки"));  // the system's reason
       })
       .Press(Enter);
   RunToQuit();

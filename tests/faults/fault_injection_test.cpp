@@ -100,9 +100,8 @@ TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
         EXPECT_TRUE(program.Shows("Ошибка записи файла"));
         EXPECT_TRUE(program.Shows(target));
         // and the system's reason of the injected failure
-        EXPECT_TRUE(program.Shows("Нет места на диске") ||
-                    program.Shows("Ошибка ввода-вывода диска") ||
-                    program.Shows("Нет прав доступа"));
+        EXPECT_TRUE(program.Shows("нет места на диске") || program.Shows("ошибка ввода-вывода") ||
+                    program.Shows("нет доступа"));
       })
       .Press(Enter);
   if (c.What == Operation::RepairReport) screen.Press(Esc);  // the running-hours question

@@ -22,7 +22,8 @@ constexpr tui::Color kProductColor[] = {0x1E, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F, 0x19
 constexpr tui::Color kLabelColor = 0x1F, kRuleColor = 0x17, kCursorColor = 0x2F;
 constexpr tui::Color kDaysOffColor = 0x78;
 constexpr unsigned char kDaysOffFill = 0xB0;
-constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA;
+constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA, kGroupMark = 0xFE;
+constexpr int kGroupWidth = 8;
 constexpr unsigned char kWaitFill = '~';
 constexpr tui::Color kWaitColor = 0x1C;
 
@@ -92,6 +93,12 @@ std::string RulerDayText(Real day, Real step) {
   return ShortNumberText(day, 0, digits);
 }
 
+// How many of the sorted `times` lie in [from, to).
+int Released(const std::vector<Real>& times, Real from, Real to) {
+  return static_cast<int>(std::lower_bound(times.begin(), times.end(), to) -
+                          std::lower_bound(times.begin(), times.end(), from));
+}
+
 }  // namespace
 
 ChartView::MarkTimes ChartView::TimesOf(const std::vector<ChartMark>& marks) {
@@ -108,6 +115,30 @@ std::optional<RepairEvent> ChartView::StrongestMark(const MarkTimes& times, Real
     if (next != times[event].end() && *next < to) return static_cast<RepairEvent>(event);
   }
   return std::nullopt;
+}
+
+int ChartView::MarkCount(const MarkTimes& times, Real from, Real to) {
+  int count = 0;
+  for (const std::vector<Real>& released : times) count += Released(released, from, to);
+  return count;
+}
+
+std::string ChartView::EventsAt(Real from, Real to) const {
+  std::string text;
+  for (std::size_t i = 0; i < chart_.Apparatus.size(); ++i) {
+    std::string events;
+    for (std::size_t event = 0; event < markTimes_[i].size(); ++event) {
+      if (const int count = Released(markTimes_[i][event], from, to); count > 0) {
+        events.append(" ").append(MarkLetters(static_cast<RepairEvent>(event)));
+        events.append(" ").append(std::to_string(count));
+      }
+    }
+    if (events.empty()) continue;
+    std::string name = chart_.Apparatus[i].Name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    text.append("  ").append(name).append(":").append(events);
+  }
+  return text;
 }
 
 ChartView::MarkBlocks ChartView::BlocksOf(const std::vector<ChartMark>& marks) {
@@ -319,9 +350,12 @@ void ChartView::DrawBatches(tui::RowBuffer& row, const std::vector<ChartBatch>& 
   }
 }
 
-// A mark takes its two letters where the next column has none of its own;
-// otherwise the letter that tells it apart (О, П or К) alone, in its colour;
-// the columns its events take after it are blank in its colour.
+// A mark takes its two letters where they touch no other mark; marks that
+// would touch (two columns or less apart) are drawn as one group instead of
+// letters that run into words: a neutral mark over its columns in the colour
+// of the strongest event, the number of events after the first where the
+// group has room. The columns its events take after it are blank in its
+// colour.
 void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks,
                           const MarkBlocks& blocks) const {
   const int end = VisibleEnd();
@@ -329,6 +363,7 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks,
   for (int x = kLabelWidth; x < end; ++x) {
     columns[static_cast<std::size_t>(x)] = StrongestMark(marks, ColumnStart(x), ColumnStart(x + 1));
   }
+  const auto marked = [&](int x) { return x < end && columns[static_cast<std::size_t>(x)]; };
   for (int x = kLabelWidth; x < end; ++x) {
     const std::optional<RepairEvent> mark = columns[static_cast<std::size_t>(x)];
     if (!mark) {
@@ -342,14 +377,30 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks,
       }
       continue;
     }
-    const std::string letters = MarkLetters(*mark);
-    const bool nextFree = x + 1 < end && !columns[static_cast<std::size_t>(x + 1)];
-    if (nextFree) {
-      row.PutText(x, letters, MarkColor(*mark));
-      ++x;
-    } else {
-      row.PutChar(x, static_cast<unsigned char>(DistinctLetter(*mark)), MarkColor(*mark));
+    // A group spans at most kGroupWidth columns, so that a row dense with
+    // events still shows where they crowd.
+    int last = x;
+    while (true) {
+      const int next = marked(last + 1) ? last + 1 : marked(last + 2) ? last + 2 : -1;
+      if (next < 0 || next - x >= kGroupWidth) break;
+      last = next;
     }
+    if (last == x) {
+      if (x + 1 < end) {
+        row.PutText(x, MarkLetters(*mark), MarkColor(*mark));
+        ++x;
+      } else {
+        row.PutChar(x, static_cast<unsigned char>(DistinctLetter(*mark)), MarkColor(*mark));
+      }
+      continue;
+    }
+    const RepairEvent strongest = *StrongestMark(marks, ColumnStart(x), ColumnStart(last + 1));
+    const tui::Color color = MarkColor(strongest);
+    for (int i = x; i <= last; ++i) row.PutChar(i, kGroupMark, color);
+    const std::string count =
+        std::to_string(MarkCount(marks, ColumnStart(x), ColumnStart(last + 1)));
+    if (x + static_cast<int>(count.size()) <= last) row.PutText(x + 1, count, color);
+    x = last;
   }
 }
 
@@ -368,7 +419,7 @@ void ChartView::DrawInfo(tui::Canvas& canvas) const {
     if (const std::optional<PlanMoment> moment = dates_.At(time))
       text += Cp866("  Дата: ") + ReportMomentText(*moment);
   }
-  text += Cp866("  +/- масштаб");
+  text += EventsAt(time, time + HoursPerColumn()) + Cp866("  +/- масштаб");
   row.PutText(0, text, kRuleColor);
   canvas.WriteRow(Height() - 1, row);
 }

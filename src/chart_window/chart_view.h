@@ -1,10 +1,12 @@
 // The interior of the chart window: the row labels fixed at the left, the
 // ruler of day numbers fixed at the top, the scale and the day under the
-// cursor on the last row, and between them the time line at the current
+// cursor on the last row (with the events of each apparatus there), and
+// between them the time line at the current
 // scale, one row per product (its batches as bars in the product's colour
 // and fill character, "~" in red where a load waited for repairs) and one
 // per apparatus (TO / TP / KP at the release of each service or repair, and
-// in its colour as long as it takes). Left/Right move the cursor column, PgUp/PgDn a
+// in its colour as long as it takes; marks that would touch as one group
+// mark with the number of its events). Left/Right move the cursor column, PgUp/PgDn a
 // page, Home/End to the ends; Up/Down and the wheel scroll the rows; "+"
 // and "-" change the scale; a click puts the cursor on its column. A plant
 // with a calendar also has the date and time under the cursor on the last
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/chart_dates.h"
@@ -45,6 +48,12 @@ class ChartView : public tui::Scroller {
   static MarkTimes TimesOf(const std::vector<ChartMark>& marks);
   // The strongest event released in [from, to), if any.
   static std::optional<RepairEvent> StrongestMark(const MarkTimes& times, Real from, Real to);
+  // How many events are released in [from, to), looked up, not counted one
+  // by one.
+  static int MarkCount(const MarkTimes& times, Real from, Real to);
+  // The events of each apparatus released in [from, to), for the last row:
+  // "  R1: TO 2 KP 1", or "" when there are none.
+  std::string EventsAt(Real from, Real to) const;
   // The hours an apparatus's marks take, in time order: where each starts,
   // the latest end of it and those before, and that mark's event.
   struct MarkBlocks {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "terminal/contrast.h"
@@ -92,13 +93,17 @@ struct Pair {
 
 // The classic pair nearest to the one asked for that reads on every common
 // palette: the foreground changed first, the background only where no
-// foreground reads on it everywhere.
-Pair ReadableClassic(int foreground, int background, bool eight, double minimum) {
-  if (foreground == background || ReadsEverywhere(foreground, background, eight, minimum))
-    return {foreground, background};
+// foreground reads on it everywhere; with `onlyBackground`, on that
+// background.
+Pair ReadableClassic(int foreground, int background, bool eight, double minimum,
+                     std::optional<int> onlyBackground = std::nullopt) {
+  const int wantedBackground = onlyBackground.value_or(background);
+  if (foreground == background || ReadsEverywhere(foreground, wantedBackground, eight, minimum))
+    return {foreground, wantedBackground};
   Pair best{15, 0};
   long bestCost = std::numeric_limits<long>::max();
   for (int back = 0; back < (eight ? 8 : 16); ++back) {
+    if (onlyBackground && back != *onlyBackground) continue;
     for (int ink = 0; ink < 16; ++ink) {
       if (!ReadsEverywhere(ink, back, eight, minimum)) continue;
       const long cost =
@@ -174,8 +179,13 @@ TerminalStyle ExactStyle(int foreground, int background, bool trueColor, Ink ink
   return style;
 }
 
+// A frame or shade keeps the background that text of its colour gets, so that
+// the cells of one colour share their background.
 TerminalStyle ClassicStyle(int foreground, int background, bool eight, Ink ink) {
-  const Pair pair = ReadableClassic(foreground, background, eight, MinimumContrast(ink));
+  const Pair text = ReadableClassic(foreground, background, eight, MinimumContrast(Ink::Text));
+  const Pair pair = ink == Ink::Text ? text
+                                     : ReadableClassic(foreground, background, eight,
+                                                       MinimumContrast(ink), text.Background);
   TerminalStyle style;
   if (eight) {
     style = {.Foreground = AnsiColor(pair.Foreground & 7),

@@ -8,6 +8,7 @@ namespace tui {
 
 namespace {
 constexpr unsigned char kShadowRight = 0xDC, kShadowBelow = 0xDF;  // lower and upper half blocks
+constexpr unsigned char kMarkLeft = 0x10, kMarkRight = 0x11;       // triangles pointing inwards
 }  // namespace
 
 Button::Button(Rect bounds, std::string title, Command command, bool isDefault)
@@ -68,7 +69,19 @@ void Button::Draw(Canvas& canvas) {
   drawnFace_ = face;
   const int faceWidth = Width() - 1;
   RowBuffer row(Width(), {' ', face});
-  row.PutMarkedText((faceWidth - ShownLength(title_) + 1) / 2, title_, face, Palette::ButtonHotkey);
+  const int titleX = (faceWidth - ShownLength(title_) + 1) / 2;
+  const int titleEnd = row.PutMarkedText(titleX, title_, face, Palette::ButtonHotkey);
+  // The button that Enter presses (the focused one, else the default) is
+  // marked on both sides of its title, a blank apart where there is room:
+  // seen without colour.
+  if (face != Palette::ButtonNormal) {
+    const int gap = titleX >= 2 && titleEnd + 1 < faceWidth ? 1 : 0;
+    const int left = titleX - 1 - gap, right = titleEnd + gap;
+    if (left >= 0 && right < faceWidth) {
+      row.PutChar(left, kMarkLeft, face);
+      row.PutChar(right, kMarkRight, face);
+    }
+  }
   row.PutChar(faceWidth, kShadowRight, Palette::ButtonShadow);
   canvas.WriteRow(0, row);
   RowBuffer shadow(Width(), {kShadowBelow, Palette::ButtonShadow});

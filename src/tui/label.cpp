@@ -5,6 +5,10 @@
 
 namespace tui {
 
+namespace {
+constexpr unsigned char kFocusMark = 0x10;  // a right-pointing triangle
+}  // namespace
+
 Label::Label(Rect bounds, std::string text, View* link)
     : View(bounds), text_(std::move(text)), link_(link) {
   SetOption(Option::PreProcess, true);
@@ -16,6 +20,8 @@ void Label::Draw(Canvas& canvas) {
   RowBuffer row(Width(), {' ', Palette::LabelNormal});
   row.PutMarkedText(1, text_, lit ? Palette::LabelLit : Palette::LabelNormal,
                     lit ? Palette::LabelLitHotkey : Palette::LabelHotkey);
+  // The mark tells where the typing goes without the colour.
+  if (lit) row.PutChar(0, kFocusMark, Palette::LabelLit);
   canvas.WriteRow(0, row);
 }
 

@@ -4,11 +4,9 @@
 // waited for by its Latin texts alone, whatever code set it is drawn in.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
+#include "support/built_locale.h"
 #include "support/program_steps.h"
 #include "support/scratch_folder.h"
 #include "support/temporary_folder.h"
@@ -17,25 +15,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The LOCPATH under which ru_RU.KOI8-R exists: "" when the system has it,
-// else a folder that localedef builds it in; nothing when neither works.
-std::optional<std::string> Koi8rLocalePath(const fs::path& folder) {
-  if (std::system("locale -a 2>/dev/null | grep -qix 'ru_RU.koi8r'") == 0) return "";
-  const fs::path built = folder / "locales";
-  fs::create_directories(built);
-  const std::string command = "localedef -i ru_RU -f KOI8-R " +
-                              TerminalSession::Quoted((built / "ru_RU.KOI8-R").string()) +
-                              " >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return std::nullopt;
-  return built.string();
-}
-
 TEST(LocaleInput, CyrillicTypedUnderKoi8rReachesTheDataFile) {
   if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ScratchFolder folder;
-  const auto localePath = Koi8rLocalePath(folder.Path());
+  const auto localePath = BuiltLocalePath("ru_RU.KOI8-R", folder.Path());
   if (!localePath) GTEST_SKIP() << "ru_RU.KOI8-R can not be made (localedef, locales)";
   std::string environment = "LANG=ru_RU.KOI8-R LC_ALL=ru_RU.KOI8-R";
   if (!localePath->empty()) environment += " LOCPATH=" + TerminalSession::Quoted(*localePath);

@@ -20,7 +20,7 @@ TEST(ChartTerminal, F9ShowsTheSamplesChart) {
   ASSERT_NO_FATAL_FAILURE(OpenDataFile(terminal, "sample"));
   terminal.Keys("F9");
   ASSERT_TRUE(terminal.WaitFor("ДИАГРАММА ПЛАНА")) << terminal.Screen();
-  EXPECT_TRUE(terminal.WaitFor("║R1             │···TO·TP··TOTO····KP··")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("║R1             │···TO·TP··■2■·····KP··")) << terminal.Screen();
   EXPECT_TRUE(terminal.WaitFor("Масштаб: смена 8 ч")) << terminal.Screen();
   terminal.Text("-");
   EXPECT_TRUE(terminal.WaitFor("║A              │██████ ")) << terminal.Screen();

@@ -46,7 +46,7 @@ TEST(ChartWindow, ShowsTheSampleAtTwoScales) {
           "║Сутки          │0           5                                                 \x1E",
           "║A              │███████████████                                               ■",
           "║B              │               ▓▓▓▓▓▓                                         ▒",
-          "║R1             │···TO·TP··TOTO····KP··                                        ▒",
+          "║R1             │···TO·TP··■2■·····KP··                                        ▒",
           "║F1             │···········TP·········                                        ▒",
           "║F2             │·····TP········TP·····                                        ▒",
           "║                                                                              ▒",
@@ -55,7 +55,7 @@ TEST(ChartWindow, ShowsTheSampleAtTwoScales) {
             (std::vector<std::string>{
                 "║A              │██████                                                        ■",
                 "║B              │      ▓▓▓                                                     ▒",
-                "║R1             │·OTPOTOKP·                                                    ▒",
+                "║R1             │·■5■■■■■··                                                    ▒",
                 "║F1             │····TP····                                                    ▒",
                 "║F2             │··TP··TP··                                                    ▒",
                 "║                                                                              ▒",
@@ -99,6 +99,30 @@ TEST(ChartWindow, CursorKeysMoveAlongTheTimeLineAndScroll) {
 
 // More rows than the window holds: Down and the wheel scroll them, the
 // ruler stays.
+// Events closer than their letters' width are one group mark (in the
+// colour of the strongest, with the number of events); the last row names
+// the events of each apparatus in the cursor's column.
+TEST(ChartWindow, TheLastRowNamesTheEventsUnderTheCursor) {
+  PlanScreen user;
+  LoadSample(user);
+  std::vector<std::string> info;
+  tui::Color group = 0;
+  const auto note = [&] {
+    std::string text = ScreenText(user.Screen, {1, 22}, 78);
+    info.push_back(text.erase(text.find_last_not_of(' ') + 1));
+  };
+  user.Screen.Press(tui::Key::F9).Then([&] { group = user.Screen.CellAt({27, 5}).Attr; });
+  for (int i = 0; i < 10; ++i) user.Screen.Press(tui::Key::Right);
+  user.Screen.Then(note).Press(tui::Key::Right).Then(note).Press(tui::CharKey('-')).Then(note);
+  user.Run();
+  EXPECT_EQ(group, 0x30);  // the colour of a service, the strongest of the two
+  EXPECT_EQ(info, (std::vector<std::string>{
+                      "Масштаб: смена 8 ч  Сутки: 4.0  Часы: 80.00  R1: TO 1  +/- масштаб",
+                      "Масштаб: смена 8 ч  Сутки: 4.4  Часы: 88.00  F1: TP 1  +/- масштаб",
+                      "Масштаб: 1 сутки  Сутки: 4.0  Часы: 80.00  R1: TO 1  F1: TP 1  +/- масштаб",
+                  }));
+}
+
 TEST(ChartWindow, RowsScrollByKeyAndWheel) {
   PlanScreen user;
   LoadSample(user);
@@ -164,11 +188,17 @@ TEST(ChartWindow, PlansOfAnyLengthReachTheirEndAtEveryScale) {
     const double endDays = chart.InDays(chart.EndTime);
     struct Seen {
       std::string Ruler, Marks, Info;
+      tui::Color LastMark;
     };
     std::vector<Seen> seen;
     const auto note = [&] {
+      // The colour of the row's last mark, drawn as letters or in a group.
+      int x = 78;
+      while (x > 16 &&
+             (user.Screen.CellAt({x, 4}).Char == 0xFA || user.Screen.CellAt({x, 4}).Char == ' '))
+        --x;
       seen.push_back({ScreenText(user.Screen, {17, 2}, 62), ScreenText(user.Screen, {0, 4}, 80),
-                      ScreenText(user.Screen, {0, 22}, 80)});
+                      ScreenText(user.Screen, {0, 22}, 80), user.Screen.CellAt({x, 4}).Attr});
     };
     user.Screen.Press(tui::Key::F9);
     for (int i = 0; i < 4; ++i) user.Screen.Press(tui::CharKey('-'));
@@ -196,7 +226,7 @@ TEST(ChartWindow, PlansOfAnyLengthReachTheirEndAtEveryScale) {
                                            endDays / (ChartView::kMaxColumns - 2));
         EXPECT_NEAR(cursorDays, endDays, columnDays + endDays * 1e-5) << seen[k].Info;
         // The last release, a capital repair, at the end of the apparatus's row.
-        EXPECT_NE(seen[k].Marks.find("K"), std::string::npos) << seen[k].Marks;
+        EXPECT_EQ(seen[k].LastMark, 0x4F) << seen[k].Marks;
       } else {
         EXPECT_EQ(cursorDays, 0) << seen[k].Info;
       }

@@ -67,7 +67,8 @@ TEST(DatedChart, TheScreenShowsTheDateUnderTheCursorAndShadesTheDaysOff) {
     apparatusRow = ScreenText(user.Screen, {17, 7}, 12);
   });
   user.Run();
-  EXPECT_EQ(info, "Масштаб: смена 8 ч  Сутки: 5.0  Часы: 40.00  Дата: 15.01.2027 16:00  +/- масшт");
+  // The events there follow, and the hint for the scale runs past the row.
+  EXPECT_EQ(info, "Масштаб: смена 8 ч  Сутки: 5.0  Часы: 40.00  Дата: 15.01.2027 16:00  F2: TP 1");
   EXPECT_NE(ruler, weekday);
   EXPECT_EQ(apparatusRow, "·····TP···░·");
 }

@@ -46,7 +46,8 @@ std::string StageSeen(const std::string& name) {
   return "АППАРАТ " + name + " | Номер аппарата по схеме";
 }
 std::string ModeSeen(const std::string& name) {
-  return "АППАРАТ " + name + " | Режим работы параллельных аппаратов";
+  // The label of the choice that has the focus, with its mark.
+  return "АППАРАТ " + name + " | \x10Режим работы параллельных аппаратов";
 }
 std::string BatchSeen(const std::string& name) {
   return "АППАРАТ " + name + " | Число аппаратов на стадии";

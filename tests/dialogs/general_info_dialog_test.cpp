@@ -159,7 +159,8 @@ TEST(GeneralInfoDialog, FailedOkThenGoodOkStoresAll) {
   EXPECT_EQ(s.Plant.DailyFund, 8);
 }
 
-// The whole dialog as drawn, frame, labels, texts and buttons, at a glance.
+// The whole dialog as drawn, frame, labels, texts and buttons, at a glance;
+// the focused line's label and the default button marked (\x10, \x11).
 TEST(GeneralInfoDialog, WholeDialogAsDrawn) {
   PlanScreen s;
   SetCounts(s.Plant);
@@ -167,7 +168,9 @@ TEST(GeneralInfoDialog, WholeDialogAsDrawn) {
       .Then([&] {
         EXPECT_EQ(s.Snapshot({0, 0, 50, 17}), R"(╔═[■]════════════ ОБЩИЕ СВЕДЕНИЯ ════════════════╗
 ║                                                ║
-║  Число аппаратов                               ║
+║ )"
+                                              "\x10"
+                                              R"(Число аппаратов                               ║
 ║   3                                            ║
 ║  Число продуктов                               ║
 ║   2                                            ║
@@ -179,7 +182,11 @@ TEST(GeneralInfoDialog, WholeDialogAsDrawn) {
 ║                                                ║
 ║                                                ║
 ║                                                ║
-║                Cancel ▄       Ok   ▄           ║
+║                Cancel ▄     )"
+                                              "\x10"
+                                              R"( Ok )"
+                                              "\x11"
+                                              R"( ▄           ║
 ║               ▀▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀▀           ║
 ╚════════════════════════════════════════════════╝)");
       })

@@ -85,6 +85,11 @@ class TerminalSession {
     }
     return text;
   }
+  // Appends whatever the program sends to the terminal from now on, byte
+  // for byte, to `file`.
+  void Capture(const std::filesystem::path& file) {
+    Tmux("pipe-pane -t 0 " + Quoted("cat >> " + Quoted(file.string())));
+  }
   void Resize(int width, int height) {
     Tmux("resize-window -t 0 -x " + std::to_string(width) + " -y " + std::to_string(height));
   }

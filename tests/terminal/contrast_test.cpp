@@ -69,5 +69,19 @@ TEST(ContrastTest, EveryPairReadsOnEveryPalette) {
   }
 }
 
+// A frame drawn in a colour shares the background of text in that colour:
+// a dialog's frame and title, a button's face and marks, stay one surface.
+TEST(ContrastTest, FramesKeepTheBackgroundOfTextInTheirColour) {
+  for (const ColorDepth depth :
+       {ColorDepth::Eight, ColorDepth::Sixteen, ColorDepth::Cube256, ColorDepth::TrueColor}) {
+    for (int attr = 0; attr < 256; ++attr) {
+      const auto color = static_cast<Color>(attr);
+      EXPECT_EQ(StyleFor(color, depth, Ink::Graphic).Background,
+                StyleFor(color, depth, Ink::Text).Background)
+          << std::hex << "attribute " << attr << " at depth " << static_cast<int>(depth);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace terminal

@@ -83,20 +83,33 @@ TEST(DialogRun, EndsWithTheCommandOfWhatTheUserDid) {
 }
 
 // The default marking follows the default role: on Ok while the input line
-// has the focus, on the focused button otherwise.
+// has the focus, on the focused button otherwise. Beside the colour, the
+// button that Enter presses and the label of the line that takes the typing
+// carry marks, seen without colour.
 TEST(DialogRun, TheFocusedButtonTakesTheDefaultMarking) {
   Harness h;
   const Point cancel{26, 10}, ok{39, 10};
-  auto colours = [&](Color cancelColour, Color okColour) {
-    return [&h, cancel, ok, cancelColour, okColour] {
-      EXPECT_EQ(h.screen.ColorAt(cancel), cancelColour);
-      EXPECT_EQ(h.screen.ColorAt(ok), okColour);
-    };
+  struct State {
+    Color CancelColour, OkColour;
+    const char* Buttons;  // both faces, the shadow between them
+    const char* LabelMark;
   };
-  h.screen.Then(colours(Palette::ButtonNormal, Palette::ButtonDefault)).Press(Key::Tab);
-  h.screen.Then(colours(Palette::ButtonFocused, Palette::ButtonNormal)).Press(Key::Tab);
-  h.screen.Then(colours(Palette::ButtonNormal, Palette::ButtonFocused)).Press(Key::Tab);
-  h.screen.Then(colours(Palette::ButtonNormal, Palette::ButtonDefault)).Press(Key::Esc);
+  const State states[] = {
+      {Palette::ButtonNormal, Palette::ButtonDefault, "  Cancel ▄     ► Ok ◄", "►"},
+      {Palette::ButtonFocused, Palette::ButtonNormal, " ►Cancel◄▄       Ok  ", " "},
+      {Palette::ButtonNormal, Palette::ButtonFocused, "  Cancel ▄     ► Ok ◄", " "},
+      {Palette::ButtonNormal, Palette::ButtonDefault, "  Cancel ▄     ► Ok ◄", "►"},
+  };
+  for (const State& state : states) {
+    h.screen
+        .Then([&h, cancel, ok, state] {
+          EXPECT_EQ(h.screen.ColorAt(cancel), state.CancelColour);
+          EXPECT_EQ(h.screen.ColorAt(ok), state.OkColour);
+          EXPECT_EQ(h.screen.Text({25, 10, 46, 11}), state.Buttons);
+          EXPECT_EQ(h.screen.Text({12, 6, 13, 7}), state.LabelMark);
+        })
+        .Press(&state == &states[3] ? Key::Esc : Key::Tab);
+  }
   h.app.ExecView(MakeNameDialog().Owned);
 }
 
@@ -105,7 +118,7 @@ TEST(DialogRun, ShowsFrameTitleAndControlsThenUncoversTheDesktop) {
   h.screen.Then([&] {
     EXPECT_EQ(h.screen.Text({10, 4, 75, 5}),
               "╔═[■]" + Repeat("═", 20) + " ЗАПРОС ФАЙЛА " + Repeat("═", 25) + "╗");
-    EXPECT_EQ(h.screen.Text({38, 10, 48, 12}), "    Ok   ▄\n ▀▀▀▀▀▀▀▀▀");
+    EXPECT_EQ(h.screen.Text({38, 10, 48, 12}), "  ► Ok ◄ ▄\n ▀▀▀▀▀▀▀▀▀");
     EXPECT_EQ(h.screen.ColorAt({42, 10}), Palette::ButtonHotkey);
     EXPECT_EQ(h.screen.ColorAt({10, 5}), Palette::DialogActiveFrame);
     EXPECT_EQ(h.screen.Cursor(), (Point{17, 7}));  // after "old", all selected

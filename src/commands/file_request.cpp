@@ -23,6 +23,7 @@
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"
 #include "text/cp866.h"
+#include "tui/keys.h"
 
 namespace {
 
@@ -126,6 +127,17 @@ Outcome WithProgress(tui::Application& app, const FileRequestState& state, const
   return outcome;
 }
 
+// Says on the status line which file a calculation wrote; F4 or Enter
+// opens it, and the file type dialog starts at its kind.
+void TellWritten(tui::Application& app, const FileRequestState& state, const std::string& fullName,
+                 FileKind kind) {
+  state.WrittenResult = fullName;
+  state.ViewedFileKind = kind;
+  app.ShowNotice({.Text = fullName + Cp866(" записан: F4 - открыть"),
+                  .Keys = {tui::Key::F4, tui::Key::Enter},
+                  .Cmd = PlanCmd::ViewWritten});
+}
+
 // A stopped calculation left everything as it was, and the box says so;
 // after the others the running-hours question follows.
 void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
@@ -136,6 +148,7 @@ void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
   if (outcome.Stopped) return TellCalculationStopped(app, fullName, true);
   ShowFailure(app, outcome.Failed);
   ConfirmRunHours(app, state.Plant, state.RunHoursBefore, state.RunHoursAnswer);
+  if (!outcome.Failed) TellWritten(app, state, fullName, FileKind::RepairResults);
 }
 
 void PlanCalendarInto(tui::Application& app, const FileRequestState& state,
@@ -145,6 +158,7 @@ void PlanCalendarInto(tui::Application& app, const FileRequestState& state,
       [&](PlanProgress* progress) { return CalendarPlan(state.Plant, fullName, progress); });
   if (outcome.Stopped) return TellCalculationStopped(app, fullName, false);
   ShowFailure(app, outcome.Failed);
+  if (!outcome.Failed) TellWritten(app, state, fullName, FileKind::CalendarResults);
 }
 
 constexpr FileCommand kFileCommands[] = {
@@ -173,7 +187,7 @@ std::vector<std::string> TypeLabels() {
 FileKind ChooseKind(tui::Application& app, const FileRequestState& state,
                     const FileCommand& command) {
   if (command.Kind) return *command.Kind;
-  std::int16_t choice = 0;
+  auto choice = static_cast<std::int16_t>(state.ViewedFileKind);
   if (FileTypeDialog(app, TypeLabels(), choice))
     state.ViewedFileKind = static_cast<FileKind>(choice);
   return state.ViewedFileKind;
@@ -192,18 +206,20 @@ void FileRequest(tui::Application& app, const FileRequestState& state, const Fil
                   .Bounds = {3, 3, 47, 4},
                   .Binding = BindText(state.FileNameBuffer)}},
       .ButtonRow = 6,
-      .TestsAfterOk = {{0, [&]() -> InputFailure {
-                          const std::string& typed = state.FileNameBuffer;
-                          const std::string noName = Cp866("~\"Имя файла не задано\"~");
-                          if (IsBlank(typed)) return noName;
-                          const std::string_view extension =
-                              FileKindOf(ChooseKind(app, state, command)).Extension;
-                          if (IsBlank(WithoutExtension(typed, extension))) return noName;
-                          fullName = AppendExtension(typed, extension);
-                          if (command.MustExist && !FileExists(fullName))
-                            return Cp866("~\"Файл не найден\"~");
-                          return std::nullopt;
-                        }}}};
+      .TestsAfterOk = {
+          {0, [&]() -> InputFailure {
+             const std::string& typed = state.FileNameBuffer;
+             const InputProblem noName{Cp866("~\"Имя файла не задано\"~"),
+                                       Cp866("Введите имя, например plant")};
+             if (IsBlank(typed)) return noName;
+             const std::string_view extension =
+                 FileKindOf(ChooseKind(app, state, command)).Extension;
+             if (IsBlank(WithoutExtension(typed, extension))) return noName;
+             fullName = AppendExtension(typed, extension);
+             if (command.MustExist && !FileExists(fullName))
+               return InputProblem{Cp866("~\"Файл не найден\"~"), Cp866("Нет файла ") + fullName};
+             return std::nullopt;
+           }}}};
   if (RunDataDialog(app, dialog)) command.Action(app, state, fullName);
 }
 

@@ -98,7 +98,7 @@ Failure ReportFile::Close(PlanProgress* progress) {
     }
   }
   if (file_ ? written && file_->Close() : written) return std::nullopt;
-  return Fault{FaultKind::WriteFile, std::string(fileName_)};
+  return Fault{FaultKind::WriteFile, std::string(fileName_), file_ ? file_->SystemError() : 0};
 }
 
 void ReportFile::Discard() {

@@ -7,7 +7,6 @@
 // counted since.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,8 +24,6 @@ class ResultWindow : public tui::Window {
   // The file's name (code page 866) as the frame shows it.
   void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
   void Draw(tui::Canvas& canvas) override;
-  // Follows the counting of the file's lines in the background.
-  std::uint64_t DrawStamp() const override;
 
  private:
   void BuildInterior(std::unique_ptr<LineIndex> lines);

@@ -40,10 +40,11 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
 
   // The repair report, kept (Y): the plant now differs from its file.
   ASSERT_NO_FATAL_FAILURE(KeepRepairSchedule(terminal));
-  ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
 
-  // The report in window 2; window 1 still shows the help.
+  // The report in window 2; window 1 still shows the help. The status line
+  // shows the current file again once the report's notice has gone.
   ASSERT_NO_FATAL_FAILURE(ShowRepairReport(terminal));
+  ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
   ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2")) << terminal.Screen();
   ASSERT_TRUE(terminal.WaitFor("R1         | B")) << terminal.Screen();
   terminal.Keys("M-1");
@@ -93,9 +94,10 @@ TEST(FilesAndWindowsInATerminal, CtrlEndOnAFileStillCountedGoesToItsEnd) {
   const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
   TerminalSession terminal(TerminalSession::Quoted(program) + "; sleep 60", folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
-  for (const char* key : {"C-End", "C-PgDn"}) {
+  for (const std::string key : {"C-End", "C-PgDn"}) {
     SCOPED_TRACE(key);
-    ASSERT_NO_FATAL_FAILURE(ShowRepairReport(terminal, "big"));
+    // The type dialog first opens on the data file, then on the report.
+    ASSERT_NO_FATAL_FAILURE(ViewRepairReport(terminal, "big", key == "C-End" ? 1 : 0));
     terminal.Keys(key);
     ASSERT_TRUE(terminal.WaitFor("the last line")) << terminal.Screen();
     terminal.Keys("M-F3");

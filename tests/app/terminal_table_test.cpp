@@ -233,9 +233,10 @@ const std::vector<Step>& Session() {
          s.ResizeTo({80, 25});
        },
        [](TerminalSession& t) { t.Resize(80, 25); }},
+      // The type dialog opens on the kind chosen last: the repair report.
       {"editor and back",
        [](HeadlessBackend& s) {
-         s.Press(Key::F5).Type("sample").Press(Key::Enter).Press(Key::Down).Press(Key::Enter);
+         s.Press(Key::F5).Type("sample").Press(Key::Enter).Press(Key::Enter);
        },
        [](TerminalSession& t) {
          // Each dialog is waited for: keys typed before it shows are dropped.
@@ -244,7 +245,7 @@ const std::vector<Step>& Session() {
          t.Text("sample");
          t.Keys("Enter");
          t.WaitFor("ТИП ФАЙЛА");
-         t.Keys("Down Enter");
+         t.Keys("Enter");
        }},
       {"window closed", [](HeadlessBackend& s) { s.Press(Key::AltF3); },
        [](TerminalSession& t) { t.Keys("M-F3"); }},

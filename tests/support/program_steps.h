@@ -51,14 +51,21 @@ inline void KeepRepairSchedule(TerminalSession& terminal) {
   terminal.Keys("Enter");
 }
 
-// F4 with `name` typed (none: the name typed last), shown as the repair
-// report: a new window.
-inline void ShowRepairReport(TerminalSession& terminal, const std::string& name = "") {
+// F4 with `name` typed, shown as the repair report in a new window: the
+// type dialog, which opens on the kind chosen last, moved `down` rows.
+inline void ViewRepairReport(TerminalSession& terminal, const std::string& name, int down) {
   terminal.Keys("F4");
   ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
-  if (!name.empty()) terminal.Text(name);
+  terminal.Text(name);
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
-  terminal.Keys("Down");
+  for (int row = 0; row < down; ++row) terminal.Keys("Down");
   terminal.Keys("Enter");
+}
+
+// Right after the repair calculation: the status line names the report,
+// and F4 opens it at once in a new window.
+inline void ShowRepairReport(TerminalSession& terminal) {
+  ASSERT_TRUE(terminal.WaitFor(".rez записан: F4 - открыть")) << terminal.Screen();
+  terminal.Keys("F4");
 }

@@ -236,8 +236,7 @@ TEST_F(FileRequestTest, EveryWindowNamesItsFileInItsFrame) {
   screen_.Press(tui::Key::F4)
       .Type("\b\b\b\b\b\b" + deep)
       .Press(Enter)
-      .Press(Down)
-      .Press(Enter)
+      .Press(Enter)  // the type dialog opens on the kind chosen last
       .Then([&] {
         EXPECT_NE(
             screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  2 ═ " + std::string(18, 'n') + ".rez ═╗"),

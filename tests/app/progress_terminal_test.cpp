@@ -76,7 +76,7 @@ TEST(ProgressInATerminal, EscWhileTheReportGoesToTheDiskAsksAndOtherKeysAreDropp
   EXPECT_FALSE(written.empty());
   terminal.Text("Y");
   terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor("sample.rez записан")) << terminal.Screen();
   // "Да": the previous report stays, and so do the running hours.
   ASSERT_NO_FATAL_FAILURE(escWhileWriting("Enter"));
   ASSERT_TRUE(terminal.WaitFor("РАСЧЕТ ПРЕРВАН")) << terminal.Screen();

@@ -73,12 +73,6 @@ void Application::Run() {
 
 Command Application::RunModal(View& view) {
   Restore<View*> modal(modalView_, &view);
-  // A new number for this run, and another when it ends.
-  ++modalRuns_;
-  struct CountEnd {
-    std::uint64_t& Runs;
-    ~CountEnd() { ++Runs; }
-  } countEnd{modalRuns_};
   while (true) {
     if (auto result = view.TakeModalResult()) return *result;
     std::optional<Event> next = NextEvent();
@@ -88,20 +82,25 @@ Command Application::RunModal(View& view) {
       escRoute_.OtherTyped();
     }
     if (!next) {
-      escRoute_.Disarm();
+      // The wait may end for the notice while the Esc route still runs.
+      if (!escRoute_.IsArmed(backend_.Now())) escRoute_.Disarm();
     } else if (next->Kind == EventKind::Resize) {
       FollowTerminalSize();
     } else if (next->Kind == EventKind::EndRequest) {
       OnEndRequest(next->Signal);
     } else if (&view == this) {
-      // Only the application's own loop has the Esc route: in a dialog or
-      // the open menu, Esc closes it and digits are typed.
+      // Only the application's own loop has the Esc route and the notice's
+      // keys: in a dialog or the open menu, Esc closes it and digits are typed.
       Event event = *next;
+      if (const auto command = notice_.Take(event, backend_.Now())) {
+        event = Event::CommandEvent(*command);
+      }
       RouteKey(event);
       const Event before = event;
       view.HandleEvent(event);
       NoteUnusedEsc(before, event);
     } else {
+      notice_.Take(*next, backend_.Now());
       view.HandleEvent(*next);
     }
   }
@@ -133,6 +132,8 @@ void Application::ShowHint() {
     hint = Cp866("Esc: цифра = F1..F10");
   } else if (active != nullptr && active->IsMovingByKeyboard()) {
     hint = Cp866("Стрелки, Shift+стрелки, Enter, Esc");
+  } else if (const StatusNotice* notice = notice_.Shown(backend_.Now())) {
+    hint = notice->Text;
   }
   statusLine_->SetHint(std::move(hint));
 }
@@ -151,7 +152,6 @@ Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* reco
       if (!Taken) From.Remove(What);
     }
   } takeOut{*desktop_, running, nullptr};
-  const Restore<Dialog*> runs(runningDialog_, running);
   const Command result = RunModal(*running);
   takeOut.Taken = desktop_->Remove(running);
   if (record != nullptr && result != Cmd::Cancel) *record = running->GetData();
@@ -171,6 +171,10 @@ void Application::ExecMenu(int submenu) {
   const Command chosen = RunModal(*menuBar_);
   menuBar_->Close();
   if (chosen != 0) PostEvent(Event::CommandEvent(chosen));
+}
+
+void Application::ShowNotice(StatusNotice notice) {
+  notice_.Set(std::move(notice), backend_.Now());
 }
 
 void Application::PostEvent(const Event& event) { posted_.push_back(event); }
@@ -233,7 +237,11 @@ std::optional<Event> Application::NextEvent() {
     return event;
   }
   Repaint();
-  if (const auto deadline = escRoute_.Deadline()) return backend_.NextEventUntil(*deadline);
+  std::optional<Millis> deadline = escRoute_.Deadline();
+  if (const auto noticeEnds = notice_.Deadline()) {
+    deadline = deadline ? std::min(*deadline, *noticeEnds) : *noticeEnds;
+  }
+  if (deadline) return backend_.NextEventUntil(*deadline);
   return backend_.NextEvent();
 }
 
@@ -249,10 +257,8 @@ void Application::Repaint() {
   const Point size = backend_.Size();
   if (Bounds() != Rect{0, 0, size.X, size.Y}) FollowTerminalSize();
   ShowHint();
-  const Rect screen{0, 0, size.X, size.Y};
-  const Rect area = AreaToDraw(screen);
-  if (area == screen) frame_.Reset(size);
-  Canvas canvas(frame_, {0, 0}, area);
+  frame_.Reset(size);
+  Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
   Draw(canvas);
   if (size.Y > 0 && (size.X < kScreenSize.X || size.Y < kScreenSize.Y)) {
     // What fits is drawn; the top row, over the menu bar, says what the
@@ -263,7 +269,7 @@ void Application::Repaint() {
   }
   if (fullRepaint_) shown_.Reset({0, 0});
   fullRepaint_ = false;
-  frame_.SendChanges(shown_, backend_, area);
+  frame_.SendChanges(shown_, backend_);
 
   const View& focusRoot = modalView_ != nullptr ? *modalView_ : *this;
   std::optional<Point> cursor = focusRoot.CursorPosition();
@@ -271,61 +277,6 @@ void Application::Repaint() {
   if (cursor && !frame_.Contains(*cursor)) cursor.reset();
   backend_.SetCursor(cursor);
   backend_.Flush();
-}
-
-Rect Application::AreaToDraw(Rect screen) {
-  const auto& windows = desktop_->Children();
-  // The dialog that ExecView runs, while it is the one taking events, on top.
-  const bool onTop = runningDialog_ != nullptr && modalView_ == runningDialog_ &&
-                     !windows.empty() && windows.back().get() == runningDialog_;
-  const Dialog* dialog = onTop ? runningDialog_ : nullptr;
-  next_.Top = dialog;
-  next_.Run = modalRuns_;
-  next_.Screen = screen;
-  next_.Area = screen;
-  next_.Controls.clear();
-  next_.Stamps.clear();
-  if (dialog != nullptr) {
-    next_.Area = Rect{0, 0, dialog->Width(), dialog->Height()}
-                     .Moved(dialog->ScreenOrigin())
-                     .Intersection(desktop_->Bounds())
-                     .Intersection(screen);
-    for (const auto& control : dialog->Children()) {
-      next_.Controls.push_back({control.get(), control->Bounds(), control->IsVisible()});
-    }
-    for (const auto& child : Children()) {
-      if (child.get() == desktop_) {
-        // Windows wholly covered by others cannot show a change of their own.
-        const auto& hidden = desktop_->HiddenChildren(desktop_->Extent());
-        for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
-          if (hidden[i] == 0) {
-            next_.Stamps.emplace_back(windows[i].get(), windows[i]->DrawStamp());
-          }
-        }
-      }
-      next_.Stamps.emplace_back(child.get(), child->DrawStamp());
-    }
-  }
-  const bool keeps = dialog != nullptr && !fullRepaint_ && next_ == drawnFor_ &&
-                     frame_.Size() == Point{screen.Width(), screen.Height()};
-  std::swap(drawnFor_, next_);
-  if (!keeps) return screen;
-  return dialog->DrawsAsBefore() ? ChangedControls() : drawnFor_.Area;
-}
-
-// The screen rectangle that holds every visible control of the running
-// dialog that would not draw as before (empty when none would).
-Rect Application::ChangedControls() const {
-  const Point origin = drawnFor_.Top->ScreenOrigin();
-  std::optional<Rect> changed;
-  for (const auto& control : drawnFor_.Top->Children()) {
-    if (!control->IsVisible() || control->DrawsAsBefore()) continue;
-    const Rect at = control->Bounds().Moved(origin);
-    changed = changed ? Rect{std::min(changed->X1, at.X1), std::min(changed->Y1, at.Y1),
-                             std::max(changed->X2, at.X2), std::max(changed->Y2, at.Y2)}
-                      : at;
-  }
-  return changed ? changed->Intersection(drawnFor_.Area) : Rect{};
 }
 
 Application& OwningApplication(View& view) {

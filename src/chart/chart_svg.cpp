@@ -397,7 +397,8 @@ ChartSvg::ChartSvg(const PlanChart& chart, std::int64_t daysPerPage)
   }
   dayWidth_ = (kA4Width - 2 * kMargin - kLabelWidth) / static_cast<double>(daysPerPage_);
   const double pages = std::ceil(days_ / static_cast<double>(daysPerPage_));
-  pageCount_ = pages < 0x1p62 ? static_cast<std::int64_t>(pages) : std::int64_t{1} << 62;
+  constexpr auto kMostCounted = static_cast<double>(kMostCountedChartPages);
+  pageCount_ = pages < kMostCounted ? static_cast<std::int64_t>(pages) : kMostCountedChartPages;
 }
 
 ChartSvg::Span ChartSvg::PageSpan(std::int64_t page) const {

@@ -19,6 +19,8 @@
 #include "chart/plan_chart.h"
 
 inline constexpr std::int64_t kMostChartPages = 1000;
+// Where PageCount() stops counting: a plan needs at least that many pages.
+inline constexpr std::int64_t kMostCountedChartPages = std::int64_t{1} << 62;
 inline constexpr std::size_t kLargestChartPage = std::size_t{64} << 20;  // bytes
 
 enum class ChartSvgLimit {

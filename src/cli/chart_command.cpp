@@ -34,6 +34,7 @@ std::optional<std::string> Oversized(const ChartSvg& svg, std::int64_t daysPerPa
       return std::nullopt;
     case ChartSvgLimit::TooManyPages:
       return "--days-per-page " + std::to_string(daysPerPage) + ": листов было бы " +
+             (svg.PageCount() < kMostCountedChartPages ? "" : "не меньше ") +
              std::to_string(svg.PageCount()) + ", а пишется не больше " +
              std::to_string(kMostChartPages) + ": нужно больше суток на лист";
     case ChartSvgLimit::TooLarge: {

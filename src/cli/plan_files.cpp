@@ -80,7 +80,12 @@ std::string PlanFiles::OwnFile(std::string_view suffix) {
         folderDescriptor < 0
             ? -1
             : CreateTemporaryFile(folderDescriptor, kTemporaryExtension, true, name);
-    if (descriptor < 0) systemError_ = errno;
+    if (descriptor < 0) {
+      // Named by its folder, the one place the user can change ($TMPDIR
+      // for standard output).
+      systemError_ = errno;
+      ownFailure_ = Fault{FaultKind::WriteFile, Utf8ToCp866(folder + "/").value_or(folder)};
+    }
     if (descriptor >= 0) {
       ::close(descriptor);
       file->OwnUtf8 = (std::filesystem::path(folder) / name).string();
@@ -95,7 +100,7 @@ Failure PlanFiles::WriteFailure() const {
   for (const auto& [suffix, file] : files_) {
     if (Failure failure = file.Output->WriteFailure()) return failure;
   }
-  return std::nullopt;
+  return ownFailure_;
 }
 
 int PlanFiles::SystemError() const {

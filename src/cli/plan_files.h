@@ -34,7 +34,8 @@ class PlanFiles : public PlanOutputs {
   std::string FileName(std::string_view suffix) override;
   std::string OwnFile(std::string_view suffix) override;
 
-  // The first write failure so far; nothing while all went well.
+  // The first write failure so far (a file of its own that could not be
+  // made, named by its folder, last); nothing while all went well.
   Failure WriteFailure() const;
   // Ends a complete plan: the own files carried over, every file put in its
   // place; the first failure.
@@ -55,5 +56,6 @@ class PlanFiles : public PlanOutputs {
   std::optional<EndSignals::Deferral> deferral_;
   ::FileName target_;
   std::map<std::string, PlanFile, std::less<>> files_;
-  int systemError_ = 0;  // of a file of its own that could not be made
+  Failure ownFailure_;   // a file of its own that could not be made
+  int systemError_ = 0;  // why
 };

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+
 #include "files/regular_file.h"
 #include "files/text_file.h"
 #include "text/cp866.h"
@@ -9,11 +11,19 @@
 namespace {
 
 constexpr std::string_view kExtension = ".plan.json";
+// A plan's companion data take some kilobytes; a file far beyond holds none.
+constexpr std::uint64_t kLargestFile = 1 << 20;
 
-// The bytes of the file, or nothing when it cannot be read.
-std::optional<std::string> FileBytes(const std::string& utf8Name) {
+// The bytes of the file; nothing when it cannot be read or is larger than
+// any companion document (`tooLarge` then says so).
+std::optional<std::string> FileBytes(const std::string& utf8Name, bool* tooLarge = nullptr) {
   const RegularFile file = OpenRegularFile(utf8Name);
   if (file.Descriptor < 0) return std::nullopt;
+  if (file.Size > kLargestFile) {
+    ::close(file.Descriptor);
+    if (tooLarge != nullptr) *tooLarge = true;
+    return std::nullopt;
+  }
   std::string bytes(file.Size, '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
@@ -43,7 +53,10 @@ std::optional<CompanionProblem> ReadCompanionFile(PlantData& plant, std::string_
   plant.Durations = {};
   const std::string name = Cp866ToUtf8(CompanionFileName(dataFileName));
   if (!Exists(name)) return std::nullopt;
-  const std::optional<std::string> bytes = FileBytes(name);
+  bool tooLarge = false;
+  const std::optional<std::string> bytes = FileBytes(name, &tooLarge);
+  if (tooLarge)
+    return CompanionProblem{0, "", Cp866("файл больше 1 МБ: столько данные плана не занимают")};
   if (!bytes) return CompanionProblem{0, "", Cp866("файл не читается")};
   return ReadCompanionText(*bytes, plant);
 }

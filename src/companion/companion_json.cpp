@@ -357,6 +357,8 @@ std::optional<CompanionProblem> ReadCompanionText(std::string_view text, PlantDa
         [&](int, Json::parse_event_t event, Json& parsed) { return paths.Event(event, parsed); });
   } catch (const Json::parse_error&) {
     return CompanionProblem{count.Line, "", Cp866("ошибка разбора JSON")};
+  } catch (const Json::out_of_range&) {  // a number beyond the range of a double
+    return CompanionProblem{count.Line, "", Cp866("ошибка разбора JSON: число вне пределов")};
   }
   try {
     ReadDocument(document, plant);

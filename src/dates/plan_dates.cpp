@@ -1,6 +1,8 @@
 #include "dates/plan_dates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "dates/civil_date.h"
 
@@ -19,7 +21,44 @@ void PutDigits(char* at, int value, int count) {
 }  // namespace
 
 PlanDates::PlanDates(const PlantCalendar& calendar, double dailyFund)
-    : calendar_(calendar), fundMinutes_(std::lround(dailyFund * 60)) {}
+    : calendar_(calendar),
+      fundMinutes_(std::lround(dailyFund * 60)),
+      extraDays_(calendar.ExtraWorkingDays) {
+  std::vector<DateRange> holidays = calendar.Holidays;
+  std::ranges::sort(holidays, {}, &DateRange::First);
+  for (const DateRange& holiday : holidays) {
+    if (!holidays_.empty() && holiday.First <= holidays_.back().Last + 1)
+      holidays_.back().Last = std::max(holidays_.back().Last, holiday.Last);
+    else
+      holidays_.push_back(holiday);
+  }
+  std::ranges::sort(extraDays_);
+}
+
+const DateRange* PlanDates::HolidayOf(int day) const {
+  const auto after = std::ranges::upper_bound(holidays_, day, {}, &DateRange::First);
+  if (after == holidays_.begin() || std::prev(after)->Last < day) return nullptr;
+  return &*std::prev(after);
+}
+
+bool PlanDates::IsWorking(int day) const {
+  if (std::ranges::binary_search(extraDays_, day)) return true;
+  if (HolidayOf(day) != nullptr) return false;
+  return calendar_.WorkingWeekdays[static_cast<std::size_t>(WeekdayOf(day))];
+}
+
+int PlanDates::Next(int day, int step) const {
+  const DateRange* holiday = HolidayOf(day);
+  if (holiday == nullptr) return day + step;
+  // Past the holiday, or to the first extra working day within it.
+  if (step > 0) {
+    const auto extra = std::ranges::upper_bound(extraDays_, day);
+    return extra != extraDays_.end() && *extra <= holiday->Last ? *extra : holiday->Last + 1;
+  }
+  const auto extra = std::ranges::lower_bound(extraDays_, day);
+  return extra != extraDays_.begin() && *std::prev(extra) >= holiday->First ? *std::prev(extra)
+                                                                            : holiday->First - 1;
+}
 
 std::optional<int> PlanDates::WorkingDay(long index) {
   if (index >= 0 && static_cast<std::size_t>(index) < ahead_.size())
@@ -27,16 +66,18 @@ std::optional<int> PlanDates::WorkingDay(long index) {
   if (index > kLastDay - calendar_.StartDate || -index > calendar_.StartDate - kFirstDay)
     return std::nullopt;
   std::vector<int>& found = index >= 0 ? ahead_ : behind_;
+  bool& ends = index >= 0 ? aheadEnds_ : behindEnds_;
   const std::size_t slot = static_cast<std::size_t>(index >= 0 ? index : -index - 1);
   const int step = index >= 0 ? 1 : -1;
   while (found.size() <= slot) {
+    if (ends) return std::nullopt;
     int day = found.empty() ? (step > 0 ? calendar_.StartDate : calendar_.StartDate - 1)
                             : found.back() + step;
-    while (!IsWorkingDay(calendar_, day)) {
-      if (day <= kFirstDay || day >= kLastDay) return std::nullopt;
-      day += step;
+    while (day >= kFirstDay && day <= kLastDay && !IsWorking(day)) day = Next(day, step);
+    if (day < kFirstDay || day > kLastDay) {
+      ends = true;
+      return std::nullopt;
     }
-    if (day < kFirstDay || day > kLastDay) return std::nullopt;
     found.push_back(day);
   }
   return found[slot];

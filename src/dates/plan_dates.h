@@ -26,15 +26,29 @@ class PlanDates {
   // Nothing for a time before year 1 or after year 9999.
   std::optional<PlanMoment> At(double hour);
   // The date of working day `index` (0 the first on or after the start date,
-  // -1 the last before it).
+  // -1 the last before it). An extra working day is worked; else a holiday
+  // is not; else its weekday says. A holiday is passed over at once, and the
+  // calendar's end once met is kept, so that no calendar costs more than
+  // one walk over its years.
   std::optional<int> WorkingDay(long index);
 
  private:
+  bool IsWorking(int day) const;
+  const DateRange* HolidayOf(int day) const;
+  // The next day after `day` (which is not worked) in the direction `step`
+  // that may be a working day.
+  int Next(int day, int step) const;
+
   const PlantCalendar& calendar_;
   long fundMinutes_;
-  // The dates of working days 0, 1, ... and -1, -2, ... found so far.
+  std::vector<DateRange> holidays_;  // in order, those that overlap or touch joined
+  std::vector<int> extraDays_;       // in order
+  // The dates of working days 0, 1, ... and -1, -2, ... found so far, and
+  // whether there are no more.
   std::vector<int> ahead_;
   std::vector<int> behind_;
+  bool aheadEnds_ = false;
+  bool behindEnds_ = false;
 };
 
 // "2027-01-11T08:00" (ISO 8601 local), "11.01.2027 08:00" (the reports'),

@@ -27,9 +27,6 @@ struct PlantCalendar {
   bool operator==(const PlantCalendar&) const = default;
 };
 
-// An extra working day is worked; else a holiday is not; else its weekday says.
-bool IsWorkingDay(const PlantCalendar& calendar, int dayNumber);
-
 // Why plan hours of a plant cannot be dated.
 enum class DatingProblem {
   FundNotPositive,   // a daily fund of 0 or less

@@ -71,6 +71,7 @@ RepairWaits::RepairWaits(const PlantData& plant) : plant_(&plant) {
     }
     timeLine.EndProduct();
   }
+  nextBatchExcess_.assign(plan_.size(), 0);
   needs_.resize(plan_.size());
   rotations_.resize(static_cast<std::size_t>(kApparatusRecords) + 1);
 }
@@ -96,6 +97,10 @@ void RepairWaits::Add(const TimedEvent& event) {
   // plan gives it.
   const Real excess = std::min(end - needed, duration);
   // Of the repairs from one batch only the longest excess counts.
+  if (next == at + 1) {
+    nextBatchExcess_[next] = std::max(nextBatchExcess_[next], excess);
+    return;
+  }
   std::vector<Need>& needs = needs_[next];
   const auto same = std::ranges::find(needs, at, &Need::From);
   if (same == needs.end()) {
@@ -110,12 +115,13 @@ void RepairWaits::Finish() {
   // waits for the repair that ends latest past its start, once.
   std::vector<Real> delay(plan_.size(), 0);
   for (std::size_t at = 0; at < plan_.size(); ++at) {
-    Real moved = at > 0 ? delay[at - 1] : 0;
+    Real moved = at > 0 ? delay[at - 1] + nextBatchExcess_[at] : 0;
     for (const Need& need : needs_[at]) moved = std::max(moved, delay[need.From] + need.Excess);
     delay[at] = moved;
   }
   totalWait_ = delay.empty() ? 0 : delay.back();
   plant_ = nullptr;
+  nextBatchExcess_ = {};
   needs_ = {};
   rotations_ = {};
   if (totalWait_ > 0) {

@@ -81,7 +81,11 @@ class RepairWaits {
 
   const PlantData* plant_ = nullptr;  // while the events are added
   std::vector<PlanBatch> plan_;
-  std::vector<std::vector<Need>> needs_;      // by the batch that waits
+  // By the batch that waits: the longest excess of the repairs at the batch
+  // before it (those of apparatus that work on every batch, in one array for
+  // the millions of events of a large plan), and the repairs of rotation units.
+  std::vector<Real> nextBatchExcess_;
+  std::vector<std::vector<Need>> needs_;
   std::vector<std::vector<bool>> rotations_;  // per apparatus, those it works on
   std::vector<int> firstIndex_;               // of batch 1 of each product (1-based), in plan order
   std::vector<Real> delay_;

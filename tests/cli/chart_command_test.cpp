@@ -38,6 +38,12 @@ TEST(ChartCommand, WritesTheChartWholeOrInPages) {
   run = program.Run("chart sample.dat --days-per-page 100 -o plan.svg");
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(program.Entries(), (std::set<std::string>{"sample.dat", "sample.svg", "plan-1.svg"}));
+
+  // A page length beyond 32 bits is taken whole: one page.
+  run = program.Run("chart sample.dat --days-per-page 4294967297 -o one.svg");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(ReadBytes("one-1.svg").find("лист 1 из 1"), std::string::npos);
+  EXPECT_FALSE(fs::exists("one-2.svg"));
 }
 
 TEST(ChartCommand, RefusesAPlanThatCannotBeLaidOutAndAWrongPageLength) {
@@ -89,7 +95,12 @@ TEST(ChartCommand, ALongPlanGivesBoundedDocuments) {
             "batchplan: long.dat: --days-per-page 2147483647: листов было бы 419096, а пишется не "
             "больше 1000: нужно больше суток на лист\n");
   EXPECT_EQ(program.Run("chart long.dat --days-per-page 9223372036854775808").Status, 2);
-  EXPECT_EQ(program.Entries(), std::set<std::string>{"long.dat"});
+  plant.Products[1].CycleTime = 1e30;  // more pages of a day than a count holds
+  ASSERT_EQ(WriteDataFile(plant, "longer.dat"), std::nullopt);
+  EXPECT_EQ(program.Run("chart longer.dat --days-per-page 1").Err,
+            "batchplan: longer.dat: --days-per-page 1: листов было бы не меньше "
+            "4611686018427387904, а пишется не больше 1000: нужно больше суток на лист\n");
+  EXPECT_EQ(program.Entries(), (std::set<std::string>{"long.dat", "longer.dat"}));
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ TEST(PlantJson, DocumentsThatDoNotFitTheDataFileAreRefused) {
       {"{\n  \"ProductCount\": 2,\n  oops\n}", "3: Ошибка разбора JSON"},
       {"{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}",
        "1: Ошибка разбора JSON: слишком глубокая вложенность"},
+      {"{}" + std::string(1 << 20, ' '),
+       " документ больше 1 МБ: столько данные установки не занимают"},
   };
   WriteBytes("old.dat", "old");
   for (const auto& c : cases) {

@@ -74,7 +74,7 @@ TEST(Streams, AStreamBeyondTheBoundOrWithNowhereToSaveIsRefused) {
 // Nothing is made in the temporary folder: a plan runs with none, and
 // leaves nothing but its files (csv: the running hours beside the plan).
 // The spreadsheet, which its library writes by name, is made beside its
-// target first.
+// target first, or in the temporary folder for standard output.
 TEST(Streams, NoScratchFileIsMade) {
   ProgramRunner program;
   fs::copy_file(kSamplePlant, "sample.dat");
@@ -84,9 +84,17 @@ TEST(Streams, NoScratchFileIsMade) {
     const ProgramRun toFile =
         program.Run("schedule sample.dat -o plan" + formatOption, "", "TMPDIR=/nonexistent");
     EXPECT_EQ(toFile.Status, 0) << toFile.Err;
-    if (std::string_view(format) == "xlsx") continue;
     const ProgramRun toOutput =
         program.Run("schedule sample.dat -o -" + formatOption, "", "TMPDIR=/nonexistent");
+    if (std::string_view(format) == "xlsx") {
+      // The workbook for standard output is made in $TMPDIR first, and the
+      // message names that folder.
+      EXPECT_EQ(toOutput.Status, 1);
+      EXPECT_EQ(toOutput.Err,
+                "batchplan: Ошибка записи файла \"/nonexistent/\": нет такого файла или папки\n");
+      EXPECT_EQ(toOutput.Out, "");
+      continue;
+    }
     EXPECT_EQ(toOutput.Status, 0) << toOutput.Err;
     EXPECT_EQ(toOutput.Out, ReadBytes("plan"));
   }

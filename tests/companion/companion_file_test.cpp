@@ -93,6 +93,7 @@ TEST(CompanionJsonTest, WhatIsWrongWithItsLine) {
             "Calendar.Holidays"},
            {"{\n\"Calendar\": {\n\"StartDate\": \"2027-01-11\"\n\"DayStart\": \"08:00\"}}", 4, ""},
            {"[1]", 1, ""},
+           {"{\n\"Calendar\": {\"Holidays\":\n[1e400]}}", 3, ""},
            {"{\"RepairDurations\": [\n{\"Apparatus\": 1,\n \"Service\": -1}]}", 3,
             "RepairDurations[1].Service"},
            {"{\"RepairDurations\": [{\"Apparatus\": 1},\n{\"Apparatus\": 2, \"CapitalRepair\": "
@@ -154,6 +155,14 @@ TEST(CompanionFileTest, NamesReadsAndSaves) {
   EXPECT_FALSE(read.Calendar);
   EXPECT_FALSE(WriteCompanionFile(read, data));
   EXPECT_EQ(ReadBytes(folder.File("p.plan.json")), broken);
+
+  // Nor is one larger than any calendar read at all.
+  const std::string huge = "{\"Calendar\": {}" + std::string(1 << 20, ' ') + "}";
+  WriteBytes(folder.File("p.plan.json"), huge);
+  EXPECT_EQ(ReadCompanionFile(read, data),
+            (CompanionProblem{0, "", Cp866("файл больше 1 МБ: столько данные плана не занимают")}));
+  EXPECT_FALSE(WriteCompanionFile(read, data));
+  EXPECT_EQ(ReadBytes(folder.File("p.plan.json")), huge);
 }
 
 }  // namespace

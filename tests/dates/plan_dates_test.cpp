@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "dates/civil_date.h"
 
 namespace {
@@ -116,6 +119,53 @@ TEST(PlanDatesTest, BeyondTheYearsOfTheCalendar) {
   EXPECT_EQ(dates.At(47), (PlanMoment{Date(9999, 12, 31), 23 * 60}));
   EXPECT_FALSE(dates.At(49));
   EXPECT_FALSE(dates.At(1e15));
+}
+
+// Holidays in any order, overlapping or touching, extra working days
+// within them and on days off: the working days are those that a walk day
+// by day by the calendar's rule finds.
+TEST(PlanDatesTest, WorkingDaysOfAnyHolidaysAndExtraDays) {
+  const auto worked = [](const PlantCalendar& calendar, int day) {
+    if (std::ranges::find(calendar.ExtraWorkingDays, day) != calendar.ExtraWorkingDays.end())
+      return true;
+    for (const DateRange& holiday : calendar.Holidays)
+      if (holiday.First <= day && day <= holiday.Last) return false;
+    return calendar.WorkingWeekdays[static_cast<std::size_t>(WeekdayOf(day))];
+  };
+  std::mt19937 random(5);
+  const auto near = [&](int day) { return day + static_cast<int>(random() % 121) - 60; };
+  for (int trial = 0; trial < 300; ++trial) {
+    PlantCalendar calendar = WeekdaysFrom(Date(2027, 1, 11), 0);
+    for (auto k = random() % 9; k > 0; --k) {
+      const int first = near(calendar.StartDate);
+      calendar.Holidays.push_back({first, first + static_cast<int>(random() % 21)});
+    }
+    for (auto k = random() % 7; k > 0; --k)
+      calendar.ExtraWorkingDays.push_back(near(calendar.StartDate));
+    PlanDates dates(calendar, 8);
+    int ahead = calendar.StartDate - 1, behind = calendar.StartDate;
+    for (long index = 0; index < 40; ++index) {
+      do ++ahead;
+      while (!worked(calendar, ahead));
+      do --behind;
+      while (!worked(calendar, behind));
+      ASSERT_EQ(dates.WorkingDay(index), ahead) << "trial " << trial << ", day " << index;
+      ASSERT_EQ(dates.WorkingDay(-index - 1), behind) << "trial " << trial << ", day " << index;
+    }
+  }
+}
+
+// A calendar whose holidays run to its last year, among many others, has
+// no working day after them; asking for many such days ends at once.
+TEST(PlanDatesTest, ACalendarThatEndsIsWalkedOnce) {
+  PlantCalendar calendar = WeekdaysFrom(Date(2027, 1, 11), 0);
+  for (int day = 0; day < 40000; ++day)
+    calendar.Holidays.push_back({Date(2030, 1, 1) + 2 * day, Date(2030, 1, 1) + 2 * day});
+  calendar.Holidays.push_back({Date(2027, 1, 13), Date(9999, 12, 31)});
+  PlanDates dates(calendar, 8);
+  EXPECT_EQ(dates.WorkingDay(1), Date(2027, 1, 12));
+  for (long index = 2; index < 2000; ++index) EXPECT_FALSE(dates.WorkingDay(index));
+  EXPECT_FALSE(dates.At(1e6));
 }
 
 TEST(PlanDatesTest, TextForms) {

@@ -1,14 +1,17 @@
 #include "app/plan_app.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "app/next_step.h"
 #include "changes/file_extension.h"
 #include "changes/rescue_file.h"
 #include "chart_window/open_plan_chart.h"
 #include "commands/file_request.h"
 #include "commands/open_result_window.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/input_error_box.h"
 #include "questions/unsaved_questions.h"
 #include "system/program_file.h"
 #include "text/cp866.h"
@@ -123,11 +126,24 @@ bool PlanApp::SettleChanges() {
 }
 
 bool PlanApp::Dispatch(tui::Command command) {
+  if (const std::optional<MissingStep> missing = StepMissingFor(state_.Plant, command)) {
+    MessageBox(*this, Cp866("ПОРЯДОК РАБОТЫ"), missing->Line1, missing->Line2, missing->Line3);
+    return true;
+  }
+  const bool ran = RunCommand(command);
+  if (const std::optional<std::string> next =
+          NextStepAfter(state_.Plant, command, !state_.DataFile.Name().empty())) {
+    ShowNotice({.Text = *next, .For = kNextStepShown});
+  }
+  return ran;
+}
+
+bool PlanApp::RunCommand(tui::Command command) {
   PlanState& s = state_;
   if (command == PlanCmd::OpenData && !SettleChanges()) return true;
   const FileRequestState requestState = {s.Plant,          s.DataFile,       s.RunHoursBefore,
                                          s.WindowCount,    s.FileNameBuffer, s.ViewedFileKind,
-                                         s.RunHoursAnswer, s.Clock};
+                                         s.RunHoursAnswer, s.WrittenResult,  s.Clock};
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:
@@ -154,6 +170,9 @@ bool PlanApp::Dispatch(tui::Command command) {
       return true;
     case PlanCmd::PlanChart:
       OpenPlanChart(*this, s.Plant);
+      return true;
+    case PlanCmd::ViewWritten:
+      OpenResultWindow(*this, s.WindowCount, s.WrittenResult);
       return true;
     default:
       return false;

@@ -34,8 +34,14 @@ class PlanApp : public tui::Application {
   void OnEndRequest(int signal) override;
 
  private:
-  // Runs the operation of a command; false for a command that is not the program's.
+  // How long the status line points to the next step, unless a key comes first.
+  static constexpr tui::Millis kNextStepShown{5000};
+
+  // Runs the operation of a command, or says what has to come first when
+  // the plant lacks what it needs; then points to the next step where the
+  // command made one possible. False for a command that is not the program's.
   bool Dispatch(tui::Command command);
+  bool RunCommand(tui::Command command);
   // With unsaved changes: the question, and on "Сохранить" the save request
   // with the current name filled in. True when the plant data may be given
   // up: nothing unsaved, "Не сохранять", or a save that succeeded.

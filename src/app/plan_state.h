@@ -24,6 +24,7 @@ struct PlanState {
   FileKind ViewedFileKind = FileKind::Data;  // chosen last in the file type dialog
   std::string RunHoursAnswer;  // the answer confirmed last to the running-hours question
   std::string CorrectionName;  // the apparatus name confirmed last in the correction dialog
+  std::string WrittenResult;   // the result file written last by a calculation
   // The clock of the progress windows; tests set theirs.
   ProgressClock Clock = std::chrono::steady_clock::now;
 };

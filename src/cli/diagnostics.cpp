@@ -23,6 +23,7 @@ std::string FailureLine(const ErrorTexts& texts) {
     if (!highlighted && at + 1 < line.size() && line[at + 1] != ' ') unmarked += ' ';
   }
   while (!unmarked.empty() && unmarked.back() == ' ') unmarked.pop_back();
+  if (!texts.Line3.empty()) unmarked += ": " + texts.Line3;
   return Cp866ToUtf8(unmarked);
 }
 
@@ -46,7 +47,9 @@ int Complain(std::string_view where, const Fault& fault) {
 
 int Complain(std::string_view where, const Fault& fault, int systemError) {
   std::string message = FailureLine(FailureTexts(fault));
-  if (systemError != 0) message.append(": ").append(SystemReason(systemError));
+  // A fault that carries its own reason has it in its line already.
+  if (systemError != 0 && fault.SystemError == 0)
+    message.append(": ").append(SystemReason(systemError));
   return Complain(where, message);
 }
 

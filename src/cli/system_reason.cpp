@@ -5,51 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
-std::string SystemReason(int systemError) {
-  switch (systemError) {
-    case 0:
-      return {};
-    case EACCES:
-    case EPERM:
-      return "нет доступа";
-    case EISDIR:
-      return "это папка";
-    case ENOENT:
-      return "нет такого файла или папки";
-    case ENOTDIR:
-      return "часть пути не папка";
-    case ENOSPC:
-      return "нет места на диске";
-    case EDQUOT:
-      return "превышена квота диска";
-    case EROFS:
-      return "файловая система только для чтения";
-    case ENAMETOOLONG:
-      return "слишком длинное имя";
-    case ELOOP:
-      return "слишком много символических ссылок";
-    case EIO:
-      return "ошибка ввода-вывода";
-    case EPIPE:
-      return "читающая сторона закрыта";
-    case ETXTBSY:
-      return "файл занят";
-    case ENXIO:
-      return "нет такого устройства";
-    case ENODEV:
-      return "это не обычный файл";
-    case EFBIG:
-      return "файл слишком велик";
-    default: {
-      const char* name = ::strerrorname_np(systemError);
-      std::string reason = "системная ошибка ";
-      reason += name != nullptr ? std::string(name) : std::to_string(systemError);
-      return reason;
-    }
-  }
-}
+#include "messages/failure_texts.h"
+#include "text/cp866.h"
+
+std::string SystemReason(int systemError) { return Cp866ToUtf8(SystemReasonText(systemError)); }
 
 int WriteFailureCause(const std::string& utf8Name) {
   struct stat entry {};

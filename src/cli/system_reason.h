@@ -1,5 +1,5 @@
-// The system's reason for a failed file operation, in the program's words:
-// "нет доступа", "это папка" and the like, put after the file's name.
+// The system's reason for a failed file operation, in the program's words
+// (messages/failure_texts.h: SystemReasonText), as UTF-8.
 #pragma once
 
 #include <string>

@@ -22,6 +22,7 @@
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"
 #include "text/cp866.h"
+#include "tui/keys.h"
 
 namespace {
 
@@ -117,20 +118,34 @@ Failure WithProgress(tui::Application& app, const FileRequestState& state, const
   return calculation(&progress);
 }
 
+// Says on the status line which file a calculation wrote; F4 or Enter
+// opens it, and the file type dialog starts at its kind.
+void TellWritten(tui::Application& app, const FileRequestState& state, const std::string& fullName,
+                 FileKind kind) {
+  state.WrittenResult = fullName;
+  state.ViewedFileKind = kind;
+  app.ShowNotice({.Text = fullName + Cp866(" записан: F4 - открыть"),
+                  .Keys = {tui::Key::F4, tui::Key::Enter},
+                  .Cmd = PlanCmd::ViewWritten});
+}
+
 void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
                      const std::string& fullName) {
-  ShowFailure(app, WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
-                return ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore, progress);
-              }));
+  const Failure failure = WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
+    return ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore, progress);
+  });
+  ShowFailure(app, failure);
   ConfirmRunHours(app, state.Plant, state.RunHoursBefore, state.RunHoursAnswer);
+  if (!failure) TellWritten(app, state, fullName, FileKind::RepairResults);
 }
 
 void PlanCalendarInto(tui::Application& app, const FileRequestState& state,
                       const std::string& fullName) {
-  ShowFailure(app,
-              WithProgress(app, state, "Расчет календарного плана", [&](PlanProgress* progress) {
-                return CalendarPlan(state.Plant, fullName, progress);
-              }));
+  const Failure failure = WithProgress(
+      app, state, "Расчет календарного плана",
+      [&](PlanProgress* progress) { return CalendarPlan(state.Plant, fullName, progress); });
+  ShowFailure(app, failure);
+  if (!failure) TellWritten(app, state, fullName, FileKind::CalendarResults);
 }
 
 constexpr FileCommand kFileCommands[] = {
@@ -159,7 +174,7 @@ std::vector<std::string> TypeLabels() {
 FileKind ChooseKind(tui::Application& app, const FileRequestState& state,
                     const FileCommand& command) {
   if (command.Kind) return *command.Kind;
-  std::int16_t choice = 0;
+  auto choice = static_cast<std::int16_t>(state.ViewedFileKind);
   if (FileTypeDialog(app, TypeLabels(), choice))
     state.ViewedFileKind = static_cast<FileKind>(choice);
   return state.ViewedFileKind;
@@ -178,18 +193,20 @@ void FileRequest(tui::Application& app, const FileRequestState& state, const Fil
                   .Bounds = {3, 3, 47, 4},
                   .Binding = BindText(state.FileNameBuffer)}},
       .ButtonRow = 6,
-      .TestsAfterOk = {{0, [&]() -> InputFailure {
-                          const std::string& typed = state.FileNameBuffer;
-                          const std::string noName = Cp866("~\"Имя файла не задано\"~");
-                          if (IsBlank(typed)) return noName;
-                          const std::string_view extension =
-                              FileKindOf(ChooseKind(app, state, command)).Extension;
-                          if (IsBlank(WithoutExtension(typed, extension))) return noName;
-                          fullName = AppendExtension(typed, extension);
-                          if (command.MustExist && !FileExists(fullName))
-                            return Cp866("~\"Файл не найден\"~");
-                          return std::nullopt;
-                        }}}};
+      .TestsAfterOk = {
+          {0, [&]() -> InputFailure {
+             const std::string& typed = state.FileNameBuffer;
+             const InputProblem noName{Cp866("~\"Имя файла не задано\"~"),
+                                       Cp866("Введите имя, например plant")};
+             if (IsBlank(typed)) return noName;
+             const std::string_view extension =
+                 FileKindOf(ChooseKind(app, state, command)).Extension;
+             if (IsBlank(WithoutExtension(typed, extension))) return noName;
+             fullName = AppendExtension(typed, extension);
+             if (command.MustExist && !FileExists(fullName))
+               return InputProblem{Cp866("~\"Файл не найден\"~"), Cp866("Нет файла ") + fullName};
+             return std::nullopt;
+           }}}};
   if (RunDataDialog(app, dialog)) command.Action(app, state, fullName);
 }
 

@@ -10,7 +10,10 @@
 //
 // A data file read whole or written becomes the current file (DataFile).
 // Saving over another existing file asks first; the editor's changes to the
-// current file offer to load it again.
+// current file offer to load it again. After a calculation the status line
+// says which file it wrote, and until the next key F4 or Enter opens it in
+// a window (command ViewWritten); the file type dialog then starts at its
+// kind.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +36,7 @@ struct FileRequestState {
   std::string& FileNameBuffer;  // the name typed last
   FileKind& ViewedFileKind;     // chosen last in the file type dialog
   std::string& RunHoursAnswer;  // confirmed last to the running-hours question
+  std::string& WrittenResult;   // the result file a calculation wrote last
   const ProgressClock& Clock;   // of the calculations' progress windows
 };
 

@@ -72,6 +72,6 @@ Failure WriteCompanionFile(const PlantData& plant, std::string_view dataFileName
   }
   TextFileWriter file(name, TextFileWriter::Mode::ReplaceSafely, newFileBits);
   file.Write(CompanionText(plant));
-  if (!file.Close()) return Fault{FaultKind::WriteFile, name};
+  if (!file.Close()) return Fault{FaultKind::WriteFile, name, file.SystemError()};
   return std::nullopt;
 }

@@ -41,13 +41,20 @@ void EditStageBatch(tui::Application& app, PlantData& plant, int apparatusNumber
                                       Cp866("~\"Номер партии через аппарат\"~"))}},
       .ButtonRow = 14,
       // The batch number is what the user corrects when the two disagree.
-      .TestsAfterOk = {{1, [&apparatus]() -> InputFailure {
+      .TestsAfterOk = {{1,
+                        [&apparatus]() -> InputFailure {
                           if (apparatus.BatchNumber > 0 &&
                               apparatus.BatchNumber <= apparatus.StageUnits) {
                             return std::nullopt;
                           }
-                          return Cp866("~\"Номер партии не совпадает\"~");
-                        }}}};
+                          const std::string expected =
+                              apparatus.StageUnits >= 1
+                                  ? Cp866("Нужно число от 1 до ") +
+                                        StageNumberText(apparatus.StageUnits)
+                                  : Cp866("Аппаратов на стадии должно быть 1 и более");
+                          return InputProblem{Cp866("~\"Номер партии не совпадает\"~"), expected};
+                        }}},
+      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)}};
   if (RunDataDialog(app, dialog)) EditRepairData(app, plant, apparatusNumber);
 }
 
@@ -65,7 +72,8 @@ void EditParallelMode(tui::Application& app, PlantData& plant, int apparatusNumb
                   .Choices = {Cp866("Аппараты работают со сдвигом"),
                               Cp866("Аппараты работают синхронно")},
                   .Binding = BindChoice(synchronous)}},
-      .ButtonRow = 14};
+      .ButtonRow = 14,
+      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)}};
   if (!RunDataDialog(app, dialog)) return;
   if (synchronous == 1) {
     apparatus.ParallelMode = 2;
@@ -81,6 +89,13 @@ void EditParallelMode(tui::Application& app, PlantData& plant, int apparatusNumb
 
 std::string ApparatusTitle(const PlantData& plant, int apparatusNumber) {
   return Cp866("АППАРАТ ") + plant.ApparatusNames[apparatusNumber];
+}
+
+DialogNote ApparatusOfCount(const PlantData& plant, int apparatusNumber, int dialogWidth) {
+  const std::string text =
+      IntegerText(apparatusNumber, 0) + Cp866(" из ") + IntegerText(plant.ApparatusCount, 0);
+  const int width = static_cast<int>(text.size()) + 1;  // and the blank a label draws first
+  return {{dialogWidth - 2 - width, 1, dialogWidth - 2, 2}, text};
 }
 
 void EditApparatus(tui::Application& app, PlantData& plant, int apparatusNumber) {
@@ -100,7 +115,8 @@ void EditApparatus(tui::Application& app, PlantData& plant, int apparatusNumber)
                   .Choices = {Cp866("Один аппарат на стадии"),
                               Cp866("Несколько аппаратов на стадии")},
                   .Binding = BindChoice(several)}},
-      .ButtonRow = 14};
+      .ButtonRow = 14,
+      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)}};
   if (!RunDataDialog(app, dialog)) return;
   switch (several) {
     case 0:

@@ -1,9 +1,54 @@
 // " ПРАВКА ПО АППАРАТУ ": one apparatus found by its name, then its chain.
+#include <string>
+#include <vector>
+
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
-#include "dialogs/find_apparatus.h"
 #include "text/cp866.h"
+#include "text/folded_text.h"
+
+namespace {
+
+// The last apparatus of 1..ApparatusCount whose stored name is the padded
+// key, letter case ignored (Latin and Cyrillic; blanks count), or 0.
+int FindApparatus(const PlantData& plant, const std::string& key) {
+  const std::string wanted = FoldedCp866(key);
+  int found = 0;
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    if (FoldedCp866(plant.ApparatusNames[apparatus]) == wanted) found = apparatus;
+  }
+  return found;
+}
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The names of the plant's apparatus to pick from, in columns: the number
+// (1..) of the one picked, or 0 when cancelled.
+int PickApparatus(tui::Application& app, const PlantData& plant, const std::string& typed) {
+  std::vector<std::string> names;
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    const std::string name = Trimmed(plant.ApparatusNames[apparatus]);
+    names.push_back(name.empty() ? Cp866("N ") + std::to_string(apparatus) : name);
+  }
+  std::int16_t picked = 0;
+  const DialogDescription dialog = {
+      .Bounds = {5, 2, 75, 23},
+      .Title = Cp866(" ПРАВКА ПО АППАРАТУ "),
+      .Inputs = {{.Label = Cp866("Нет аппарата \"") + Trimmed(typed) + Cp866("\"; выберите:"),
+                  .LabelBounds = {2, 1, 66, 2},
+                  .Bounds = {2, 2, 68, 16},
+                  .Choices = names,
+                  .Binding = BindChoice(picked)}},
+      .ButtonRow = 17};
+  if (!RunDataDialog(app, dialog)) return 0;
+  return picked + 1;
+}
+
+}  // namespace
 
 void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& correctionName) {
   int found = 0;
@@ -17,11 +62,14 @@ void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& corr
                   .MaxLength = kApparatusNameWidth,
                   .Binding = BindText(correctionName)}},
       .ButtonRow = 14,
+      // A name not found offers the list; its Cancel is the error.
       .TestsAfterOk = {{0, [&]() -> InputFailure {
                           found =
                               FindApparatus(plant, PadToWidth(correctionName, kApparatusNameWidth));
+                          if (found == 0) found = PickApparatus(app, plant, correctionName);
                           if (found != 0) return std::nullopt;
-                          return Cp866("~\"Номер аппарата неверный\"~");
+                          return InputProblem{Cp866("~\"Номер аппарата неверный\"~"),
+                                              Cp866("Введите номер по схеме или выберите")};
                         }}}};
   if (RunDataDialog(app, dialog)) EditApparatus(app, plant, found);
 }

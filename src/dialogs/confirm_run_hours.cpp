@@ -5,6 +5,23 @@
 #include "dialogs/data_dialog.h"
 #include "text/cp866.h"
 
+namespace {
+
+enum class Answer { Yes, No, Unclear, Wrong };
+
+// Y and Д mean yes, N and Т (the letter on the N key of a Russian layout)
+// mean no, in either case. Н is both "нет" and the letter on the Y key: it
+// is asked again rather than guessed.
+Answer AnswerOf(const std::string& typed) {
+  if (typed == "Y" || typed == "y" || typed == Cp866("Д") || typed == Cp866("д"))
+    return Answer::Yes;
+  if (typed == "N" || typed == "n" || typed == Cp866("Т") || typed == Cp866("т")) return Answer::No;
+  if (typed == Cp866("Н") || typed == Cp866("н")) return Answer::Unclear;
+  return Answer::Wrong;
+}
+
+}  // namespace
+
 void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHours& saved,
                      std::string& runHoursAnswer) {
   const DialogDescription dialog = {
@@ -16,12 +33,22 @@ void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHour
                   .MaxLength = 1,
                   .Binding = BindText(runHoursAnswer)}},
       .ButtonRow = 14,
-      .TestsAfterOk = {{0, [&runHoursAnswer]() -> InputFailure {
-                          const std::string& answer = runHoursAnswer;
-                          if (answer == "Y" || answer == "y" || answer == "N" || answer == "n")
-                            return std::nullopt;
-                          return Cp866("~\"Символ неверный\"~");
-                        }}}};
+      .TestsAfterOk =
+          {{0,
+            [&runHoursAnswer]() -> InputFailure {
+              const std::string wrong = Cp866("~\"Символ неверный\"~");
+              switch (AnswerOf(runHoursAnswer)) {
+                case Answer::Yes:
+                case Answer::No:
+                  return std::nullopt;
+                case Answer::Unclear:
+                  return InputProblem{wrong, Cp866("Н - это да (Y) или нет? Введите Д или Т")};
+                case Answer::Wrong:
+                  break;
+              }
+              return InputProblem{wrong, Cp866("Нужно Y или Д (да), N или Т (нет)")};
+            }}},
+      .Notes = {{{2, 5, 55, 6}, Cp866("Да: ~Y~ или ~Д~, нет: ~N~ или ~Т~")}}};
   const bool answered = RunDataDialog(app, dialog);
-  if (answered && (runHoursAnswer == "N" || runHoursAnswer == "n")) RestoreRunHours(plant, saved);
+  if (answered && AnswerOf(runHoursAnswer) == Answer::No) RestoreRunHours(plant, saved);
 }

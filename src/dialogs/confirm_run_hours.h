@@ -1,8 +1,9 @@
 // The question after every repair calculation, whether the running hours it
-// produced stay in the plant data: Y or y keeps them (as Cancel does), N or
-// n puts back the hours from before the calculation; any other answer, the
-// empty one included, is refused and asked again. The input line shows the
-// answer confirmed last.
+// produced stay in the plant data: Y or Д keeps them (as Cancel does), N or
+// Т puts back the hours from before the calculation (either case); any
+// other answer, the empty one and Н included, is refused with the answers
+// it takes and asked again. The dialog says which answers it takes; the
+// input line shows the answer confirmed last.
 #pragma once
 
 #include <string>

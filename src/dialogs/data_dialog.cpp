@@ -1,5 +1,6 @@
 #include "dialogs/data_dialog.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -27,7 +28,7 @@ tui::View* InsertInput(tui::Dialog& dialog, const DialogInput& input) {
 // The first failure of the inputs' stores, then of the tests after Ok, with
 // the input that gets the focus.
 struct FailedInput {
-  std::string Message;
+  InputProblem Message;
   int Input = 0;
 };
 
@@ -66,10 +67,12 @@ InputBinding BindReal(Real& target, std::string message) {
 InputBinding BindReal(Real& target, std::string shown, std::string message) {
   return {std::move(shown),
           [&target, message = std::move(message)](const tui::FieldValue& typed) -> InputFailure {
-            const Parsed<Real> parsed = ParseReal(TypedText(typed));
+            std::string text = TypedText(typed);
+            std::ranges::replace(text, ',', '.');
+            const Parsed<Real> parsed = ParseReal(text);
             target = parsed.Value;
             if (parsed.Ok()) return std::nullopt;
-            return message;
+            return InputProblem{message, Cp866("Нужно число, например 7.5 или 7,5")};
           },
           PutBackValue(target)};
 }
@@ -105,6 +108,9 @@ std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& descriptio
     tui::View* control = InsertInput(*dialog, input);
     dialog->Insert(std::make_unique<tui::Label>(input.LabelBounds, input.Label, control));
   }
+  for (const DialogNote& note : description.Notes) {
+    dialog->Insert(std::make_unique<tui::Label>(note.Bounds, note.Text, nullptr));
+  }
   const int row = description.ButtonRow;
   dialog->Insert(std::make_unique<tui::Button>(tui::Rect{15, row, 25, row + 2}, "Cancel",
                                                tui::Cmd::Cancel, false));
@@ -130,6 +136,7 @@ bool RunDataDialog(tui::Application& app, const DialogDescription& description) 
     const std::optional<FailedInput> failure = StoreAll(description, record);
     if (!failure) return true;
     failedInput = failure->Input;
-    InputErrorBox(app, Cp866("Ошибка ввода переменной"), failure->Message);
+    InputErrorBox(app, Cp866("Ошибка ввода переменной"), failure->Message.Message,
+                  failure->Message.Expected);
   }
 }

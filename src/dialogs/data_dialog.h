@@ -21,7 +21,7 @@
 //      text and stores the result at once (0 when it does not convert), so
 //      what came before a failing input stays stored. The first failure
 //      gives its message to InputErrorBox("Ошибка ввода переменной",
-//      message), and a fresh dialog shows the texts as the user typed them,
+//      message, what is expected), and a fresh dialog shows the texts as the user typed them,
 //      the focus on the failed input (for a test, the input it names) with
 //      its text selected (back to 2);
 //   5. when every store and test has passed, the result is true.
@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numbers/real.h"
@@ -51,8 +52,16 @@
 #include "tui/geometry.h"
 #include "tui/transfer_data.h"
 
-// The message naming what failed, or nothing when it passed.
-using InputFailure = std::optional<std::string>;
+// What failed in an input: the message naming it and, where it helps, what
+// is expected there (the error box's third line).
+struct InputProblem {
+  InputProblem(std::string message, std::string expected = {})  // NOLINT: from a message alone
+      : Message(std::move(message)), Expected(std::move(expected)) {}
+  std::string Message;
+  std::string Expected;
+};
+// The problem, or nothing when the input passed.
+using InputFailure = std::optional<InputProblem>;
 
 // What an input shows first, how Ok stores what it holds then, and how
 // Cancel puts back the value it had when the binding was made (nothing for
@@ -69,8 +78,9 @@ std::function<void()> PutBackValue(T& target) {
   return [&target, before = target] { target = before; };
 }
 
-// The text as a real (ParseReal) into `target`, shown first as its
-// scientific text or as `shown`; `message` when it does not convert.
+// The text as a real (ParseReal, a decimal comma taken as the point) into
+// `target`, shown first as its scientific text or as `shown`; `message` when
+// it does not convert, with the form of a number expected.
 InputBinding BindReal(Real& target, std::string message);
 InputBinding BindReal(Real& target, std::string shown, std::string message);
 // A name of the plant's tables: shown as stored, stored padded with blanks
@@ -99,12 +109,20 @@ struct OkTest {
   std::function<InputFailure()> Run;
 };
 
+// A text of the dialog that belongs to no input: which record it is for,
+// which answers it takes.
+struct DialogNote {
+  tui::Rect Bounds;  // relative to the dialog
+  std::string Text;  // with "~" markers
+};
+
 struct DialogDescription {
   tui::Rect Bounds;  // relative to the desktop
   std::string Title;
   std::vector<DialogInput> Inputs{};
   int ButtonRow = 0;  // top row of the Cancel and Ok buttons
   std::vector<OkTest> TestsAfterOk{};
+  std::vector<DialogNote> Notes{};
 };
 
 // Runs the dialog as described above: true when it ended with Ok and every

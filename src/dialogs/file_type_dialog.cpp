@@ -5,7 +5,7 @@
 
 bool FileTypeDialog(tui::Application& app, const std::vector<std::string>& labels,
                     std::int16_t& choice) {
-  std::int16_t marked = 0;
+  std::int16_t marked = choice;
   const DialogDescription dialog = {.Bounds = {10, 3, 70, 20},
                                     .Title = Cp866("ТИП ФАЙЛА"),
                                     .Inputs = {{.Label = Cp866("Определите тип загружаемого файла"),

@@ -1,6 +1,7 @@
 // The file type dialog of the view and edit requests: one radio button per
-// kind of file (`labels`, code page 866). It always opens on the first; Ok
-// sets `choice` to the marked button and returns true, Cancel leaves it.
+// kind of file (`labels`, code page 866). It opens on `choice` (the kind
+// chosen last, or that of the result written last); Ok sets `choice` to the
+// marked button and returns true, Cancel leaves it.
 #pragma once
 
 #include <cstdint>

@@ -12,21 +12,23 @@
 
 namespace {
 
-// A count read with ParseInteger. A count above the tables' capacity is
-// refused with `tooMany` and the count keeps its old value, since nothing
-// could hold the records beyond it. Zero and negative counts mean none and
-// are taken; a negative one below the 16-bit range is held as the lowest
-// 16-bit count, so that it still means none.
+// A count read with ParseInteger; a refusal says the range 0..capacity. A
+// count above the tables' capacity is refused with `tooMany` and the count keeps its old value,
+// since nothing could hold the records beyond it. Zero and negative counts mean none and are taken;
+// a negative one below the 16-bit range is held as the lowest 16-bit count, so that it still means
+// none.
 InputBinding BindCount(std::int16_t& target, int capacity, std::string message,
                        std::string tooMany) {
   return {IntegerText(target, 0),
           [&target, capacity, message = std::move(message),
            tooMany = std::move(tooMany)](const tui::FieldValue& typed) -> InputFailure {
+            const std::string expected =
+                Cp866("Нужно целое число от 0 до ") + IntegerText(capacity, 0);
             const Parsed<std::int32_t> parsed = ParseInteger(std::get<std::string>(typed));
-            if (parsed.Ok() && parsed.Value > capacity) return tooMany;
+            if (parsed.Ok() && parsed.Value > capacity) return InputProblem{tooMany, expected};
             target = static_cast<std::int16_t>(
                 std::max<std::int32_t>(parsed.Value, std::numeric_limits<std::int16_t>::min()));
-            if (!parsed.Ok()) return message;
+            if (!parsed.Ok()) return InputProblem{message, expected};
             return std::nullopt;
           },
           PutBackValue(target)};

@@ -9,22 +9,31 @@
 #include "tui/dialog.h"
 #include "tui/label.h"
 
-void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2) {
-  auto box = std::make_unique<tui::Dialog>(tui::Rect{10, 3, 60, 12}, Cp866("ОШИБКА ВВОДА"));
+void MessageBox(tui::Application& app, std::string_view title, std::string_view line1,
+                std::string_view line2, std::string_view line3) {
+  auto box = std::make_unique<tui::Dialog>(tui::Rect{10, 3, 60, 12}, std::string(title));
   box->Insert(std::make_unique<tui::Label>(tui::Rect{2, 2, 47, 3}, std::string(line1), nullptr));
   box->Insert(std::make_unique<tui::Label>(tui::Rect{2, 3, 47, 4}, std::string(line2), nullptr));
+  if (!line3.empty()) {
+    box->Insert(std::make_unique<tui::Label>(tui::Rect{2, 4, 47, 5}, std::string(line3), nullptr));
+  }
   box->Insert(std::make_unique<tui::Button>(tui::Rect{25, 6, 35, 8}, "~O~k", tui::Cmd::Ok, true));
   app.ExecView(std::move(box));
+}
+
+void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2,
+                   std::string_view line3) {
+  MessageBox(app, Cp866("ОШИБКА ВВОДА"), line1, line2, line3);
 }
 
 void ShowFailure(tui::Application& app, const Failure& failure) {
   if (!failure) return;
   const ErrorTexts texts = FailureTexts(*failure);
-  InputErrorBox(app, texts.Line1, texts.Line2);
+  MessageBox(app, FailureTitle(failure->Kind), texts.Line1, texts.Line2, texts.Line3);
 }
 
 void ShowCompanionProblem(tui::Application& app, const std::optional<CompanionProblem>& problem) {
   if (!problem) return;
   const ErrorTexts texts = CompanionTexts(*problem);
-  InputErrorBox(app, texts.Line1, texts.Line2);
+  MessageBox(app, FailureTitle(FaultKind::OpenFile), texts.Line1, texts.Line2, texts.Line3);
 }

@@ -1,7 +1,9 @@
-// The one modal box in which every input error, data file reading error and
-// calculation error is reported: "ОШИБКА ВВОДА" with two lines, the kind of
-// error and its object ("~" marks the part drawn highlighted), and an Ok
-// button. Whatever closes it (Ok, Enter, Esc, the close control) returns.
+// The program's message boxes: a title, two lines, the kind of message and
+// its object ("~" marks the part drawn highlighted), a third line that says
+// what is expected or why, and an Ok button. Whatever closes one (Ok,
+// Enter, Esc, the close control) returns. Input errors come in
+// "ОШИБКА ВВОДА"; failures of files and of the plan data in boxes titled
+// for what they are.
 #pragma once
 
 #include <optional>
@@ -11,7 +13,10 @@
 #include "messages/dating_texts.h"
 #include "tui/application.h"
 
-void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2);
+void MessageBox(tui::Application& app, std::string_view title, std::string_view line1,
+                std::string_view line2, std::string_view line3 = {});
+void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2,
+                   std::string_view line3 = {});
 
 // Shows what a core operation returned, when it failed.
 void ShowFailure(tui::Application& app, const Failure& failure);

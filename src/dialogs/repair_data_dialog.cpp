@@ -39,15 +39,18 @@ void EditWorkTime(tui::Application& app, PlantData& plant, int apparatusNumber, 
                              .Bounds = {3, 3, 47, 4},
                              .Binding = BindReal(plant.Apparatus[apparatusNumber].WorkTime[product],
                                                  Cp866("~\"Время работы аппарата\"~"))}},
-                 .ButtonRow = 7});
+                 .ButtonRow = 7,
+                 .Notes = {ApparatusOfCount(plant, apparatusNumber, 59)}});
 }
 
 }  // namespace
 
 void EditRepairData(tui::Application& app, PlantData& plant, int apparatusNumber) {
   ApparatusRecord& apparatus = plant.Apparatus[apparatusNumber];
-  DialogDescription dialog = {
-      .Bounds = {10, 3, 69, 18}, .Title = ApparatusTitle(plant, apparatusNumber), .ButtonRow = 12};
+  DialogDescription dialog = {.Bounds = {10, 3, 69, 18},
+                              .Title = ApparatusTitle(plant, apparatusNumber),
+                              .ButtonRow = 12,
+                              .Notes = {ApparatusOfCount(plant, apparatusNumber, 59)}};
   int row = 2;
   for (const RepairField& field : kRepairFields) {
     dialog.Inputs.push_back({.Label = Cp866(field.Label),

@@ -28,8 +28,10 @@ enum class FaultKind : std::uint8_t {
 
 struct Fault {
   FaultKind Kind;
-  std::string Item;  // empty where the kind names none
-  bool operator==(const Fault&) const = default;
+  std::string Item;     // empty where the kind names none
+  int SystemError = 0;  // of a file fault, the system's error number when it gave one
+  // What failed and on which item; the system's reason only words it.
+  bool operator==(const Fault& other) const { return Kind == other.Kind && Item == other.Item; }
 };
 
 // "ZeroBatchSize \"P1\"" and the like (the item as UTF-8), for the test

@@ -111,6 +111,9 @@ class TextFileWriter {
 
   int PendingIoError() const;
   int TakeIoError();
+  // The system's error number of the first failure (errno), 0 when there
+  // was none or it came from no system call.
+  int SystemError() const;
 
  private:
   struct State;

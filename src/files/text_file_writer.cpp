@@ -65,6 +65,7 @@ struct TextFileWriter::State {
   std::uint64_t Started = 0;
   std::uint64_t Settled = 0;
   int PendingError = 0;
+  int FirstSystemError = 0;  // the system's error number of the first failure, if it had one
   // Some text did not reach the file (a failed or a skipped write); a safe
   // replacement then never takes the old file's place, even after the
   // pending error was taken.
@@ -74,11 +75,15 @@ struct TextFileWriter::State {
     if (Folder >= 0) ::close(Folder);
   }
 
-  void Fail(int code) {
-    if (PendingError == 0) PendingError = code;
+  // `systemError`: the system's error number behind the code, where one is known.
+  void Fail(int code, int systemError = 0) {
+    if (PendingError == 0) {
+      PendingError = code;
+      FirstSystemError = systemError;
+    }
     TextLost = true;
   }
-  void FailWith(int systemError) { Fail(IoErrorCode(systemError, kIoWriteFault)); }
+  void FailWith(int systemError) { Fail(IoErrorCode(systemError, kIoWriteFault), systemError); }
 
   void Create() {
     if (WriteMode == Mode::Replace) {
@@ -98,11 +103,14 @@ struct TextFileWriter::State {
   // file with other hard links, or whose owner the new file cannot get, is
   // written over in place after a backup copy, so that it stays the same file.
   void CreateSafely() {
+    // errno then tells the system's reason of a failed look-up, if a call gave one.
+    errno = 0;
     const ResolvedPath place = ResolveLinks(Name);
-    if (place.Error != 0) return Fail(place.Error);
+    if (place.Error != 0) return Fail(place.Error, errno);
     int error = 0;
+    errno = 0;
     Folder = OpenResolvedFolder(place, error);
-    if (Folder < 0) return Fail(error);
+    if (Folder < 0) return Fail(error, errno);
     Leaf = place.Leaf;
     RemoveStaleTemporaryFiles(Folder);
     if (!MayReplace()) return;
@@ -132,7 +140,7 @@ struct TextFileWriter::State {
     Replacing = true;
     if (!S_ISREG(Old.st_mode) || (Old.st_mode & kWriteBits) == 0 ||
         ::faccessat(Folder, Leaf.c_str(), W_OK, AT_EACCESS) != 0) {
-      Fail(kIoAccessDenied);
+      Fail(kIoAccessDenied, EACCES);
       return false;
     }
     return true;
@@ -308,6 +316,8 @@ bool TextFileWriter::Close() {
 }
 
 int TextFileWriter::PendingIoError() const { return state_->PendingError; }
+
+int TextFileWriter::SystemError() const { return state_->FirstSystemError; }
 
 int TextFileWriter::TakeIoError() {
   const int code = state_->PendingError;

@@ -8,25 +8,18 @@
 #include <memory>
 
 #include "lines/byte_lanes.h"
+#include "text/folded_text.h"
 
 namespace {
 
 using namespace byte_lanes;
-
-constexpr unsigned char SmallLetter(unsigned char byte) {
-  if (byte >= 'A' && byte <= 'Z') return static_cast<unsigned char>(byte + ('a' - 'A'));
-  if (byte >= 0x80 && byte <= 0x8F) return static_cast<unsigned char>(byte + 0x20);  // А..П
-  if (byte >= 0x90 && byte <= 0x9F) return static_cast<unsigned char>(byte + 0x50);  // Р..Я
-  if (byte >= 0xF0 && byte <= 0xF7 && byte % 2 == 0) return byte + 1;                // Ё Є Ї Ў
-  return byte;
-}
 
 using ByteTable = std::array<unsigned char, 256>;
 
 constexpr ByteTable kSmall = [] {
   ByteTable table{};
   for (unsigned code = 0; code < 256; ++code)
-    table[code] = SmallLetter(static_cast<unsigned char>(code));
+    table[code] = SmallCp866Letter(static_cast<unsigned char>(code));
   return table;
 }();
 
@@ -84,12 +77,6 @@ bool HoldsLineBytes(std::string_view text) {
 }
 
 }  // namespace
-
-std::string FoldedCp866(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = static_cast<char>(Small(c));
-  return folded;
-}
 
 std::optional<FoundText> FindText(const LineIndex& lines, int fromLine, int fromColumn,
                                   std::string_view text, const SearchProgress& progress) {

@@ -1,6 +1,6 @@
-// Finding a text in the lines of a file, letter case ignored: Latin and
-// Cyrillic letters of code page 866 (Ё and the other letters of its last
-// row included) match in either case. The file's bytes are searched piece
+// Finding a text in the lines of a file, letter case ignored
+// (text/folded_text.h): Latin and Cyrillic letters of code page 866 match
+// in either case. The file's bytes are searched piece
 // by piece, whole lines, and a place found is turned into its line through
 // the line index.
 #pragma once
@@ -18,9 +18,6 @@ struct FoundText {
   int Length = 0;
   bool operator==(const FoundText&) const = default;
 };
-
-// The text with every letter in its small form.
-std::string FoldedCp866(std::string_view text);
 
 // Asked after each piece of a search with the part of the file looked
 // through (0..1), and while the search waits for the count: false stops it.

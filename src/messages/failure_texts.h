@@ -11,7 +11,14 @@
 struct ErrorTexts {
   std::string Line1;
   std::string Line2;
+  std::string Line3{};  // the system's reason of a file fault; empty for none
   bool operator==(const ErrorTexts&) const = default;
 };
 
 ErrorTexts FailureTexts(const Fault& fault);
+// The title of the box that shows a fault: "ОШИБКА ФАЙЛА" for the files'
+// faults, "ОШИБКА В ДАННЫХ" for those of the plant data.
+std::string FailureTitle(FaultKind kind);
+// The system's error number in the program's words ("нет места на диске",
+// "нет доступа"), put after a file's name; "" for 0.
+std::string SystemReasonText(int systemError);

@@ -92,7 +92,7 @@ Failure WriteDataFile(const PlantData& plant, std::string_view fileName,
                       std::optional<unsigned> newFileBits) {
   TextFileWriter file(fileName, TextFileWriter::Mode::ReplaceSafely, newFileBits);
   file.Write(DataFileBytes(plant));
-  if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName)};
+  if (!file.Close()) return Fault{FaultKind::WriteFile, std::string(fileName), file.SystemError()};
   return std::nullopt;
 }
 

@@ -49,7 +49,7 @@ void BlockWriterThread::WriteQueued() {
     toWrite_.pop_front();
     lock.unlock();
     if (!Failed() && !destination_.WriteBlock(std::string_view(block.Bytes, block.Used)))
-      failed_.store(true, std::memory_order_relaxed);
+      failed_.store(true, std::memory_order_release);
     lock.lock();
     free_.push_back(block.Bytes);
     freed_.notify_one();

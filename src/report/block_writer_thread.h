@@ -40,7 +40,9 @@ class BlockWriterThread {
   void Finish(std::size_t used);
 
   // A write has failed (a file's pending error says which).
-  bool Failed() const { return failed_.load(std::memory_order_relaxed); }
+  // What the destination noted of the failure (a file's system error) is
+  // seen by whoever sees this true.
+  bool Failed() const { return failed_.load(std::memory_order_acquire); }
 
  private:
   struct Filled {

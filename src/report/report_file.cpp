@@ -82,5 +82,5 @@ Failure ReportFile::Close() {
     writer_.reset();
   }
   if (file_ ? file_->Close() : written) return std::nullopt;
-  return Fault{FaultKind::WriteFile, std::string(fileName_)};
+  return Fault{FaultKind::WriteFile, std::string(fileName_), file_ ? file_->SystemError() : 0};
 }

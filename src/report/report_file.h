@@ -40,7 +40,8 @@ class ReportFile {
   // has failed (further writes then do nothing); nothing before.
   Failure WriteFailure() const {
     if (writer_ && !writer_->Failed()) return std::nullopt;  // asked at every row
-    return Fault{FaultKind::WriteFile, fileName_};
+    // The thread writes nothing after a failure: the file's error is settled.
+    return Fault{FaultKind::WriteFile, fileName_, file_ ? file_->SystemError() : 0};
   }
   // Writes what is left and closes the file; the write failure texts when it
   // could not be created, written or closed.

@@ -88,20 +88,25 @@ Command Application::RunModal(View& view) {
       escRoute_.OtherTyped();
     }
     if (!next) {
-      escRoute_.Disarm();
+      // The wait may end for the notice while the Esc route still runs.
+      if (!escRoute_.IsArmed(backend_.Now())) escRoute_.Disarm();
     } else if (next->Kind == EventKind::Resize) {
       FollowTerminalSize();
     } else if (next->Kind == EventKind::EndRequest) {
       OnEndRequest(next->Signal);
     } else if (&view == this) {
-      // Only the application's own loop has the Esc route: in a dialog or
-      // the open menu, Esc closes it and digits are typed.
+      // Only the application's own loop has the Esc route and the notice's
+      // keys: in a dialog or the open menu, Esc closes it and digits are typed.
       Event event = *next;
+      if (const auto command = notice_.Take(event, backend_.Now())) {
+        event = Event::CommandEvent(*command);
+      }
       RouteKey(event);
       const Event before = event;
       view.HandleEvent(event);
       NoteUnusedEsc(before, event);
     } else {
+      notice_.Take(*next, backend_.Now());
       view.HandleEvent(*next);
     }
   }
@@ -133,6 +138,8 @@ void Application::ShowHint() {
     hint = Cp866("Esc: цифра = F1..F10");
   } else if (active != nullptr && active->IsMovingByKeyboard()) {
     hint = Cp866("Стрелки, Shift+стрелки, Enter, Esc");
+  } else if (const StatusNotice* notice = notice_.Shown(backend_.Now())) {
+    hint = notice->Text;
   }
   statusLine_->SetHint(std::move(hint));
 }
@@ -171,6 +178,10 @@ void Application::ExecMenu(int submenu) {
   const Command chosen = RunModal(*menuBar_);
   menuBar_->Close();
   if (chosen != 0) PostEvent(Event::CommandEvent(chosen));
+}
+
+void Application::ShowNotice(StatusNotice notice) {
+  notice_.Set(std::move(notice), backend_.Now());
 }
 
 void Application::PostEvent(const Event& event) { posted_.push_back(event); }
@@ -233,7 +244,11 @@ std::optional<Event> Application::NextEvent() {
     return event;
   }
   Repaint();
-  if (const auto deadline = escRoute_.Deadline()) return backend_.NextEventUntil(*deadline);
+  std::optional<Millis> deadline = escRoute_.Deadline();
+  if (const auto noticeEnds = notice_.Deadline()) {
+    deadline = deadline ? std::min(*deadline, *noticeEnds) : *noticeEnds;
+  }
+  if (deadline) return backend_.NextEventUntil(*deadline);
   return backend_.NextEvent();
 }
 

@@ -30,6 +30,7 @@
 #include "tui/menu_bar.h"
 #include "tui/screen_buffer.h"
 #include "tui/status_line.h"
+#include "tui/status_notice.h"
 #include "tui/transfer_data.h"
 
 namespace tui {
@@ -54,6 +55,9 @@ class Application : public Group {
   // Opens the menu bar on a submenu and runs it modally; a chosen item's
   // command is posted for the application's loop.
   void ExecMenu(int submenu = 0);
+
+  // A passing notice at the status line's right end (tui/status_notice.h).
+  void ShowNotice(StatusNotice notice);
 
   // An event to handle before the next one from the back end.
   void PostEvent(const Event& event);
@@ -102,8 +106,8 @@ class Application : public Group {
   // becomes F1..F10.
   void RouteKey(Event& event);
   void NoteUnusedEsc(const Event& before, const Event& after);
-  // The status line's hint: the armed Esc route, or the keys of a window
-  // that moves from the keyboard.
+  // The status line's hint: the armed Esc route, the keys of a window that
+  // moves from the keyboard, or the notice.
   void ShowHint();
   void Repaint();
   // The part of the screen that the next frame draws: all of it, or the
@@ -128,6 +132,7 @@ class Application : public Group {
   std::deque<Event> posted_;
   int endPending_ = 0;  // the signal of a request to end that DropArrivedEvents kept
   EscRoute escRoute_;
+  NoticeSlot notice_;
   ScreenBuffer frame_;
   ScreenBuffer shown_;
   // What the last frame was drawn for: the dialog of the desktop running

@@ -1,5 +1,6 @@
 #include "tui/radio_buttons.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "tui/palette.h"
@@ -27,6 +28,16 @@ void RadioButtons::SetTransferValue(const FieldValue& value) {
   SetChoice(*choice);
 }
 
+int RadioButtons::Columns() const {
+  const int rows = std::max(Height(), 1);
+  return std::max((Count() + rows - 1) / rows, 1);
+}
+
+Point RadioButtons::PlaceOf(int button) const {
+  const int rows = std::max(Height(), 1);
+  return {button / rows * (Width() / Columns()), button % rows};
+}
+
 void RadioButtons::Choose(int row) {
   cursor_ = row;
   value_ = static_cast<std::int16_t>(row);
@@ -37,16 +48,24 @@ void RadioButtons::HandleEvent(Event& event) {
   if (count == 0) return;
   if (event.Kind == EventKind::Mouse) {
     if (event.Mouse.Action != MouseAction::Press) return;
-    const int row = ToLocal(event.Mouse.Where).Y;
-    if (row < count) Choose(row);
+    const Point where = ToLocal(event.Mouse.Where);
+    const int column = std::min(where.X / std::max(Width() / Columns(), 1), Columns() - 1);
+    const int button = column * std::max(Height(), 1) + where.Y;
+    if (where.Y < Height() && button < count) Choose(button);
     event.Clear();
     return;
   }
   if (event.Kind != EventKind::Key) return;
-  if (event.Key == Key::Up || event.Key == Key::Left) {
+  // Left and Right go a column over where there are several.
+  const int across = Columns() > 1 ? Height() : 1;
+  if (event.Key == Key::Up) {
     Choose((cursor_ + count - 1) % count);
-  } else if (event.Key == Key::Down || event.Key == Key::Right) {
+  } else if (event.Key == Key::Down) {
     Choose((cursor_ + 1) % count);
+  } else if (event.Key == Key::Left) {
+    Choose(cursor_ >= across ? cursor_ - across : (cursor_ + count - 1) % count);
+  } else if (event.Key == Key::Right) {
+    Choose(cursor_ + across < count ? cursor_ + across : (cursor_ + 1) % count);
   } else if (event.Key == CharKey(' ')) {
     Choose(cursor_);
   } else {
@@ -56,14 +75,16 @@ void RadioButtons::HandleEvent(Event& event) {
 }
 
 void RadioButtons::Draw(Canvas& canvas) {
+  const int rows = std::max(Height(), 1);
   for (int y = 0; y < Height(); ++y) {
     RowBuffer row(Width(), {' ', Palette::ClusterNormal});
-    if (y < Count()) {
+    for (int button = y; button < Count(); button += rows) {
+      const int x = PlaceOf(button).X;
       const Color color =
-          IsFocused() && y == cursor_ ? Palette::ClusterFocused : Palette::ClusterNormal;
-      row.PutText(1, "( )", color);
-      if (y == value_) row.PutChar(2, kMark, color);
-      row.PutMarkedText(kTextColumn, texts_[static_cast<std::size_t>(y)], color, color);
+          IsFocused() && button == cursor_ ? Palette::ClusterFocused : Palette::ClusterNormal;
+      row.PutText(x + 1, "( )", color);
+      if (button == value_) row.PutChar(x + 2, kMark, color);
+      row.PutMarkedText(x + kTextColumn, texts_[static_cast<std::size_t>(button)], color, color);
     }
     canvas.WriteRow(y, row);
   }
@@ -71,7 +92,8 @@ void RadioButtons::Draw(Canvas& canvas) {
 
 std::optional<Point> RadioButtons::CursorPosition() const {
   if (!IsFocused()) return std::nullopt;
-  return Point{2, cursor_};
+  const Point at = PlaceOf(cursor_);
+  return Point{at.X + 2, at.Y};
 }
 
 }  // namespace tui

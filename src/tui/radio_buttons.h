@@ -1,7 +1,10 @@
-// A cluster of radio buttons, one row per button from a list of texts. The
-// value is the index of the marked button (0 for the first); a value outside
-// 0..n-1 marks none until the user chooses. Arrow keys move and choose,
-// Space chooses the row under the cursor, a click chooses the row clicked.
+// A cluster of radio buttons, one row per button from a list of texts, in
+// columns of equal width when there are more buttons than rows (down the
+// first column, then the next). The value is the index of the marked button
+// (0 for the first); a value outside 0..n-1 marks none until the user
+// chooses. Arrow keys move and choose (Left and Right a column over where
+// there are several), Space chooses the button under the cursor, a click
+// chooses the button clicked.
 // Its transfer field is the 16-bit value.
 #pragma once
 
@@ -31,6 +34,9 @@ class RadioButtons : public View {
 
  private:
   void Choose(int row);
+  int Columns() const;
+  // The cell of a button's "( )", less one.
+  Point PlaceOf(int button) const;
 
   std::vector<std::string> texts_;
   std::int16_t value_ = 0;

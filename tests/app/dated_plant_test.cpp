@@ -49,7 +49,7 @@ TEST_F(DatedPlantTest, ACompanionFileThatDoesNotReadIsShownAndTheDataFileLoads) 
       .Type("dated")
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(Shows("Ошибка в файле плана, строка 3"));
         EXPECT_TRUE(Shows("нужна дата ГГГГ-ММ-ДД"));
       })

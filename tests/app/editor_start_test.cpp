@@ -29,10 +29,11 @@ TEST_F(EditorStartTest, TheFullNameIsTheOneArgumentAndTheScreenIsDrawnAgain) {
     const char* typed;
     int type;  // radio button of the file type dialog
     const char* argument;
-  } cases[] = {{"report", 1, "report.rez"}, {"my plan; $(x)", 0, "my plan; $(x).dat"}};
+  } cases[] = {{"my plan; $(x)", 0, "my plan; $(x).dat"}, {"report", 1, "report.rez"}};
   long cellsBefore = 0;  // cells sent before the editor starts
   for (const auto& c : cases) {
     screen_.Press(tui::Key::F5).Type(c.typed).Press(Enter);
+    // The type dialog opens on the kind chosen last: the first case's, 0.
     for (int i = 0; i < c.type; ++i) screen_.Press(Down);
     screen_.Then([&] { cellsBefore = screen_.CellsWritten(); }).Press(Enter).Then([&] {
       SCOPED_TRACE(c.argument);

@@ -92,7 +92,8 @@ TEST_F(FileRequestTest, ViewAndEditRunTheTypeDialogAgainOnEveryRepeat) {
   EXPECT_TRUE(app_.GetDesktop().Children().empty());
 }
 
-TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
+// The type dialog opens on the kind chosen last (first: the data file).
+TEST_F(FileRequestTest, TypeDialogOpensOnTheKindChosenLastAndCancelKeepsIt) {
   CopyIn(kSamplePlant, "sample.dat");
   CopyIn("tests/fixtures/schedule/worked_example.rez", "sample.rez");
   CopyIn("tests/fixtures/calendar/sample.re", "sample.re");
@@ -120,7 +121,7 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
       })
       .Press(tui::Key::F4)
       .Press(Enter)
-      .Then([&] { EXPECT_TRUE(marked(0)); })  // even though the kind is 1
+      .Then([&] { EXPECT_TRUE(marked(1)); })  // the kind chosen last
       .Press(Esc)
       .Then([&] {
         EXPECT_EQ(app_.State().ViewedFileKind, FileKind::RepairResults);
@@ -129,13 +130,13 @@ TEST_F(FileRequestTest, TypeDialogOpensOnDataFileAndCancelKeepsTheLastType) {
       .Press(tui::Key::F4)
       .Press(Enter)
       .Press(Down)
-      .Press(Down)
       .Press(Enter)
       .Then([&] {
         EXPECT_EQ(ScreenText(screen_, {1, 3}, 20), "    КАЛЕНДАРНЫЙ ПЛАН");
       })
       .Press(tui::Key::F4)
       .Press(Enter)
+      .Press(Down)  // from the last of the three round to the first
       .Press(Enter)
       .Then([&] {
         EXPECT_EQ(app_.State().ViewedFileKind, FileKind::Data);
@@ -175,7 +176,7 @@ TEST_F(FileRequestTest, AFolderPassesTheExistsTestAndTheViewerErrorKeepsTheProgr
       .Press(Enter)
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_FALSE(Shows("Файл не найден"));
         EXPECT_TRUE(Shows("plans.dat"));
       })
@@ -194,16 +195,18 @@ TEST_F(FileRequestTest, EveryWindowKeepsItsOwnFile) {
   CopyIn("tests/fixtures/calendar/sample.re", "sample.re");
   fs::create_directory("plans.dat");
   screen_.Press(tui::Key::F4).Type("sample").Press(Enter).Press(Down).Press(Enter);
-  screen_.Press(tui::Key::F4).Press(Enter).Press(Down).Press(Down).Press(Enter);
+  // The type dialog opens on the kind chosen last.
+  screen_.Press(tui::Key::F4).Press(Enter).Press(Down).Press(Enter);
   screen_.Then([&] {
            EXPECT_EQ(ScreenText(screen_, {1, 3}, 20), "    КАЛЕНДАРНЫЙ ПЛАН");
          })
       .Press(tui::Key::F4)
       .Type("\b\b\b\b\b\bplans")
       .Press(Enter)
+      .Press(Down)  // from the calendar plan round to the data file
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(Shows("plans.dat"));
       })
       .Press(Enter)
@@ -236,9 +239,10 @@ TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
       .Type("no/such/folder/copy")
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(Shows("Ошибка записи файла"));
         EXPECT_TRUE(Shows("no/such/folder/copy.dat"));
+        EXPECT_TRUE(Shows("нет такого файла или папки"));  // the system's reason
       })
       .Press(Enter);
   RunToQuit();
@@ -285,7 +289,7 @@ TEST_F(FileRequestTest, ACalculationErrorIsShownAndTheQuestionStillFollows) {
       .Type("bad")
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА В ДАННЫХ"));
         EXPECT_EQ(ScreenText(screen_, {13, kPromptRow}, 25), "Ошибка! Меж.рем. период=0");
         EXPECT_EQ(ScreenText(screen_, {13, kPromptRow + 1}, 19), "\"Аппарат\"R9        ");
       })

@@ -40,10 +40,11 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
 
   // The repair report, kept (Y): the plant now differs from its file.
   ASSERT_NO_FATAL_FAILURE(KeepRepairSchedule(terminal));
-  ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
 
-  // The report in window 2; window 1 still shows the help.
+  // The report in window 2; window 1 still shows the help. The status line
+  // shows the current file again once the report's notice has gone.
   ASSERT_NO_FATAL_FAILURE(ShowRepairReport(terminal));
+  ASSERT_TRUE(terminal.WaitFor("sample.dat *")) << terminal.Screen();
   ASSERT_TRUE(terminal.WaitFor("ОБЩИЕ  СВЕДЕНИЯ  2")) << terminal.Screen();
   ASSERT_TRUE(terminal.WaitFor("R1         | B")) << terminal.Screen();
   terminal.Keys("M-1");

@@ -141,7 +141,7 @@ TEST_F(PlanAppTest, MissingHelpIsReportedAndTheProgramGoesOn) {
   app_.State().Plant.DailyFund = 20;
   screen_.Press(tui::Key::F1)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(Shows("read.me"));
       })
       .Press(Esc);

@@ -30,6 +30,7 @@ class RunHoursQuestionTest : public PlanAppTest {
     EXPECT_EQ(ScreenText(screen_, {13, kPromptRow}, 53),
               "Изменять значения нараб. апп. для файла данных (Y/N) ");
     EXPECT_EQ(ScreenText(screen_, {14, kNameRow}, 2), answer + " ");
+    EXPECT_EQ(ScreenText(screen_, {13, kNameRow + 2}, 25), "Да: Y или Д, нет: N или Т");
   }
 };
 
@@ -40,7 +41,8 @@ TEST_F(RunHoursQuestionTest, YKeepsAndNPutsBack) {
   const struct {
     const char* answer;
     std::array<Real, 3> runHours;
-  } answers[] = {{"Y", kAfter}, {"y", kAfter}, {"N", kBefore}, {"n", kBefore}};
+  } answers[] = {{"Y", kAfter},  {"y", kAfter},  {"Д", kAfter},  {"д", kAfter},
+                 {"N", kBefore}, {"n", kBefore}, {"Т", kBefore}, {"т", kBefore}};
   for (const auto& a : answers) {
     SCOPED_TRACE(a.answer);
     PlanApp app(screen_);
@@ -52,35 +54,39 @@ TEST_F(RunHoursQuestionTest, YKeepsAndNPutsBack) {
     EXPECT_EQ(
         (std::array<Real, 3>{apparatus[1].RunHours, apparatus[2].RunHours, apparatus[3].RunHours}),
         a.runHours);
-    EXPECT_EQ(app.State().RunHoursAnswer, a.answer);
+    EXPECT_EQ(app.State().RunHoursAnswer, Cp866(a.answer));
   }
 }
 
 TEST_F(RunHoursQuestionTest, OtherAnswersAreAskedAgainShowingWhatWasTyped) {
   const std::string refusedLine = "\"Символ неверный\"";
-  const auto expectRefused = [&] {
-    EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
-    EXPECT_EQ(ScreenText(screen_, {13, kPromptRow + 1}, 17), refusedLine);
+  const auto expectRefused = [&](const std::string& expected) {
+    return [&, expected] {
+      EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+      EXPECT_EQ(ScreenText(screen_, {13, kPromptRow + 1}, 17), refusedLine);
+      EXPECT_TRUE(ScreenText(screen_, {13, kPromptRow + 2}, 46).starts_with(expected));
+    };
   };
+  const std::string answers = "Нужно Y или Д (да), N или Т (нет)";
   screen_.Press(tui::Key::AltF9)
       .Type("r")
       .Press(Enter)
       .Then([&] { ExpectAnswerShown(" "); })  // empty at the start
       .Press(Enter)
-      .Then(expectRefused)
+      .Then(expectRefused(answers))
       .Press(Enter)
-      .Type("Д")
+      .Type("Н")  // "нет", or the letter on the Y key: not guessed
       .Press(Enter)
-      .Then(expectRefused)
+      .Then(expectRefused("Н - это да (Y) или нет? Введите Д или Т"))
       .Press(Enter)
-      .Then([&] { ExpectAnswerShown("Д"); })
+      .Then([&] { ExpectAnswerShown("Н"); })
       .Type("1")
       .Press(Enter)
-      .Then(expectRefused)
+      .Then(expectRefused(answers))
       .Press(Enter)
       .Type(" ")
       .Press(Enter)
-      .Then(expectRefused)
+      .Then(expectRefused(answers))
       .Press(Enter)
       .Type("n")
       .Press(Enter);

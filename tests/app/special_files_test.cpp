@@ -19,7 +19,7 @@ namespace {
 class SpecialFilesTest : public PlanAppTest {
  protected:
   void ExpectBox(const std::string& text, const std::string& name) {
-    EXPECT_TRUE(TitleIs("ОШИБКА ВВОДА"));
+    EXPECT_TRUE(TitleIs("ОШИБКА ФАЙЛА"));
     EXPECT_TRUE(Shows(text)) << text;
     EXPECT_TRUE(Shows(name)) << name;
   }

@@ -229,14 +229,15 @@ const std::vector<Step>& Session() {
          s.ResizeTo({80, 25});
        },
        [](TerminalSession& t) { t.Resize(80, 25); }},
+      // The type dialog opens on the kind chosen last: the repair report.
       {"editor and back",
        [](HeadlessBackend& s) {
-         s.Press(Key::F5).Type("sample").Press(Key::Enter).Press(Key::Down).Press(Key::Enter);
+         s.Press(Key::F5).Type("sample").Press(Key::Enter).Press(Key::Enter);
        },
        [](TerminalSession& t) {
          t.Keys("F5");
          t.Text("sample");
-         t.Keys("Enter Down Enter");
+         t.Keys("Enter Enter");
        }},
       {"window closed", [](HeadlessBackend& s) { s.Press(Key::AltF3); },
        [](TerminalSession& t) { t.Keys("M-F3"); }},

@@ -75,6 +75,8 @@ TEST_F(UnsavedChangesTest, TheStatusLineShowsTheCurrentFileAndMarksChanges) {
   // The running hours kept by "Y" are a change, put back by "N" they are none.
   for (const char* answer : {"N", "Y"}) {
     screen_.Press(tui::Key::AltF9).Type("plan").Press(Enter).Type(answer).Press(Enter);
+    ExpectStatus("plan.rez записан: F4 - открыть");  // until the next key
+    screen_.Press(tui::Key::Right);
     ExpectStatus(answer[0] == 'Y' ? "sample.dat *" : "sample.dat");
   }
   screen_.Press(tui::Key::F2).Type("other").Press(Enter);

@@ -244,7 +244,7 @@ TEST(ChartWindow, APlanThatCannotBeLaidOutShowsTheErrorBoxAndNoWindow) {
   user.Note();
   user.Run();
   EXPECT_EQ(user.Seen, (std::vector<std::string>{
-                           "ОШИБКА ВВОДА | Ошибка! Меж.рем. период=0 | \"Аппарат\"F1",
+                           "ОШИБКА В ДАННЫХ | Ошибка! Меж.рем. период=0 | \"Аппарат\"F1",
                            "desktop",
                        }));
 }

@@ -81,7 +81,7 @@ TEST(PlanCommands, UpdateHoursSavesTheAdvancedRunningHours) {
   fs::permissions("sample.dat", fs::perms::owner_read | fs::perms::group_read);
   const ProgramRun readOnly = program.Run("schedule sample.dat --update-hours -o again.rez");
   EXPECT_EQ(readOnly.Status, 1);
-  EXPECT_EQ(readOnly.Err, "batchplan: Ошибка записи файла \"sample.dat\"\n");
+  EXPECT_EQ(readOnly.Err, "batchplan: Ошибка записи файла \"sample.dat\": нет доступа\n");
   EXPECT_EQ(ReadBytes("sample.dat"), before);
   EXPECT_EQ(ReadBytes("again.rez"), program.Run("schedule sample.dat -o -").Out);
 }

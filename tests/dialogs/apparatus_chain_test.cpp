@@ -58,8 +58,9 @@ std::string RepairSeen(const std::string& name) {
 std::string WorkSeen(const std::string& name, const std::string& product) {
   return "АППАРАТ " + name + " | Время работы аппарата для пр.-" + product + "[ч]";
 }
-std::string ErrorSeen(const std::string& message) {
-  return "ОШИБКА ВВОДА | Ошибка ввода переменной | " + message;
+const std::string kNumberForm = "Нужно число, например 7.5 или 7,5";
+std::string ErrorSeen(const std::string& message, const std::string& expected = kNumberForm) {
+  return "ОШИБКА ВВОДА | Ошибка ввода переменной | " + message + " | " + expected;
 }
 
 const std::string kOld = "R0        ", kNew = "R1        ";
@@ -256,14 +257,17 @@ TEST(ApparatusChain, BatchNumberMustLieWithinTheStage) {
     std::string units, number;
     std::string message;  // empty when taken
     Real storedUnits, storedNumber;
+    std::string expected = kNumberForm;  // what the error box says is expected
   } cases[] = {
       {"3", "3", "", 3, 3},
       {"3", "1", "", 3, 1},
-      {"3", "2.5", "", 3, 2.5},
+      {"3", "2,5", "", 3, 2.5},
       // Refused, then cancelled: the stage as it was.
-      {"3", "0", "\"Номер партии не совпадает\"", 7, 7},
-      {"3", "-1", "\"Номер партии не совпадает\"", 7, 7},
-      {"3", "4", "\"Номер партии не совпадает\"", 7, 7},
+      {"3", "0", "\"Номер партии не совпадает\"", 7, 7, "Нужно число от 1 до 3"},
+      {"3", "-1", "\"Номер партии не совпадает\"", 7, 7, "Нужно число от 1 до 3"},
+      {"3", "4", "\"Номер партии не совпадает\"", 7, 7, "Нужно число от 1 до 3"},
+      {"0", "1", "\"Номер партии не совпадает\"", 7, 7,
+       "Аппаратов на стадии должно быть 1 и более"},
       {"3", "x", "\"Номер партии через аппарат\"", 7, 7},
       {"y", "1", "\"Число аппаратов на стадии\"", 7, 7},
   };
@@ -287,8 +291,9 @@ TEST(ApparatusChain, BatchNumberMustLieWithinTheStage) {
     s.Cancel();
     s.Run();
     const std::vector<std::string> seen =
-        c.message.empty() ? std::vector<std::string>{RepairSeen(kOld)}
-                          : std::vector<std::string>{ErrorSeen(c.message), BatchSeen(kOld)};
+        c.message.empty()
+            ? std::vector<std::string>{RepairSeen(kOld)}
+            : std::vector<std::string>{ErrorSeen(c.message, c.expected), BatchSeen(kOld)};
     EXPECT_EQ(s.Seen, seen);
     EXPECT_EQ(StageFields(s.Plant, 1), (std::array<Real, 4>{1, 1, c.storedUnits, c.storedNumber}));
   }
@@ -409,12 +414,45 @@ TEST(ApparatusChain, NoWorkTimeWithoutProductsAndNoDialogWithoutApparatus) {
   s.Ok({"1", "2", "3", "4"});
   s.Note();
   s.Screen.Then([&] { s.Plant.ApparatusCount = 0; }).Press(F8);
-  s.Note();
+  s.Note().Press(Enter);
   s.Screen.Then([&] { s.Plant.ApparatusCount = -2; }).Press(F8);
+  s.Note().Press(Enter);
   s.Note();
   s.Run();
-  EXPECT_EQ(s.Seen, (std::vector<std::string>{"desktop", "desktop", "desktop"}));
+  const std::string countsFirst =
+      "ПОРЯДОК РАБОТЫ | Число аппаратов не задано | Сначала задайте общие сведения (F6) | или "
+      "откройте файл данных (F3)";
+  EXPECT_EQ(s.Seen, (std::vector<std::string>{"desktop", countsFirst, countsFirst, "desktop"}));
   EXPECT_EQ(s.Plant.Apparatus[1].RunHours, 4);
+}
+
+// Each dialog of an apparatus's chain says at the right of its first row
+// which apparatus of how many it is for.
+TEST(ApparatusChain, EachDialogSaysWhichApparatusOfHowMany) {
+  PlanScreen s;
+  SetPlant(s.Plant);
+  s.Plant.ApparatusCount = 3;
+  const auto corner = [&](int dialogWidth) {
+    s.Screen.Then([&, dialogWidth] { s.Seen.push_back(s.TextAt(dialogWidth - 8, 1, 6)); });
+  };
+  s.Screen.Press(F8);
+  corner(60);
+  s.Cancel();  // apparatus 1 of 3
+  corner(60);
+  s.Stage("", 1);
+  corner(60);
+  s.Mode(0);
+  corner(60);
+  s.Ok({"2", "1"});
+  corner(59);
+  s.Ok({});
+  corner(59);
+  s.Cancel();
+  s.Cancel();
+  s.Cancel();  // apparatus 3 of 3
+  s.Run();
+  EXPECT_EQ(s.Seen,
+            (std::vector<std::string>{"1 из 3", "2 из 3", "2 из 3", "2 из 3", "2 из 3", "2 из 3"}));
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ void SetApparatus(PlantData& plant) {
 }
 
 const std::string kNotFound =
-    "ОШИБКА ВВОДА | Ошибка ввода переменной | \"Номер аппарата неверный\"";
+    "ОШИБКА ВВОДА | Ошибка ввода переменной | \"Номер аппарата неверный\" | Введите номер по "
+    "схеме или выберите";
 
 TEST(ApparatusCorrection, ShowsItsTexts) {
   PlanScreen s;
+  SetApparatus(s.Plant);
   s.App.State().CorrectionName = "F1";
   s.Screen.Press(AltF8).Then([&] {
     EXPECT_EQ(s.Title(), " ПРАВКА ПО АППАРАТУ ");
@@ -38,27 +40,36 @@ TEST(ApparatusCorrection, ShowsItsTexts) {
   s.Run();
 }
 
+// Letter case does not count, Latin or Cyrillic; blanks do. A name not
+// found offers the list, and its Cancel gives the error.
 TEST(ApparatusCorrection, FindsTheLastApparatusWhoseNameIsThePaddedKey) {
   const struct {
     std::string typed;  // "" clears the line
-    int found;          // 0: "Номер аппарата неверный"
+    int found;          // 0: the list, then "Номер аппарата неверный"
   } cases[] = {
-      {"F1", 2}, {"F1        ", 2}, {"R1", 3},  // the higher of two equal names
-      {"f1", 0}, {" F1", 0},        {"F", 0},
-      {"", 0},  // a name never entered is empty, not ten blanks
+      {"F1", 2},  {"F1        ", 2}, {"R1", 3},  // the higher of two equal names
+      {"f1", 2},  {"р-1", 4},        {"Р-1", 4},
+      {" F1", 0}, {"F", 0},          {"", 0},  // a name never entered is empty, not ten blanks
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("'" + c.typed + "'");
     PlanScreen s;
     SetApparatus(s.Plant);
+    s.Plant.ApparatusNames[4] = PadToWidth(Cp866("Р-1"), kApparatusNameWidth);
     s.Screen.Press(AltF8).Press(Del).Type(c.typed).Press(Enter);
-    s.Note();
     if (c.found != 0) {
       // The chain of the apparatus found: a new name, then Cancel in the
       // repair data.
+      s.Note();
       s.Stage("NEW", 0);
       s.Cancel();
     } else {
+      std::string shown = c.typed;
+      shown.erase(shown.find_last_not_of(' ') + 1);
+      s.Screen.Then(
+          [&, shown] { EXPECT_TRUE(s.Shows("Нет аппарата \"" + shown + "\"; выберите:")); });
+      s.Cancel();  // the list
+      s.Note();
       s.Screen.Press(Enter).Then([&] {
         EXPECT_EQ(s.Title(), " ПРАВКА ПО АППАРАТУ ");
         EXPECT_EQ(s.TextAt(4, 3, 10), c.typed + std::string(10 - c.typed.size(), ' '));
@@ -66,14 +77,41 @@ TEST(ApparatusCorrection, FindsTheLastApparatusWhoseNameIsThePaddedKey) {
       s.Cancel();
     }
     s.Run();
-    const std::string title = "АППАРАТ " + PadToWidth(c.found == 2 ? "F1" : "R1", 10);
+    const std::string title =
+        "АППАРАТ " +
+        (c.found == 4 ? std::string("Р-1       ") : PadToWidth(c.found == 2 ? "F1" : "R1", 10));
     EXPECT_EQ(s.Seen, std::vector<std::string>{c.found != 0 ? title + " | Номер аппарата по схеме"
                                                             : kNotFound});
     for (int j = 1; j <= 4; ++j) {
       EXPECT_EQ(s.Plant.ApparatusNames[j] == "NEW       ", j == c.found) << j;
     }
-    EXPECT_EQ(s.App.State().CorrectionName, c.typed);
+    EXPECT_EQ(s.App.State().CorrectionName, Cp866(c.typed));
   }
+}
+
+// The list shows every apparatus (one without a name by its number), in
+// columns; the one picked gets its chain.
+TEST(ApparatusCorrection, ANameNotFoundOffersTheListToPickFrom) {
+  PlanScreen s;
+  SetApparatus(s.Plant);
+  s.Plant.ApparatusCount = 20;
+  for (int k = 5; k <= 20; ++k) {
+    std::string name = "Q";  // appended: GCC 12 at -O3 sees a false overlap in "Q" + text
+    name += std::to_string(k);
+    s.Plant.ApparatusNames[k] = PadToWidth(name, kApparatusNameWidth);
+  }
+  s.Screen.Press(AltF8).Press(Del).Type("X").Press(Enter).Then([&] {
+    // 14 rows: the 15th apparatus heads the second column.
+    const std::string firstRow = s.Screen.RowText(5);
+    EXPECT_NE(firstRow.find(") R1"), std::string::npos) << firstRow;
+    EXPECT_GT(firstRow.find("( ) Q15"), firstRow.find(") R1")) << firstRow;
+    EXPECT_TRUE(s.Shows("( ) N 4"));
+  });
+  s.Screen.Press(tui::Key::Down).Press(Enter);  // F1, the second
+  s.Note();
+  s.Cancel();
+  s.Run();
+  EXPECT_EQ(s.Seen, std::vector<std::string>{"АППАРАТ F1         | Номер аппарата по схеме"});
 }
 
 TEST(ApparatusCorrection, NameEnteredEmptyIsFoundByAnEmptyText) {
@@ -87,17 +125,18 @@ TEST(ApparatusCorrection, NameEnteredEmptyIsFoundByAnEmptyText) {
   EXPECT_EQ(s.Seen, std::vector<std::string>{"АППАРАТ            | Номер аппарата по схеме"});
 }
 
-TEST(ApparatusCorrection, WithoutApparatusOnlyCancelLeaves) {
+// Without apparatus Alt-F8 opens no dialog and says what comes first.
+TEST(ApparatusCorrection, WithoutApparatusItSaysWhatComesFirst) {
   PlanScreen s;
   s.Plant.ApparatusNames[1] = PadToWidth("R1", kApparatusNameWidth);
-  s.Screen.Press(AltF8).Type("R1").Press(Enter);
+  s.Screen.Press(AltF8);
   s.Note().Press(Enter);
-  s.Screen.Press(Enter);
-  s.Note().Press(Enter);
-  s.Cancel();
   s.Note();
   s.Run();
-  EXPECT_EQ(s.Seen, (std::vector<std::string>{kNotFound, kNotFound, "desktop"}));
+  EXPECT_EQ(s.Seen, (std::vector<std::string>{
+                        "ПОРЯДОК РАБОТЫ | Число аппаратов не задано | Сначала задайте общие "
+                        "сведения (F6) | или откройте файл данных (F3)",
+                        "desktop"}));
 }
 
 TEST(ApparatusCorrection, KeepsTheNameConfirmedLastAsTyped) {

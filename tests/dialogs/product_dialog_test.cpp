@@ -94,14 +94,19 @@ TEST(ProductDialog, WalksEveryProductAndCancelGoesOnToTheNext) {
   EXPECT_EQ(s.Plant.Products[3].CycleTime, 3);
 }
 
+// Without products F7 opens no dialog and says what comes first.
 TEST(ProductDialog, NoProductsNoDialog) {
   for (const int count : {0, -1}) {
     PlanScreen s;
     s.Plant.ProductCount = static_cast<std::int16_t>(count);
     s.Screen.Press(F7);
+    s.Note().Press(tui::Key::Enter);
     s.Note();
     s.Run();
-    EXPECT_EQ(s.Seen, std::vector<std::string>{"desktop"});
+    EXPECT_EQ(s.Seen, (std::vector<std::string>{
+                          "ПОРЯДОК РАБОТЫ | Число продуктов не задано | Сначала задайте общие "
+                          "сведения (F6) | или откройте файл данных (F3)",
+                          "desktop"}));
   }
 }
 
@@ -160,7 +165,8 @@ TEST(ProductDialog, CancelAfterAFailingLinePutsBackWhatTheDialogOpenedWith) {
       s.Screen.Type("3").Press(Enter);
     s.Run();
     EXPECT_EQ(s.Seen, std::vector<std::string>{"ОШИБКА ВВОДА | Ошибка ввода переменной | "
-                                               "\"Время промывки полсле продукта\""});
+                                               "\"Время промывки полсле продукта\" | Нужно "
+                                               "число, например 7.5 или 7,5"});
     if (cancel) {
       EXPECT_EQ(s.Plant.ProductNames[1], PadToWidth(Cp866("Прод1"), kProductNameWidth));
       EXPECT_EQ(s.Plant.Products[1], opened);
@@ -193,7 +199,8 @@ TEST(ProductDialog, EachLineHasItsMessage) {
     s.Cancel();
     s.Run();
     EXPECT_EQ(s.Seen, std::vector<std::string>{"ОШИБКА ВВОДА | Ошибка ввода переменной | " +
-                                               std::string(messages[k - 1])});
+                                               std::string(messages[k - 1]) +
+                                               " | Нужно число, например 7.5 или 7,5"});
   }
 }
 

@@ -96,9 +96,12 @@ TEST_P(FaultInjection, KeepsTheOldFileAndShowsTheBox) {
   screen
       .Then([&] {
         shim.Inject("", 0);
-        EXPECT_TRUE(program.Shows("ОШИБКА ВВОДА"));
+        EXPECT_TRUE(program.Shows("ОШИБКА ФАЙЛА"));
         EXPECT_TRUE(program.Shows("Ошибка записи файла"));
         EXPECT_TRUE(program.Shows(target));
+        // and the system's reason of the injected failure
+        EXPECT_TRUE(program.Shows("нет места на диске") || program.Shows("ошибка ввода-вывода") ||
+                    program.Shows("нет доступа"));
       })
       .Press(Enter);
   if (c.What == Operation::RepairReport) screen.Press(Esc);  // the running-hours question

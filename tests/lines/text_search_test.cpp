@@ -10,13 +10,6 @@
 
 namespace {
 
-TEST(FoldedCp866, EveryLetterInItsSmallForm) {
-  EXPECT_EQ(FoldedCp866(Cp866("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")),
-            Cp866("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
-  EXPECT_EQ(FoldedCp866(Cp866("Report A-12 ЄЇЎ №1 ~x~")), Cp866("report a-12 єїў №1 ~x~"));
-  EXPECT_EQ(FoldedCp866(Cp866("абв░▒▓")), Cp866("абв░▒▓"));  // small letters and the rest stay
-}
-
 TEST(FindText, NextPlaceHoldingTheTextFromAPlaceOn) {
   TemporaryFolder folder;
   const std::string name = folder.File("report");

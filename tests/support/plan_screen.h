@@ -79,9 +79,16 @@ struct PlanScreen {
     return false;
   }
 
-  // Notes which dialog the screen shows: its title and its first label (the
-  // error box with both its lines), or "desktop" when none is open, into
-  // `Seen`.
+  // Whether the title is one of the message boxes' (input errors, failures
+  // of files and of the plant data, what comes first).
+  static bool IsMessageBox(const std::string& title) {
+    return title == "ОШИБКА ВВОДА" || title == "ОШИБКА ФАЙЛА" || title == "ОШИБКА В ДАННЫХ" ||
+           title == "ПОРЯДОК РАБОТЫ";
+  }
+
+  // Notes which dialog the screen shows: its title and its first label (a
+  // message box with its lines, the third where it has one), or "desktop"
+  // when none is open, into `Seen`.
   tui::HeadlessBackend& Note() {
     return Screen.Then([this] {
       if (Screen.CellAt(At(0, 0)).Char != kTopLeft) {
@@ -89,7 +96,10 @@ struct PlanScreen {
         return;
       }
       std::string note = Title() + " | " + (RowAt(2).empty() ? RowAt(3) : RowAt(2));
-      if (Title() == "ОШИБКА ВВОДА") note += " | " + RowAt(3);
+      if (IsMessageBox(Title())) {
+        note += " | " + RowAt(3);
+        if (!RowAt(4).empty()) note += " | " + RowAt(4);
+      }
       Seen.push_back(note);
     });
   }

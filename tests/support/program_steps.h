@@ -46,12 +46,9 @@ inline void KeepRepairSchedule(TerminalSession& terminal) {
   terminal.Keys("Enter");
 }
 
-// F4 with the name typed last, shown as the repair report: a new window.
+// Right after the repair calculation: the status line names the report,
+// and F4 opens it at once in a new window.
 inline void ShowRepairReport(TerminalSession& terminal) {
+  ASSERT_TRUE(terminal.WaitFor(".rez записан: F4 - открыть")) << terminal.Screen();
   terminal.Keys("F4");
-  ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
-  terminal.Keys("Enter");
-  ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
-  terminal.Keys("Down");
-  terminal.Keys("Enter");
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "text/folded_text.h"
+
 namespace {
 
 // glibc's own conversion of one byte, as the reference for our table.
@@ -41,6 +43,13 @@ TEST(Cp866, CharactersWithoutAFormHaveNoConversion) {
 TEST(Cp866, LiteralsBecomeCodePage866) {
   EXPECT_EQ(Cp866("Файл"), "\x94\xA0\xA9\xAB");
   EXPECT_EQ(Cp866ToUtf8(Cp866("план.dat")), "план.dat");
+}
+
+TEST(FoldedCp866, EveryLetterInItsSmallForm) {
+  EXPECT_EQ(FoldedCp866(Cp866("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")),
+            Cp866("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
+  EXPECT_EQ(FoldedCp866(Cp866("Report A-12 ЄЇЎ №1 ~x~")), Cp866("report a-12 єїў №1 ~x~"));
+  EXPECT_EQ(FoldedCp866(Cp866("абв░▒▓")), Cp866("абв░▒▓"));  // small letters and the rest stay
 }
 
 }  // namespace

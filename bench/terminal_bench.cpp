@@ -17,7 +17,10 @@
 // turns key by key, so that a change in the machine's load falls on all of
 // them alike.
 //
-//   terminal_bench [runs [keys]]      (default 5 runs of 100 typed keys)
+//   terminal_bench [runs [keys [program]]]
+//
+// (default 5 runs of 100 typed keys); `program`, another build of
+// batchplan, is measured beside this one in the same runs.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -330,6 +333,7 @@ int main(int argc, char** argv) {
       {"dialog", {"dialog", "--inputbox", "Text", "10", "40"}, "", "", false},
       {"whiptail", {"whiptail", "--inputbox", "Text", "10", "40"}, "", "", false},
   };
+  if (argc > 3) all.push_back({"other batchplan", {argv[3]}, work, std::string(kF2), true});
   std::vector<const Program*> programs;
   for (const Program& program : all) {
     if (OnPath(program.Command[0])) {

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "cli/json_document.h"
 #include "companion/companion_json.h"
 #include "formats/script_text.h"
 #include "numbers/number_text.h"
+#include "plant/plant_fields.h"
 #include "text/cp866.h"
 
 namespace {
@@ -21,13 +24,6 @@ std::size_t Slot(int oneBased) { return static_cast<std::size_t>(oneBased - 1); 
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array kProductFields = {"CycleTime", "FirstBatchEnd", "WashTime", "OutputVolume",
-                                       "BatchSize"};
-static_assert(kProductFields.size() == ProductRecord::kFieldCount, "a name for every field");
-constexpr std::array<const char*, 8> kApparatusFields = {
-    "ParallelFlag", "ParallelMode",    "StageUnits",   "BatchNumber",
-    "RunHours",     "ServiceInterval", "RepairPeriod", "RepairCycle"};
-constexpr int kWorkTimeField = 8;  // WorkTime[product] is field 8 + product
 constexpr int kDataFileWidth = 8;
 constexpr int kDataFileDecimals = 2;
 constexpr int kDataFileDigits = 11;  // the most significant digits its form shows
@@ -37,18 +33,17 @@ int TableLength(int count) { return std::max(count, 0); }
 
 Json ProductJson(const ProductRecord& record) {
   Json object = Json::object();
-  for (int k = 1; k <= ProductRecord::kFieldCount; ++k)
-    object[kProductFields[Slot(k)]] = record.Field(k);
+  for (const auto& field : kProductFields) object[field.Name] = record.*field.Member;
   return object;
 }
 
 Json ApparatusJson(const ApparatusRecord& record, int productCount) {
   Json object = Json::object();
-  for (int k = 1; k <= kWorkTimeField; ++k) object[kApparatusFields[Slot(k)]] = record.Field(k);
+  for (const auto& field : kApparatusScalars) object[field.Name] = record.*field.Member;
   Json workTime = Json::array();
   for (int product = 1; product <= productCount; ++product)
     workTime.push_back(record.WorkTime[product]);
-  object["WorkTime"] = std::move(workTime);
+  object[kWorkTimeName] = std::move(workTime);
   return object;
 }
 
@@ -64,12 +59,21 @@ struct FieldRefusal {
 }
 
 // Refuses any member that is not one of `names`.
-template <typename Names>
-void OnlyMembers(const JsonValue& object, const Names& names, const std::string& path) {
+void OnlyMembers(const JsonValue& object, const std::vector<std::string>& names,
+                 const std::string& path) {
   for (const JsonMember& member : object.Members) {
-    if (std::ranges::find(names, member.Name) == std::ranges::end(names))
+    if (std::ranges::find(names, member.Name) == names.end())
       Refuse(member.Value, MemberPath(path, member.Name), "такого поля в данных нет");
   }
+}
+
+// The members of a record's object: its fields' names and `more`.
+template <typename Fields>
+std::vector<std::string> MemberNames(const Fields& fields, std::vector<std::string> more = {}) {
+  std::vector<std::string> names;
+  for (const auto& field : fields) names.push_back(field.Name);
+  names.insert(names.end(), more.begin(), more.end());
+  return names;
 }
 
 const JsonValue& Member(const JsonValue& object, const std::string& name, const std::string& path) {
@@ -186,15 +190,16 @@ void ReadProducts(const JsonValue& document, PlantData& plant) {
       Table(Member(document, "ProductNames", ""), "ProductNames", plant.ProductCount);
   const JsonValue& records =
       Table(Member(document, "Products", ""), "Products", plant.ProductCount);
+  const std::vector<std::string> members = MemberNames(kProductFields);
   for (int product = 1; product <= plant.ProductCount; ++product) {
     plant.ProductNames[product] = Name(names.Items[Slot(product)],
                                        ItemPath("ProductNames", Slot(product)), kProductNameWidth);
     const std::string path = ItemPath("Products", Slot(product));
     const JsonValue& object = records.Items[Slot(product)];
-    OnlyMembers(object, kProductFields, path);
-    for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
-      const std::string name = kProductFields[Slot(k)];
-      plant.Products[product].Field(k) = Number(Member(object, name, path), MemberPath(path, name));
+    OnlyMembers(object, members, path);
+    for (const auto& field : kProductFields) {
+      plant.Products[product].*field.Member =
+          Number(Member(object, field.Name, path), MemberPath(path, field.Name));
     }
   }
 }
@@ -204,8 +209,7 @@ void ReadApparatus(const JsonValue& document, PlantData& plant) {
       Table(Member(document, "ApparatusNames", ""), "ApparatusNames", plant.ApparatusCount);
   const JsonValue& records =
       Table(Member(document, "Apparatus", ""), "Apparatus", plant.ApparatusCount);
-  std::vector<std::string> members(kApparatusFields.begin(), kApparatusFields.end());
-  members.push_back("WorkTime");
+  const std::vector<std::string> members = MemberNames(kApparatusScalars, {kWorkTimeName});
   for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
     plant.ApparatusNames[apparatus] =
         Name(names.Items[Slot(apparatus)], ItemPath("ApparatusNames", Slot(apparatus)),
@@ -213,14 +217,13 @@ void ReadApparatus(const JsonValue& document, PlantData& plant) {
     const std::string path = ItemPath("Apparatus", Slot(apparatus));
     const JsonValue& record = records.Items[Slot(apparatus)];
     OnlyMembers(record, members, path);
-    for (int k = 1; k <= kWorkTimeField; ++k) {
-      const std::string name = kApparatusFields[Slot(k)];
-      plant.Apparatus[apparatus].Field(k) =
-          Number(Member(record, name, path), MemberPath(path, name));
+    for (const auto& field : kApparatusScalars) {
+      plant.Apparatus[apparatus].*field.Member =
+          Number(Member(record, field.Name, path), MemberPath(path, field.Name));
     }
-    const std::string workTimePath = MemberPath(path, "WorkTime");
+    const std::string workTimePath = MemberPath(path, kWorkTimeName);
     const JsonValue& workTime =
-        Table(Member(record, "WorkTime", path), workTimePath, plant.ProductCount);
+        Table(Member(record, kWorkTimeName, path), workTimePath, plant.ProductCount);
     for (int product = 1; product <= plant.ProductCount; ++product) {
       plant.Apparatus[apparatus].WorkTime[product] =
           Number(workTime.Items[Slot(product)], ItemPath(workTimePath, Slot(product)));

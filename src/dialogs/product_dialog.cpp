@@ -8,12 +8,14 @@
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
 #include "numbers/number_text.h"
+#include "plant/plant_fields.h"
 #include "text/cp866.h"
 
 namespace {
 
-// The five quantities in record order: the label before the number, the
-// unit after it, and the message when the text does not convert.
+// The quantities in the order of the field table (plant/plant_fields.h):
+// the label before the number, the unit after it, and the message when the
+// text does not convert.
 struct ProductField {
   const char* Label;
   const char* Unit;
@@ -28,7 +30,7 @@ constexpr ProductField kFields[] = {
     {"Объем выпуска продукта N", " [т]", "~\"Объем выпуска продукта\"~"},
     {"Размер партии для продукта N", " [т]", "~\"Размер партии для продукта\"~"},
 };
-static_assert(std::size(kFields) == ProductRecord::kFieldCount, "a line for every field");
+static_assert(std::size(kFields) == std::size(kProductFields), "a line for every field");
 
 void EditProduct(tui::Application& app, PlantData& plant, int product) {
   const std::string number = IntegerText(product, 0);
@@ -43,11 +45,11 @@ void EditProduct(tui::Application& app, PlantData& plant, int product) {
       .ButtonRow = 16};
   for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
     const ProductField& field = kFields[k - 1];
-    dialog.Inputs.push_back(
-        {.Label = Cp866(field.Label) + number + Cp866(field.Unit),
-         .LabelBounds = {2, 2 + 2 * k, 50, 3 + 2 * k},
-         .Bounds = {3, 3 + 2 * k, 47, 4 + 2 * k},
-         .Binding = BindReal(plant.Products[product].Field(k), Cp866(field.Message))});
+    Real& value = plant.Products[product].*kProductFields[k - 1].Member;
+    dialog.Inputs.push_back({.Label = Cp866(field.Label) + number + Cp866(field.Unit),
+                             .LabelBounds = {2, 2 + 2 * k, 50, 3 + 2 * k},
+                             .Bounds = {3, 3 + 2 * k, 47, 4 + 2 * k},
+                             .Binding = BindReal(value, Cp866(field.Message))});
   }
   RunDataDialog(app, dialog);
 }

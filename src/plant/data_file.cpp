@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "files/text_file.h"
 #include "numbers/number_text.h"
+#include "plant/plant_fields.h"
 #include "text/cp866.h"
 
 namespace {
@@ -16,7 +18,6 @@ constexpr int kProductCountWidth = 2;
 constexpr int kDailyFundWidth = 6;
 constexpr int kValueWidth = 8;
 constexpr int kDecimals = 2;
-constexpr int kScalarApparatusFields = 8;  // the fields before WorkTime
 constexpr int kCarriageReturn = '\r';
 constexpr int kLineFeed = '\n';
 
@@ -56,11 +57,17 @@ bool CountFits(std::int32_t count, int capacity) {
   return count >= std::numeric_limits<std::int16_t>::min() && count <= capacity;
 }
 
-// The values of an apparatus line: fields 1 to 8, then the working time of
-// each product (none for a count of 0 or less).
-int ApparatusValues(const PlantData& plant) {
-  return kScalarApparatusFields + std::max<int>(plant.ProductCount, 0);
-}
+// The layout holds the first fields of the tables, those it has always
+// held: a product line its quantities, an apparatus line its scalars and
+// then its working time for each product. A field added to the tables
+// later is kept in the companion file, and stored files still read.
+constexpr std::span<const RecordField<ProductRecord>> kLayoutProductFields(kProductFields, 5);
+constexpr std::span<const RecordField<ApparatusRecord>> kLayoutApparatusScalars(kApparatusScalars,
+                                                                                8);
+
+// The working times of an apparatus line: one for each product (none for a
+// count of 0 or less).
+int WorkTimes(const PlantData& plant) { return std::max<int>(plant.ProductCount, 0); }
 
 }  // namespace
 
@@ -75,14 +82,16 @@ std::string DataFileBytes(const PlantData& plant) {
 
   for (int product = 1; product <= plant.ProductCount; ++product) {
     file.Item(PadToWidth(plant.ProductNames[product], kProductNameWidth));
-    for (int k = 1; k <= ProductRecord::kFieldCount; ++k)
-      file.Value(plant.Products[product].Field(k));
+    for (const auto& field : kLayoutProductFields)
+      file.Value(plant.Products[product].*field.Member);
     file.EndLine();
   }
   for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
     file.Item(PadToWidth(plant.ApparatusNames[apparatus], kApparatusNameWidth));
-    for (int k = 1; k <= ApparatusValues(plant); ++k)
-      file.Value(plant.Apparatus[apparatus].Field(k));
+    const ApparatusRecord& record = plant.Apparatus[apparatus];
+    for (const auto& field : kLayoutApparatusScalars) file.Value(record.*field.Member);
+    for (int product = 1; product <= WorkTimes(plant); ++product)
+      file.Value(record.WorkTime[product]);
     file.EndLine();
   }
   return file.Take();
@@ -137,8 +146,8 @@ Failure ReadDataFile(PlantData& plant, TextFileReader& file, int* failureLine) {
   for (int product = 1; product <= plant.ProductCount; ++product) {
     line = ProductLine(product);
     plant.ProductNames[product] = ReadNameField(file, kProductNameWidth);
-    for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
-      plant.Products[product].Field(k) = ReadReal(file);
+    for (const auto& field : kLayoutProductFields) {
+      plant.Products[product].*field.Member = ReadReal(file);
       if (file.TakeIoError() != 0)
         return failedAt({FaultKind::DataFileProduct, plant.ProductNames[product]});
     }
@@ -147,10 +156,17 @@ Failure ReadDataFile(PlantData& plant, TextFileReader& file, int* failureLine) {
   for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
     line = ApparatusLine(plant, apparatus);
     plant.ApparatusNames[apparatus] = ReadNameField(file, kApparatusNameWidth);
-    for (int k = 1; k <= ApparatusValues(plant); ++k) {
-      plant.Apparatus[apparatus].Field(k) = ReadReal(file);
-      if (file.TakeIoError() != 0)
-        return failedAt({FaultKind::DataFileApparatus, plant.ApparatusNames[apparatus]});
+    ApparatusRecord& record = plant.Apparatus[apparatus];
+    const auto read = [&](Real& value) {
+      value = ReadReal(file);
+      return file.TakeIoError() == 0;
+    };
+    const Fault failure{FaultKind::DataFileApparatus, plant.ApparatusNames[apparatus]};
+    for (const auto& field : kLayoutApparatusScalars) {
+      if (!read(record.*field.Member)) return failedAt(failure);
+    }
+    for (int product = 1; product <= WorkTimes(plant); ++product) {
+      if (!read(record.WorkTime[product])) return failedAt(failure);
     }
     SkipLine(file);
   }

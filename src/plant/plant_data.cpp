@@ -2,20 +2,19 @@
 
 #include <cassert>
 
+#include "plant/plant_fields.h"
+
 Real& ProductRecord::Field(int k) {
   assert(k >= 1 && k <= kFieldCount);
-  Real* const fields[] = {&CycleTime, &FirstBatchEnd, &WashTime, &OutputVolume, &BatchSize};
-  return *fields[k - 1];
+  return this->*kProductFields[k - 1].Member;
 }
 
 Real ProductRecord::Field(int k) const { return const_cast<ProductRecord&>(*this).Field(k); }
 
 Real& ApparatusRecord::Field(int k) {
   assert(k >= 1 && k <= kFieldCount);
-  if (k > 8) return WorkTime[k - 8];
-  Real* const fields[] = {&ParallelFlag, &ParallelMode,    &StageUnits,   &BatchNumber,
-                          &RunHours,     &ServiceInterval, &RepairPeriod, &RepairCycle};
-  return *fields[k - 1];
+  if (k > kScalarFields) return WorkTime[k - kScalarFields];
+  return this->*kApparatusScalars[k - 1].Member;
 }
 
 Real ApparatusRecord::Field(int k) const { return const_cast<ApparatusRecord&>(*this).Field(k); }

@@ -27,8 +27,9 @@ struct ProductRecord {
   Real OutputVolume = 0;   // tonnes
   Real BatchSize = 0;      // tonnes
 
+  // The fields by name: plant/plant_fields.h.
   static constexpr int kFieldCount = 5;
-  // Field k (1..5) in record order.
+  // Field k (1..kFieldCount) in record order.
   Real& Field(int k);
   Real Field(int k) const;
   bool operator==(const ProductRecord&) const = default;
@@ -45,8 +46,11 @@ struct ApparatusRecord {
   Real RepairCycle = 0;      // inter-repair cycle, hours
   OneBasedArray<Real, kWorkTimeSlots> WorkTime{};  // hours per batch of each product
 
-  static constexpr int kFieldCount = 8 + kWorkTimeSlots;
-  // Field k (1..20) in record order: 1..8 the scalars, 8 + product WorkTime[product].
+  // The fields by name: plant/plant_fields.h.
+  static constexpr int kScalarFields = 8;
+  static constexpr int kFieldCount = kScalarFields + kWorkTimeSlots;
+  // Field k (1..kFieldCount) in record order: the scalars, then
+  // kScalarFields + product for WorkTime[product].
   Real& Field(int k);
   Real Field(int k) const;
   bool operator==(const ApparatusRecord&) const = default;

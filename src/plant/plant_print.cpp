@@ -5,24 +5,36 @@
 
 #include "dates/civil_date.h"
 #include "plant/plant_data.h"
+#include "plant/plant_fields.h"
 #include "text/cp866.h"
 
 namespace {
 
-template <typename Record>
-void PrintFields(const Record& record, std::ostream* out) {
-  *out << '{';
-  for (int field = 1; field <= Record::kFieldCount; ++field) {
-    *out << (field > 1 ? ", " : "") << record.Field(field);
+template <typename Record, typename Fields>
+void PrintFields(const Record& record, const Fields& fields, std::ostream* out) {
+  const char* separator = "";
+  for (const auto& field : fields) {
+    *out << separator << field.Name << ' ' << record.*field.Member;
+    separator = ", ";
   }
-  *out << '}';
 }
 
 }  // namespace
 
-void PrintTo(const ProductRecord& product, std::ostream* out) { PrintFields(product, out); }
+void PrintTo(const ProductRecord& product, std::ostream* out) {
+  *out << '{';
+  PrintFields(product, kProductFields, out);
+  *out << '}';
+}
 
-void PrintTo(const ApparatusRecord& apparatus, std::ostream* out) { PrintFields(apparatus, out); }
+void PrintTo(const ApparatusRecord& apparatus, std::ostream* out) {
+  *out << '{';
+  PrintFields(apparatus, kApparatusScalars, out);
+  *out << ", " << kWorkTimeName << " {";
+  for (int product = 1; product <= kWorkTimeSlots; ++product)
+    *out << (product > 1 ? ", " : "") << apparatus.WorkTime[product];
+  *out << "}}";
+}
 
 void PrintTo(const PlantData& plant, std::ostream* out) {
   *out << "{apparatus " << plant.ApparatusCount << ", products " << plant.ProductCount

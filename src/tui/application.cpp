@@ -73,12 +73,6 @@ void Application::Run() {
 
 Command Application::RunModal(View& view) {
   Restore<View*> modal(modalView_, &view);
-  // A new number for this run, and another when it ends.
-  ++modalRuns_;
-  struct CountEnd {
-    std::uint64_t& Runs;
-    ~CountEnd() { ++Runs; }
-  } countEnd{modalRuns_};
   while (true) {
     if (auto result = view.TakeModalResult()) return *result;
     std::optional<Event> next = NextEvent();
@@ -158,7 +152,6 @@ Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* reco
       if (!Taken) From.Remove(What);
     }
   } takeOut{*desktop_, running, nullptr};
-  const Restore<Dialog*> runs(runningDialog_, running);
   const Command result = RunModal(*running);
   takeOut.Taken = desktop_->Remove(running);
   if (record != nullptr && result != Cmd::Cancel) *record = running->GetData();
@@ -264,10 +257,8 @@ void Application::Repaint() {
   const Point size = backend_.Size();
   if (Bounds() != Rect{0, 0, size.X, size.Y}) FollowTerminalSize();
   ShowHint();
-  const Rect screen{0, 0, size.X, size.Y};
-  const Rect area = AreaToDraw(screen);
-  if (area == screen) frame_.Reset(size);
-  Canvas canvas(frame_, {0, 0}, area);
+  frame_.Reset(size);
+  Canvas canvas(frame_, {0, 0}, {0, 0, size.X, size.Y});
   Draw(canvas);
   if (size.Y > 0 && (size.X < kScreenSize.X || size.Y < kScreenSize.Y)) {
     // What fits is drawn; the top row, over the menu bar, says what the
@@ -278,7 +269,7 @@ void Application::Repaint() {
   }
   if (fullRepaint_) shown_.Reset({0, 0});
   fullRepaint_ = false;
-  frame_.SendChanges(shown_, backend_, area);
+  frame_.SendChanges(shown_, backend_);
 
   const View& focusRoot = modalView_ != nullptr ? *modalView_ : *this;
   std::optional<Point> cursor = focusRoot.CursorPosition();
@@ -286,61 +277,6 @@ void Application::Repaint() {
   if (cursor && !frame_.Contains(*cursor)) cursor.reset();
   backend_.SetCursor(cursor);
   backend_.Flush();
-}
-
-Rect Application::AreaToDraw(Rect screen) {
-  const auto& windows = desktop_->Children();
-  // The dialog that ExecView runs, while it is the one taking events, on top.
-  const bool onTop = runningDialog_ != nullptr && modalView_ == runningDialog_ &&
-                     !windows.empty() && windows.back().get() == runningDialog_;
-  const Dialog* dialog = onTop ? runningDialog_ : nullptr;
-  next_.Top = dialog;
-  next_.Run = modalRuns_;
-  next_.Screen = screen;
-  next_.Area = screen;
-  next_.Controls.clear();
-  next_.Stamps.clear();
-  if (dialog != nullptr) {
-    next_.Area = Rect{0, 0, dialog->Width(), dialog->Height()}
-                     .Moved(dialog->ScreenOrigin())
-                     .Intersection(desktop_->Bounds())
-                     .Intersection(screen);
-    for (const auto& control : dialog->Children()) {
-      next_.Controls.push_back({control.get(), control->Bounds(), control->IsVisible()});
-    }
-    for (const auto& child : Children()) {
-      if (child.get() == desktop_) {
-        // Windows wholly covered by others cannot show a change of their own.
-        const auto& hidden = desktop_->HiddenChildren(desktop_->Extent());
-        for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
-          if (hidden[i] == 0) {
-            next_.Stamps.emplace_back(windows[i].get(), windows[i]->DrawStamp());
-          }
-        }
-      }
-      next_.Stamps.emplace_back(child.get(), child->DrawStamp());
-    }
-  }
-  const bool keeps = dialog != nullptr && !fullRepaint_ && next_ == drawnFor_ &&
-                     frame_.Size() == Point{screen.Width(), screen.Height()};
-  std::swap(drawnFor_, next_);
-  if (!keeps) return screen;
-  return dialog->DrawsAsBefore() ? ChangedControls() : drawnFor_.Area;
-}
-
-// The screen rectangle that holds every visible control of the running
-// dialog that would not draw as before (empty when none would).
-Rect Application::ChangedControls() const {
-  const Point origin = drawnFor_.Top->ScreenOrigin();
-  std::optional<Rect> changed;
-  for (const auto& control : drawnFor_.Top->Children()) {
-    if (!control->IsVisible() || control->DrawsAsBefore()) continue;
-    const Rect at = control->Bounds().Moved(origin);
-    changed = changed ? Rect{std::min(changed->X1, at.X1), std::min(changed->Y1, at.Y1),
-                             std::max(changed->X2, at.X2), std::max(changed->Y2, at.Y2)}
-                      : at;
-  }
-  return changed ? changed->Intersection(drawnFor_.Area) : Rect{};
 }
 
 Application& OwningApplication(View& view) {

@@ -3,12 +3,8 @@
 // events from a Backend and runs the one event loop (RunModal) that serves
 // the application itself, modal dialogs and the open menu; before waiting
 // for each event it repaints the view tree into a screen buffer and sends
-// the back end only the cells that changed. While a dialog of the desktop
-// runs, only the dialog's rectangle is drawn again: the rest of the screen
-// is kept as long as the run goes on, the dialog and its controls keep
-// their places and every other view of the application and the desktop its
-// DrawStamp; and while the dialog's frame would draw as before
-// (View::DrawsAsBefore), only the controls that would not.
+// the back end only the cells that changed. Every frame draws the whole
+// tree: no view has to say when its drawing changes.
 //
 // A program derives from it and replaces HandleEvent (calling this one
 // first, then looking at what is left), BuildMenuBar and BuildStatusLine.
@@ -16,11 +12,8 @@
 // when it has not run yet).
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "tui/backend.h"
 #include "tui/desktop.h"
@@ -110,11 +103,6 @@ class Application : public Group {
   // moves from the keyboard, or the notice.
   void ShowHint();
   void Repaint();
-  // The part of the screen that the next frame draws: all of it, or the
-  // running dialog's rectangle when the rest is kept, or the part of that
-  // which its changed controls cover.
-  Rect AreaToDraw(Rect screen);
-  Rect ChangedControls() const;
   void FollowTerminalSize();
   static Rect MenuBarBounds(Point size);
   static Rect StatusLineBounds(Point size);
@@ -125,8 +113,6 @@ class Application : public Group {
   MenuBar* menuBar_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   View* modalView_ = nullptr;
-  Dialog* runningDialog_ = nullptr;  // the dialog that ExecView runs, if any
-  std::uint64_t modalRuns_ = 0;      // counts the starts and ends of modal runs
   bool initialized_ = false;
   bool fullRepaint_ = true;
   std::deque<Event> posted_;
@@ -135,25 +121,6 @@ class Application : public Group {
   NoticeSlot notice_;
   ScreenBuffer frame_;
   ScreenBuffer shown_;
-  // What the last frame was drawn for: the dialog of the desktop running
-  // (nullptr: none), its run, the screen, its place on it, its controls with
-  // their places and visibility, and every other view of the application
-  // and the desktop with its DrawStamp.
-  struct Control {
-    const View* Of = nullptr;
-    Rect Bounds;
-    bool Visible = false;
-    bool operator==(const Control&) const = default;
-  };
-  struct FrameKey {
-    const Group* Top = nullptr;
-    std::uint64_t Run = 0;
-    Rect Screen, Area;
-    std::vector<Control> Controls;
-    std::vector<std::pair<const View*, std::uint64_t>> Stamps;
-    bool operator==(const FrameKey&) const = default;
-  };
-  FrameKey drawnFor_, next_;
 };
 
 // The application at the root of the tree that holds `view`: what a view

@@ -66,7 +66,6 @@ Color Button::Face() const {
 
 void Button::Draw(Canvas& canvas) {
   const Color face = Face();
-  drawnFace_ = face;
   const int faceWidth = Width() - 1;
   RowBuffer row(Width(), {' ', face});
   const int titleX = (faceWidth - ShownLength(title_) + 1) / 2;

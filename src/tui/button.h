@@ -21,9 +21,6 @@ class Button : public View {
   const std::string& Title() const { return title_; }
 
   void Draw(Canvas& canvas) override;
-  // Its face and its shadow below.
-  bool PaintsWholeBounds() const override { return Height() <= 2; }
-  bool DrawsAsBefore() const override { return drawnFace_ == Face(); }
   void HandleEvent(Event& event) override;
 
  private:
@@ -38,8 +35,7 @@ class Button : public View {
   std::string title_;
   Command command_;
   bool isDefault_;
-  std::optional<Color> drawnFace_;  // as the last Draw showed it
-  bool held_ = false;               // the mouse button went down on it
+  bool held_ = false;  // the mouse button went down on it
 };
 
 }  // namespace tui

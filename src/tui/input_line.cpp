@@ -98,18 +98,11 @@ void InputLine::HandleEvent(Event& event) {
   event.Clear();
 }
 
-bool InputLine::DrawsAsBefore() const {
-  return drawnFirst_ == firstShown_ && drawnSelected_ == (allSelected_ && IsFocused()) &&
-         drawnText_ == text_;
-}
-
 void InputLine::Draw(Canvas& canvas) {
-  drawnText_ = text_;
-  drawnFirst_ = firstShown_;
-  drawnSelected_ = allSelected_ && IsFocused();
+  const bool selected = allSelected_ && IsFocused();
   RowBuffer row(Width(), {' ', Palette::InputNormal});
   const int columns = TextColumns();
-  const Color textColor = drawnSelected_ ? Palette::InputSelected : Palette::InputNormal;
+  const Color textColor = selected ? Palette::InputSelected : Palette::InputNormal;
   row.PutText(
       1,
       std::string_view(text_).substr(std::min(static_cast<std::size_t>(firstShown_), text_.size()),

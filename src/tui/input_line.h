@@ -22,8 +22,6 @@ class InputLine : public View {
   int FirstShown() const { return firstShown_; }
 
   void Draw(Canvas& canvas) override;
-  bool PaintsWholeBounds() const override { return Height() <= 1; }
-  bool DrawsAsBefore() const override;
   void HandleEvent(Event& event) override;
   std::optional<Point> CursorPosition() const override;
 
@@ -46,11 +44,6 @@ class InputLine : public View {
   int firstShown_ = 0;
   bool allSelected_ = false;
   bool insertMode_ = true;
-  // What the last Draw showed: the text, its first shown character (-1:
-  // never drawn) and whether it showed it selected.
-  std::string drawnText_;
-  int drawnFirst_ = -1;
-  bool drawnSelected_ = false;
 };
 
 }  // namespace tui

@@ -16,7 +16,6 @@ Label::Label(Rect bounds, std::string text, View* link)
 
 void Label::Draw(Canvas& canvas) {
   const bool lit = IsLit();
-  drawnLit_ = lit;
   RowBuffer row(Width(), {' ', Palette::LabelNormal});
   row.PutMarkedText(1, text_, lit ? Palette::LabelLit : Palette::LabelNormal,
                     lit ? Palette::LabelLitHotkey : Palette::LabelHotkey);

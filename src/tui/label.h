@@ -17,8 +17,6 @@ class Label : public View {
   const std::string& Text() const { return text_; }
 
   void Draw(Canvas& canvas) override;
-  bool PaintsWholeBounds() const override { return Height() <= 1; }
-  bool DrawsAsBefore() const override { return drawnLit_ == IsLit(); }
   void HandleEvent(Event& event) override;
 
  private:
@@ -27,7 +25,6 @@ class Label : public View {
 
   std::string text_;
   View* link_;
-  std::optional<bool> drawnLit_;  // as the last Draw showed it
 };
 
 }  // namespace tui

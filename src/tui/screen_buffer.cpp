@@ -30,19 +30,13 @@ std::span<Cell> ScreenBuffer::Row(int y) {
       static_cast<std::size_t>(size_.X));
 }
 
-int ScreenBuffer::SendChanges(ScreenBuffer& shown, Backend& backend, Rect area) const {
-  if (shown.size_ != size_) {
-    shown.Reset(size_, Cell{0, 0});  // differs from every cell
-    area = {0, 0, size_.X, size_.Y};
-  }
-  area = area.Intersection({0, 0, size_.X, size_.Y});
-  if (area.IsEmpty()) return 0;
-  const auto from = static_cast<std::size_t>(area.X1);
-  const auto width = static_cast<std::size_t>(area.Width());
+int ScreenBuffer::SendChanges(ScreenBuffer& shown, Backend& backend) const {
+  if (shown.size_ != size_) shown.Reset(size_, Cell{0, 0});  // differs from every cell
+  const auto width = static_cast<std::size_t>(size_.X);
   int sent = 0;
-  for (int y = area.Y1; y < area.Y2; ++y) {
-    const auto now = Row(y).subspan(from, width);
-    const auto before = shown.Row(y).subspan(from, width);
+  for (int y = 0; y < size_.Y; ++y) {
+    const auto now = Row(y);
+    const auto before = shown.Row(y);
     if (SameCells(now, before)) continue;
     const auto same = [&](std::size_t x) { return now[x] == before[x]; };
     std::size_t x = 0;
@@ -53,7 +47,7 @@ int ScreenBuffer::SendChanges(ScreenBuffer& shown, Backend& backend, Rect area) 
       }
       std::size_t end = x + 1;
       while (end < width && !same(end)) ++end;
-      backend.WriteCells({area.X1 + static_cast<int>(x), y}, now.subspan(x, end - x));
+      backend.WriteCells({static_cast<int>(x), y}, now.subspan(x, end - x));
       std::copy(now.begin() + static_cast<std::ptrdiff_t>(x),
                 now.begin() + static_cast<std::ptrdiff_t>(end),
                 before.begin() + static_cast<std::ptrdiff_t>(x));

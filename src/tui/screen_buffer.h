@@ -29,14 +29,10 @@ class ScreenBuffer {
   std::span<const Cell> Row(int y) const;
   std::span<Cell> Row(int y);
 
-  // Sends to the back end the runs of cells of `area` that differ from
-  // `shown` and makes `shown` equal to this buffer there (outside `area`
-  // both are taken to be equal already); everything when the sizes differ.
+  // Sends to the back end the runs of cells that differ from `shown` and
+  // makes `shown` equal to this buffer; everything when the sizes differ.
   // Returns the number of cells sent.
-  int SendChanges(ScreenBuffer& shown, Backend& backend, Rect area) const;
-  int SendChanges(ScreenBuffer& shown, Backend& backend) const {
-    return SendChanges(shown, backend, {0, 0, size_.X, size_.Y});
-  }
+  int SendChanges(ScreenBuffer& shown, Backend& backend) const;
 
  private:
   Point size_;

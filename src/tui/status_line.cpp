@@ -19,17 +19,9 @@ StatusLine::StatusLine(Rect bounds, std::vector<StatusDef> defs)
   SetOption(Option::PreProcess, true);
 }
 
-void StatusLine::SetRightText(std::string cp866Text) {
-  if (cp866Text == rightText_) return;
-  rightText_ = std::move(cp866Text);
-  ++textChanges_;
-}
+void StatusLine::SetRightText(std::string cp866Text) { rightText_ = std::move(cp866Text); }
 
-void StatusLine::SetHint(std::optional<std::string> cp866Hint) {
-  if (cp866Hint == hint_) return;
-  hint_ = std::move(cp866Hint);
-  ++textChanges_;
-}
+void StatusLine::SetHint(std::optional<std::string> cp866Hint) { hint_ = std::move(cp866Hint); }
 
 const std::vector<StatusKey>& StatusLine::KeysFor(std::uint16_t helpContext) const {
   static const std::vector<StatusKey> kNone;

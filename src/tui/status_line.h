@@ -41,8 +41,6 @@ class StatusLine : public View {
   // A passing hint shown in the right text's place; nothing gives the text back.
   void SetHint(std::optional<std::string> cp866Hint);
 
-  // Changes with the right text and the hint.
-  std::uint64_t DrawStamp() const override { return textChanges_; }
   void Draw(Canvas& canvas) override;
   void HandleEvent(Event& event) override;
 
@@ -54,7 +52,6 @@ class StatusLine : public View {
   std::optional<Command> held_;  // the key whose text the mouse went down on
   std::string rightText_;
   std::optional<std::string> hint_;
-  std::uint64_t textChanges_ = 0;
 };
 
 }  // namespace tui

@@ -69,18 +69,6 @@ class View {
   // True for a view whose Draw paints every cell of its rectangle: what it
   // covers of earlier siblings is not drawn.
   virtual bool PaintsWholeBounds() const { return false; }
-  // Changes whenever what the view draws changes while no event reaches it
-  // (a file counted in the background, a text set by the program); the same
-  // value for a view that changes only through events. While a dialog of
-  // the desktop runs, the application keeps the drawing of every other view
-  // as long as their stamps stay the same.
-  virtual std::uint64_t DrawStamp() const { return 0; }
-  // True when Draw would paint just what the last Draw painted, for a view
-  // that remembers what its drawing depends on (a group answers for its own
-  // parts, its children for themselves). The controls of a running dialog
-  // that answer true are not drawn again. False by default: drawn at every
-  // frame.
-  virtual bool DrawsAsBefore() const { return false; }
   virtual void HandleEvent(Event& event);
   // Where the terminal cursor stands while this view has the focus, in view
   // coordinates; nothing hides it.

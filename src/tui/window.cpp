@@ -104,19 +104,18 @@ void Window::HandleMoveKey(KeyCode key) {
 }
 
 void Window::Draw(Canvas& canvas) {
-  // Where its controls paint every cell of what is being drawn (one typed
-  // into), the frame and the interior would not be seen.
-  if (!ChildrenCover(canvas)) DrawFrame(canvas);
+  DrawFrame(canvas);
   DrawChildren(canvas);
 }
 
 void Window::DrawFrame(Canvas& canvas) {
-  drawnLook_ = Look();
-  const FrameColors& colors = drawnLook_->Colors;
-  const bool active = drawnLook_->Active;
+  const FrameColors colors = Colors();
+  const bool active = IsFocused();
   const FrameGlyphs& glyph = active ? kDouble : kSingle;
   // While it moves from the keyboard, the frame takes the icons' colour.
-  const Color frame = drawnLook_->Moving ? colors.Icons : active ? colors.Active : colors.Passive;
+  const Color frame = moveFrom_.has_value() ? colors.Icons
+                      : active              ? colors.Active
+                                            : colors.Passive;
   const int w = Width(), h = Height();
   // The top row, the side rows and the bottom row cover the whole window.
 

@@ -38,15 +38,11 @@ class Window : public Group {
 
   void Draw(Canvas& canvas) override;
   bool PaintsWholeBounds() const override { return true; }
-  // Its frame and interior as the last Draw showed them (a window that
-  // draws more answers for that too).
-  bool DrawsAsBefore() const override { return drawnLook_ == Look(); }
   void HandleEvent(Event& event) override;
 
  protected:
   struct FrameColors {
     Color Passive, Active, Title, Icons, Interior;
-    bool operator==(const FrameColors&) const = default;
   };
   virtual FrameColors Colors() const;
   // What a click on the close control does: a window asks its owner to close it.
@@ -56,13 +52,6 @@ class Window : public Group {
  private:
   enum class Drag { None, Move, Resize, Close };
   void DrawFrame(Canvas& canvas);
-  // What the frame's drawing depends on besides the title and the number.
-  struct FrameLook {
-    bool Active = false, Moving = false, Resizable = false;
-    FrameColors Colors{};
-    bool operator==(const FrameLook&) const = default;
-  };
-  FrameLook Look() const { return {IsFocused(), moveFrom_.has_value(), resizable_, Colors()}; }
   void HandleFrameMouse(Event& event);
   void HandleMoveKey(KeyCode key);
   Rect DesktopArea() const;
@@ -75,7 +64,6 @@ class Window : public Group {
   int keyNumber_ = 0;
   std::vector<ScrollBar*> standardBars_;
   std::optional<Rect> moveFrom_;  // where a move from the keyboard started
-  std::optional<FrameLook> drawnLook_;
 };
 
 }  // namespace tui

@@ -25,13 +25,6 @@ void ResultWindow::BuildInterior(std::unique_ptr<LineIndex> lines) {
       std::make_unique<ResultView>(Extent().Grown(-1, -1), horizontal, vertical, std::move(lines)));
 }
 
-std::uint64_t ResultWindow::DrawStamp() const {
-  const LineIndex& lines = view_->Lines();
-  const auto search = static_cast<std::uint64_t>(view_->SearchPercent() + 1);
-  return search << 40 | static_cast<std::uint64_t>(lines.KnownLineCount()) << 3 |
-         (lines.Counted() ? 4U : 0U) | (lines.ReadFailed() ? 2U : 0U) | (lines.CutOff() ? 1U : 0U);
-}
-
 void ResultWindow::Draw(tui::Canvas& canvas) {
   view_->FollowLineCount();
   tui::Window::Draw(canvas);

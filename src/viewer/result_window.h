@@ -5,7 +5,6 @@
 // file's lines. Each drawing first takes the lines counted since.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,8 +19,6 @@ class ResultWindow : public tui::Window {
 
   ResultView& Interior() { return *view_; }
   void Draw(tui::Canvas& canvas) override;
-  // Follows the counting of the file's lines in the background.
-  std::uint64_t DrawStamp() const override;
 
  private:
   void BuildInterior(std::unique_ptr<LineIndex> lines);

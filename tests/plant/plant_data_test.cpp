@@ -36,7 +36,8 @@ TEST(PlantData, FieldsInRecordOrder) {
   for (int j = 1; j <= kWorkTimeSlots; ++j) EXPECT_EQ(apparatus.WorkTime[j], 8 + j);
 }
 
-// A failed comparison shows the records' values and names, not their bytes.
+// A failed comparison shows the records' fields by name with their values,
+// and the names of products and apparatus, not their bytes.
 TEST(PlantData, PrintsAsValuesAndNames) {
   PlantData plant;
   plant.ApparatusCount = 1;
@@ -48,8 +49,11 @@ TEST(PlantData, PrintsAsValuesAndNames) {
   plant.Apparatus[1].RunHours = 7;
   EXPECT_EQ(testing::PrintToString(plant),
             "{apparatus 1, products 1, daily fund 24\n"
-            "  product 1 \"Мыло\" {1, 2, 3, 4, 0.5}\n"
-            "  apparatus 1 \"A1\" {0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}");
+            "  product 1 \"Мыло\" {CycleTime 1, FirstBatchEnd 2, WashTime 3, OutputVolume 4, "
+            "BatchSize 0.5}\n"
+            "  apparatus 1 \"A1\" {ParallelFlag 0, ParallelMode 0, StageUnits 0, BatchNumber 0, "
+            "RunHours 7, ServiceInterval 0, RepairPeriod 0, RepairCycle 0, "
+            "WorkTime {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}");
   EXPECT_EQ(testing::PrintToString(Fault{FaultKind::ZeroBatchSize, Cp866("Мыло")}),
             "ZeroBatchSize \"Мыло\"");
 }

@@ -291,55 +291,35 @@ TEST(Windows, AWindowWhollyCoveredByLaterOnesIsNotDrawn) {
 }
 
 // A window whose text changes without an event, as a result window's does
-// while its file is counted in the background; its stamp follows the text.
+// while its file is counted in the background; it tells nobody.
 class ChangingWindow : public Window {
  public:
-  ChangingWindow(Rect bounds, int& draws) : Window(bounds, "Changing", 0), draws_(draws) {}
+  explicit ChangingWindow(Rect bounds) : Window(bounds, "Changing", 0) {}
   std::string Text;
-  std::uint64_t Stamp = 0;
-  std::uint64_t DrawStamp() const override { return Stamp; }
   void Draw(Canvas& canvas) override {
-    ++draws_;
     Window::Draw(canvas);
     canvas.Fill(Extent().Grown(-1, -1), {'.', 0x1E});
     canvas.WriteText({1, 1}, Text, 0x1E);
   }
-
- private:
-  int& draws_;
 };
 
-// While a dialog takes keys the windows under it are not drawn again, yet
-// the screen shows them as they are: a change of their own, the dialog
-// moved away, and after the run.
-TEST(Windows, UnderARunningDialogTheWindowsAreDrawnOnlyWhenTheyChange) {
+// While a dialog takes keys the screen shows the windows under it as they
+// are: a change of their own, the dialog moved away, and after the run.
+TEST(Windows, UnderARunningDialogTheScreenShowsTheWindowsAsTheyAre) {
   Harness h;
-  int draws = 0;
-  auto* window =
-      h.app.GetDesktop().Insert(std::make_unique<ChangingWindow>(Rect{0, 0, 60, 15}, draws));
+  auto* window = h.app.GetDesktop().Insert(std::make_unique<ChangingWindow>(Rect{0, 0, 60, 15}));
   window->Text = "first";
   auto dialog = std::make_unique<Dialog>(Rect{10, 3, 50, 10}, "Dialog");
   dialog->Insert(std::make_unique<InputLine>(Rect{2, 2, 30, 3}, 20));
-  int drawn = 0;
-  h.screen.Then([&] { drawn = draws; }).Type("ab").Then([&] {
-    EXPECT_EQ(draws, drawn);
-    EXPECT_EQ(h.screen.Text({1, 2, 6, 3}), "first");
-  });
-  h.screen.Then([&] {
-    window->Text = "second";
-    ++window->Stamp;
-  });
-  h.screen.Type("c").Then([&] {
-    EXPECT_EQ(h.screen.Text({1, 2, 7, 3}), "second");
-    EXPECT_EQ(draws, drawn + 1);
-  });
+  h.screen.Type("ab").Then([&] { EXPECT_EQ(h.screen.Text({1, 2, 6, 3}), "first"); });
+  h.screen.Then([&] { window->Text = "second"; });
+  h.screen.Type("c").Then([&] { EXPECT_EQ(h.screen.Text({1, 2, 7, 3}), "second"); });
   // Dragged by its title, the dialog uncovers the window's dots.
   h.screen.MouseDown({20, 4}).DragTo({30, 10}).MouseUp({30, 10}).Then([&] {
     EXPECT_EQ(h.screen.Text({12, 6, 16, 7}), "....");
     EXPECT_EQ(h.screen.Text({20, 10, 22, 11}), "╔═");
   });
   h.screen.Press(Key::Esc);
-  // The application's own loop draws every window on every frame.
   h.screen.Then([&] { window->Text = "third"; }).Press(Key::Tab).Then([&] {
     EXPECT_EQ(h.screen.Text({1, 2, 6, 3}), "third");
     EXPECT_EQ(h.screen.Text({12, 6, 16, 7}), "....");
@@ -349,47 +329,18 @@ TEST(Windows, UnderARunningDialogTheWindowsAreDrawnOnlyWhenTheyChange) {
   h.app.Run();
 }
 
-// A label and a button that count their draws.
-template <class Control>
-class Counted : public Control {
- public:
-  template <class... Args>
-  Counted(int& draws, Args&&... args) : Control(std::forward<Args>(args)...), draws_(draws) {}
-  void Draw(Canvas& canvas) override {
-    ++draws_;
-    Control::Draw(canvas);
-  }
-
- private:
-  int& draws_;
-};
-
-// In a running dialog only the controls that would look different are
-// drawn again: typing draws the input line alone, Tab the controls whose
-// focus changed, and the screen shows each as it is.
-TEST(Windows, ARunningDialogDrawsOnlyTheControlsThatChange) {
+// In a running dialog the screen shows each control as it is: typing
+// changes the input line, Tab the label lit for the focused control.
+TEST(Windows, ARunningDialogShowsEachControlAsItIs) {
   Harness h;
-  int labelDraws = 0, buttonDraws = 0;
   auto dialog = std::make_unique<Dialog>(Rect{10, 3, 50, 10}, "Dialog");
   auto* input = dialog->Insert(std::make_unique<InputLine>(Rect{10, 2, 30, 3}, 20));
-  dialog->Insert(std::make_unique<Counted<Label>>(labelDraws, Rect{2, 2, 9, 3}, "~N~ame", input));
-  dialog->Insert(
-      std::make_unique<Counted<Button>>(buttonDraws, Rect{10, 4, 20, 6}, "~O~k", Cmd::Ok, true));
-  int labels = 0, buttons = 0;
+  dialog->Insert(std::make_unique<Label>(Rect{2, 2, 9, 3}, "~N~ame", input));
+  dialog->Insert(std::make_unique<Button>(Rect{10, 4, 20, 6}, "~O~k", Cmd::Ok, true));
   Color litLabel = 0;
-  h.screen.Then([&] {
-    labels = labelDraws;
-    buttons = buttonDraws;
-    litLabel = h.screen.ColorAt({14, 6});
-  });
-  h.screen.Type("ab").Then([&] {
-    EXPECT_EQ(labelDraws, labels);
-    EXPECT_EQ(buttonDraws, buttons);
-    EXPECT_EQ(h.screen.Text({21, 6, 24, 7}), "ab ");
-  });
+  h.screen.Then([&] { litLabel = h.screen.ColorAt({14, 6}); });
+  h.screen.Type("ab").Then([&] { EXPECT_EQ(h.screen.Text({21, 6, 24, 7}), "ab "); });
   h.screen.Press(Key::Tab).Then([&] {
-    EXPECT_EQ(labelDraws, labels + 1);
-    EXPECT_EQ(buttonDraws, buttons + 1);
     EXPECT_NE(h.screen.ColorAt({14, 6}), litLabel);
     EXPECT_EQ(h.screen.Text({21, 6, 24, 7}), "ab ");
   });

@@ -64,9 +64,9 @@ void ReadIntoPlant(tui::Application& app, const FileRequestState& state,
 }
 
 // Writes the data file, after asking before another existing file is
-// replaced, or the current one that another program wrote since it was
-// loaded or saved (which may also go under another name); once written it
-// is the current file.
+// replaced (Cancel goes back to the name request), or the current one that
+// another program wrote since it was loaded or saved (which may also go
+// under another name); once written it is the current file.
 void WritePlant(tui::Application& app, const FileRequestState& state, const std::string& fullName) {
   if (state.DataFile.Is(fullName) && state.DataFile.ChangedOnDisk()) {
     switch (AskAboutChangedFile(app, fullName)) {
@@ -79,6 +79,7 @@ void WritePlant(tui::Application& app, const FileRequestState& state, const std:
         return;
     }
   } else if (FileExists(fullName) && !state.DataFile.Is(fullName) && !AskToReplace(app, fullName)) {
+    RunFileCommand(app, state, PlanCmd::SaveData);  // Cancel: back to the name, as typed
     return;
   }
   Failure failure = WriteDataFile(state.Plant, fullName);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "text/cp866.h"
@@ -264,7 +265,10 @@ void Application::Repaint() {
     // What fits is drawn; the top row, over the menu bar, says what the
     // screen lacks (the status line keeps its keys).
     RowBuffer row(size.X, {' ', kTooSmallColor});
-    row.PutText(1, Cp866("Экран мал: нужно не менее 80 x 25"), kTooSmallColor);
+    row.PutText(1,
+                Cp866("Экран мал: нужно не менее 80 x 25, сейчас ") + std::to_string(size.X) +
+                    " x " + std::to_string(size.Y),
+                kTooSmallColor);
     canvas.WriteRow(0, row);
   }
   if (fullRepaint_) shown_.Reset({0, 0});

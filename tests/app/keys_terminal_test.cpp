@@ -113,7 +113,8 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
 
   // Too small, then large enough again.
   terminal.Resize(60, 20);
-  ASSERT_TRUE(terminal.WaitFor("Экран мал: нужно не менее 80 x 25")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor("Экран мал: нужно не менее 80 x 25, сейчас 60 x 20"))
+      << terminal.Screen();
   terminal.Resize(80, 25);
   ASSERT_TRUE(terminal.WaitGone("Экран мал")) << terminal.Screen();
   EXPECT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();

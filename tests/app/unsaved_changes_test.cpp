@@ -221,9 +221,16 @@ TEST_F(UnsavedChangesTest, SavingOverAnotherExistingFileAsksFirst) {
   screen_.Press(tui::Key::F2).Type("copy").Press(Enter);
   ExpectTitle("ЗАПИСЬ ФАЙЛА");
   screen_.Then([&] { EXPECT_TRUE(Shows("Файл copy.dat") && Shows("существует. Заменить?")); });
+  // Cancel, by Esc or by the button, goes back to the name as typed; the
+  // request's own Cancel leaves.
+  screen_.Press(Esc);
+  ExpectTitle("ЗАПРОС ФАЙЛА");
+  screen_.Then([&] { EXPECT_EQ(ScreenText(screen_, {14, kNameRow}, 5), "copy "); });
   screen_.Press(Esc);
   ExpectStatus("./sample.dat");
   screen_.Press(tui::Key::F2).Press(Enter).Press(tui::Key::Tab).Press(tui::CharKey(0x20));
+  ExpectTitle("ЗАПРОС ФАЙЛА");
+  screen_.Press(Esc);
   screen_.Then([&] { EXPECT_EQ(ReadBytes("copy.dat"), "old contents"); });
   screen_.Press(tui::Key::F2).Press(Enter).Type("з");
   ExpectStatus("copy.dat");

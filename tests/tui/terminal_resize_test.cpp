@@ -3,6 +3,8 @@
 // dialog runs. Below 80 x 25 the top row says how large the screen must be.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "test_app.h"
 #include "tui/button.h"
 
@@ -18,6 +20,11 @@ TEST(TerminalResize, BarsAndDesktopFollowWindowsStay) {
     EXPECT_EQ(h.screen.RowText(0).find("Экран мал"), std::string::npos);
     EXPECT_EQ(h.app.GetDesktop().Bounds(), (Rect{0, 1, 100, 29}));
     EXPECT_EQ(h.screen.Text({5, 4, 6, 5}), "╔");
+  });
+  h.screen.ResizeTo({70, 20}).Then([&] {
+    // with the size it has now
+    EXPECT_EQ(h.screen.RowText(0),
+              " Экран мал: нужно не менее 80 x 25, сейчас 70 x 20" + std::string(20, ' '));
   });
   h.screen.ResizeTo({30, 8}).Then([&] {
     EXPECT_EQ(h.screen.RowText(0), " Экран мал: нужно не менее 80 ");

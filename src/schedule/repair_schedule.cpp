@@ -39,7 +39,8 @@ class RepairCalculation {
         ticker_(progress, plant.ProductCount),
         waits_(waits) {}
 
-  Failure Run() {
+  // `timedOnly`: only the apparatus whose events take time, for the waits.
+  Failure Run(bool timedOnly = false) {
     for (int product = 1; product <= plant_.ProductCount; ++product) {
       if (Failure failure = timeLine_.StartProduct(product)) return failure;
       stopped_ = !ticker_.StartProduct(
@@ -48,6 +49,7 @@ class RepairCalculation {
       rows_.StartProduct(product);
       if (Failure failure = rows_.Stopped()) return failure;
       for (int apparatus = 1; apparatus <= plant_.ApparatusCount; ++apparatus) {
+        if (timedOnly && !plant_.Durations[apparatus].Any()) continue;
         if (Failure failure = PlanApparatus(product, apparatus)) return failure;
         if (stopped_) return std::nullopt;
       }
@@ -192,7 +194,7 @@ RepairWaits PlanRepairWaits(const PlantData& plant) {
   RepairWaits waits(plant);
   WaitEvents events(waits);
   const RepairWaits none;
-  if (RepairCalculation(working, events, nullptr, none).Run()) return {};
+  if (RepairCalculation(working, events, nullptr, none).Run(true)) return {};
   waits.Finish();
   return waits;
 }

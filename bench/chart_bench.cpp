@@ -42,8 +42,9 @@ void BM_RepairReportToNowherePeer(benchmark::State& state) {
 
 void BM_ChartWindowFrame(benchmark::State& state) {
   PlanChart chart;
-  if (BuildPlanChart(LargestPlant(true), chart)) std::abort();
-  ChartWindow window(tui::Rect{0, 0, 80, 23}, chart);
+  const PlantData plant = LargestPlant(true);
+  if (BuildPlanChart(plant, chart)) std::abort();
+  ChartWindow window(tui::Rect{0, 0, 80, 23}, chart, plant, {});
   tui::ScreenBuffer screen({80, 23});
   for (auto _ : state) {
     tui::Canvas canvas(screen, {0, 0}, {0, 0, 80, 23});

@@ -7,6 +7,7 @@
 #include "app/next_step.h"
 #include "changes/file_extension.h"
 #include "changes/rescue_file.h"
+#include "chart_window/chart_window.h"
 #include "chart_window/open_plan_chart.h"
 #include "commands/file_request.h"
 #include "commands/open_result_window.h"
@@ -86,6 +87,18 @@ void PlanApp::HandleEvent(tui::Event& event) {
   tui::Application::HandleEvent(event);
   if (event.Kind == tui::EventKind::Command && Dispatch(event.Cmd)) event.Clear();
   ShowCurrentFile();
+  FollowPlant(GetDesktop(), state_.Plant, CurrentChartSource());
+}
+
+ChartSource PlanApp::CurrentChartSource() const {
+  const PlanState& s = state_;
+  RunHoursOrigin origin = RunHoursOrigin::Typed;
+  if (s.DataFile.HasRunHoursOf(s.Plant)) {
+    origin = RunHoursOrigin::DataFile;
+  } else if (s.RunHoursAfter && HasRunHours(s.Plant, *s.RunHoursAfter)) {
+    origin = RunHoursOrigin::RepairCalculation;
+  }
+  return {s.DataFile.Name(), origin};
 }
 
 void PlanApp::ShowCurrentFile() {
@@ -141,9 +154,9 @@ bool PlanApp::Dispatch(tui::Command command) {
 bool PlanApp::RunCommand(tui::Command command) {
   PlanState& s = state_;
   if (command == PlanCmd::OpenData && !SettleChanges()) return true;
-  const FileRequestState requestState = {s.Plant,          s.DataFile,       s.RunHoursBefore,
-                                         s.WindowCount,    s.FileNameBuffer, s.ViewedFileKind,
-                                         s.RunHoursAnswer, s.WrittenResult,  s.Clock};
+  const FileRequestState requestState = {
+      s.Plant,          s.DataFile,     s.RunHoursBefore, s.RunHoursAfter, s.WindowCount,
+      s.FileNameBuffer, s.ViewedFileKind, s.RunHoursAnswer, s.WrittenResult, s.Clock};
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:
@@ -169,7 +182,7 @@ bool PlanApp::RunCommand(tui::Command command) {
       EditRepairDurations(*this, s.Plant, s.CorrectionName);
       return true;
     case PlanCmd::PlanChart:
-      OpenPlanChart(*this, s.Plant);
+      OpenPlanChart(*this, s.Plant, CurrentChartSource());
       return true;
     case PlanCmd::ViewWritten:
       OpenResultWindow(*this, s.WindowCount, s.WrittenResult);

@@ -14,6 +14,8 @@
 #include "commands/plan_commands.h"
 #include "tui/application.h"
 
+struct ChartSource;
+
 class PlanApp : public tui::Application {
  public:
   explicit PlanApp(tui::Backend& backend);
@@ -50,6 +52,8 @@ class PlanApp : public tui::Application {
   std::string CurrentFileText() const;
   // That text at the right of the status line.
   void ShowCurrentFile();
+  // The data file and the origin of the running hours, for the charts.
+  ChartSource CurrentChartSource() const;
 
   PlanState state_;
 };

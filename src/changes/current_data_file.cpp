@@ -10,6 +10,14 @@ void CurrentDataFile::Take(const PlantData& plant, std::string fullName) {
   copy_ = plant;
 }
 
+bool CurrentDataFile::HasRunHoursOf(const PlantData& plant) const {
+  if (name_.empty() || plant.ApparatusCount != copy_.ApparatusCount) return false;
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    if (plant.Apparatus[apparatus].RunHours != copy_.Apparatus[apparatus].RunHours) return false;
+  }
+  return true;
+}
+
 bool CurrentDataFile::ChangedOnDisk() const {
   if (!stamp_) return false;
   const auto now = StampOf(name_);

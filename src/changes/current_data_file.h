@@ -19,6 +19,8 @@ class CurrentDataFile {
   // The full name, or empty before any file was read or written.
   const std::string& Name() const { return name_; }
   bool HasUnsavedChanges(const PlantData& plant) const { return plant != copy_; }
+  // Whether the plant's apparatus have the running hours of the file.
+  bool HasRunHoursOf(const PlantData& plant) const;
   // Whether `fullName` names the current file itself (the same file on the
   // disk, whatever way the name is written).
   bool Is(std::string_view fullName) const;

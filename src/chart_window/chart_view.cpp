@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ namespace {
 constexpr unsigned char kProductFill[] = {0xDB, 0xB2, 0xB0, '#', '=', '+', '*', '%', '@', '&'};
 constexpr tui::Color kProductColor[] = {0x1E, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F, 0x19, 0x12, 0x13, 0x16};
 constexpr tui::Color kLabelColor = 0x1F, kRuleColor = 0x17, kCursorColor = 0x2F;
-constexpr tui::Color kDaysOffColor = 0x78;
+constexpr tui::Color kDaysOffColor = 0x78, kOutOfDateColor = 0x4E;
 constexpr unsigned char kDaysOffFill = 0xB0;
 constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA, kGroupMark = 0xFE;
 constexpr int kGroupWidth = 8;
@@ -164,19 +165,38 @@ std::optional<RepairEvent> ChartView::BlockAt(const MarkBlocks& blocks, Real fro
 ChartView::ChartView(tui::Rect bounds, tui::ScrollBar* horizontal, tui::ScrollBar* vertical,
                      PlanChart chart)
     : tui::Scroller(bounds, horizontal, vertical), chart_(std::move(chart)) {
+  IndexMarks();
+  SetGrowMode(tui::Grow::HiX | tui::Grow::HiY);
+  SetOption(tui::Option::Framed, true);
+  SetScale(FittingScale());
+}
+
+void ChartView::IndexMarks() {
+  markTimes_.clear();
+  markBlocks_.clear();
   for (const ChartApparatus& apparatus : chart_.Apparatus) {
     markTimes_.push_back(TimesOf(apparatus.Marks));
     markBlocks_.push_back(BlocksOf(apparatus.Marks));
   }
-  SetGrowMode(tui::Grow::HiX | tui::Grow::HiY);
-  SetOption(tui::Option::Framed, true);
-  // The finest scale at which the whole plan fits the window, else a day.
+}
+
+ChartScale ChartView::FittingScale() const {
   ChartScale scale = ChartScale::Hour;
   while (scale != ChartScale::Day &&
          std::ceil(chart_.EndTime / ::HoursPerColumn(scale, chart_.DailyFund)) + 1 > DataWidth()) {
     scale = CoarserScale(scale);
   }
-  SetScale(scale);
+  return scale;
+}
+
+void ChartView::Show(PlanChart chart) {
+  chart_ = std::move(chart);
+  IndexMarks();
+  // The dates are made anew: they cannot be assigned.
+  std::destroy_at(&dates_);
+  std::construct_at(&dates_, chart_);
+  outOfDate_ = false;
+  SetScale(scaleChosen_ ? scale_ : FittingScale());
 }
 
 Real ChartView::HoursPerColumn() const {
@@ -248,9 +268,11 @@ bool ChartView::HandleKey(tui::KeyCode key) {
       ScrollTo(Delta() + tui::Point{0, 1});
       return true;
     case tui::CharKey('+'):
+      scaleChosen_ = true;
       SetScale(FinerScale(scale_));
       return true;
     case tui::CharKey('-'):
+      scaleChosen_ = true;
       SetScale(CoarserScale(scale_));
       return true;
     default:
@@ -405,6 +427,13 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks,
 }
 
 void ChartView::DrawInfo(tui::Canvas& canvas) const {
+  if (outOfDate_) {
+    tui::RowBuffer row(Width(), tui::Cell{' ', kOutOfDateColor});
+    row.PutText(0, Cp866("УСТАРЕЛА: по измененным данным план не строится (F9 - причина)"),
+                kOutOfDateColor);
+    canvas.WriteRow(Height() - 1, row);
+    return;
+  }
   tui::RowBuffer row(Width(), tui::Cell{' ', kRuleColor});
   const Real time = cursor_ * HoursPerColumn();
   // A plan too long for the scale's columns has wider ones: the window
@@ -419,8 +448,15 @@ void ChartView::DrawInfo(tui::Canvas& canvas) const {
     if (const std::optional<PlanMoment> moment = dates_.At(time))
       text += Cp866("  Дата: ") + ReportMomentText(*moment);
   }
-  text += EventsAt(time, time + HoursPerColumn()) + Cp866("  +/- масштаб");
-  row.PutText(0, text, kRuleColor);
+  text += EventsAt(time, time + HoursPerColumn());
+  // The running hours at the right end, two blanks before them at least;
+  // the scale keys' hint where there is room.
+  const std::string hint = Cp866("  +/- масштаб");
+  const int room = Width() - static_cast<int>(runHoursText_.size()) - 2;
+  if (static_cast<int>(text.size() + hint.size()) <= room) text += hint;
+  row.PutText(0, std::string_view(text).substr(0, static_cast<std::size_t>(std::max(room, 0))),
+              kRuleColor);
+  row.PutText(std::max(room + 2, 0), runHoursText_, kRuleColor);
   canvas.WriteRow(Height() - 1, row);
 }
 

@@ -38,6 +38,16 @@ class ChartView : public tui::Scroller {
 
   int CursorColumn() const { return cursor_; }
 
+  // Shows another plan of the same plant: at the scale the user chose, or
+  // else the one that fits it, the cursor on the same time as far as the
+  // plan goes.
+  void Show(PlanChart chart);
+  // The running hours the plan starts from, at the right end of the last row.
+  void SetRunHoursText(std::string text) { runHoursText_ = std::move(text); }
+  // The plan no longer that of the plant: the last row says so (until Show).
+  void MarkOutOfDate() { outOfDate_ = true; }
+  bool OutOfDate() const { return outOfDate_; }
+
   void SetBounds(tui::Rect bounds) override;
   void Draw(tui::Canvas& canvas) override;
   void HandleEvent(tui::Event& event) override;
@@ -65,6 +75,10 @@ class ChartView : public tui::Scroller {
   // The event of a block that reaches into [from, to), if any.
   static std::optional<RepairEvent> BlockAt(const MarkBlocks& blocks, Real from, Real to);
 
+  // The marks of chart_ looked up by time.
+  void IndexMarks();
+  // The finest scale at which the whole plan fits the window, else a day.
+  ChartScale FittingScale() const;
   Real HoursPerColumn() const;
   // The plan's length, within Real's range; whether the scale's columns
   // were widened to hold it.
@@ -93,5 +107,8 @@ class ChartView : public tui::Scroller {
   std::vector<MarkBlocks> markBlocks_;
   mutable ChartDates dates_{chart_};
   ChartScale scale_ = ChartScale::Day;
+  bool scaleChosen_ = false;  // by "+" or "-"
   int cursor_ = 0;
+  std::string runHoursText_;
+  bool outOfDate_ = false;
 };

@@ -3,7 +3,8 @@
 // laid out (and no window).
 #pragma once
 
+#include "chart_window/chart_window.h"
 #include "plant/plant_data.h"
 #include "tui/application.h"
 
-void OpenPlanChart(tui::Application& app, const PlantData& plant);
+void OpenPlanChart(tui::Application& app, const PlantData& plant, const ChartSource& source);

@@ -148,7 +148,10 @@ void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
   });
   if (outcome.Stopped) return TellCalculationStopped(app, fullName, true);
   ShowFailure(app, outcome.Failed);
+  SavedRunHours after{};
+  SaveRunHours(state.Plant, after);
   ConfirmRunHours(app, state.Plant, state.RunHoursBefore, state.RunHoursAnswer);
+  if (HasRunHours(state.Plant, after)) state.RunHoursAfter = after;
   if (!outcome.Failed) TellWritten(app, state, fullName, FileKind::RepairResults);
 }
 

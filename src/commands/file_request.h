@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "changes/current_data_file.h"
@@ -32,6 +33,7 @@ struct FileRequestState {
   PlantData& Plant;
   CurrentDataFile& DataFile;      // read or written last
   SavedRunHours& RunHoursBefore;  // of the last repair calculation
+  std::optional<SavedRunHours>& RunHoursAfter;  // those it left, when kept
   std::uint16_t& WindowCount;
   std::string& FileNameBuffer;  // the name typed last
   FileKind& ViewedFileKind;     // chosen last in the file type dialog

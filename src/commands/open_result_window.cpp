@@ -19,6 +19,6 @@ void OpenResultWindow(tui::Application& app, std::uint16_t& windowCount,
   auto window = std::make_unique<ResultWindow>(
       tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), windowCount,
       std::move(std::get<std::unique_ptr<LineIndex>>(opened)));
-  window->SetFileName(std::string(fileName));
+  window->SetNote(std::string(fileName));
   app.GetDesktop().Insert(std::move(window));
 }

@@ -16,3 +16,6 @@ void SaveRunHours(const PlantData& plant, SavedRunHours& saved);
 
 // The answer N: RunHours of apparatus 1..ApparatusCount := `saved`.
 void RestoreRunHours(PlantData& plant, const SavedRunHours& saved);
+
+// Whether RunHours of apparatus 1..ApparatusCount are `saved`.
+bool HasRunHours(const PlantData& plant, const SavedRunHours& saved);

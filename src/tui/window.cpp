@@ -124,16 +124,19 @@ void Window::DrawFrame(Canvas& canvas) {
   top.PutChar(w - 1, glyph.TopRight, frame);
   std::string numberText = number_ > 0 ? std::to_string(number_) : std::string();
   const int titleRoom = std::max(w - 2 * (kCloseX2 + 1) - static_cast<int>(numberText.size()), 0);
+  int titleEnd = kCloseX2 + 1;
   if (titleRoom >= 3) {
     // The title with a space either side, centred.
     const std::string_view title =
         std::string_view(title_).substr(0, static_cast<std::size_t>(titleRoom - 2));
     const int x = (w - static_cast<int>(title.size()) - 2) / 2;
     const Color color = active ? colors.Title : frame;
-    top.PutText(top.PutText(top.PutText(x, " ", color), title, color), " ", color);
+    titleEnd = top.PutText(top.PutText(top.PutText(x, " ", color), title, color), " ", color);
   }
   if (!numberText.empty())
     top.PutText(w - 3 - static_cast<int>(numberText.size()), numberText, frame);
+  DrawNote(top, titleEnd, numberText.empty() ? w - 1 : w - 3 - static_cast<int>(numberText.size()),
+           frame);
   if (active) {
     top.PutText(kCloseX1, "[ ]", frame);
     top.PutChar(kCloseX1 + 1, kCloseMark, colors.Icons);
@@ -149,6 +152,17 @@ void Window::DrawFrame(Canvas& canvas) {
   bottom.PutChar(0, glyph.BottomLeft, frame);
   bottom.PutChar(w - 1, glyph.BottomRight, active && resizable_ ? colors.Icons : frame);
   if (h > 1) canvas.WriteRow(h - 1, bottom);
+}
+
+void Window::DrawNote(RowBuffer& top, int titleEnd, int end, Color color) {
+  // A frame cell after the title, a blank each side, a frame cell before `end`.
+  const int start = titleEnd + 1;
+  const int room = end - start - 3;
+  if (note_.empty() || room < 4) return;
+  const std::size_t shown = std::min(note_.size(), static_cast<std::size_t>(room));
+  top.PutText(top.PutText(top.PutText(start, " ", color),
+                          std::string_view(note_).substr(note_.size() - shown), color),
+              " ", color);
 }
 
 void Window::HandleEvent(Event& event) {

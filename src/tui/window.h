@@ -9,12 +9,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tui/group.h"
 #include "tui/scroll_bar.h"
 
 namespace tui {
+
+class RowBuffer;
 
 class Window : public Group {
  public:
@@ -27,6 +30,10 @@ class Window : public Group {
   int KeyNumber() const { return keyNumber_ > 0 ? keyNumber_ : number_; }
   void SetKeyNumber(int number) { keyNumber_ = number; }
   void SetResizable(bool resizable) { resizable_ = resizable; }
+  // A text in the top frame edge right of the title, such as the name of
+  // the file the window shows (its end when the room is short).
+  void SetNote(std::string note) { note_ = std::move(note); }
+  const std::string& Note() const { return note_; }
   static Point MinimumSize() { return {16, 6}; }
 
   // Creates the standard scroll bar on the right (vertical) or bottom
@@ -52,11 +59,14 @@ class Window : public Group {
  private:
   enum class Drag { None, Move, Resize, Close };
   void DrawFrame(Canvas& canvas);
+  // The note in the top row from after the title up to before `end`.
+  void DrawNote(RowBuffer& top, int titleEnd, int end, Color color);
   void HandleFrameMouse(Event& event);
   void HandleMoveKey(KeyCode key);
   Rect DesktopArea() const;
 
   std::string title_;
+  std::string note_;
   int number_;
   bool resizable_ = true;
   Drag drag_ = Drag::None;

@@ -155,7 +155,7 @@ bool PlanApp::RunCommand(tui::Command command) {
   PlanState& s = state_;
   if (command == PlanCmd::OpenData && !SettleChanges()) return true;
   const FileRequestState requestState = {
-      s.Plant,          s.DataFile,     s.RunHoursBefore, s.RunHoursAfter, s.WindowCount,
+      s.Plant,          s.DataFile,       s.RunHoursBefore, s.RunHoursAfter, s.WindowCount,
       s.FileNameBuffer, s.ViewedFileKind, s.RunHoursAnswer, s.WrittenResult, s.Clock};
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {

@@ -21,7 +21,7 @@ namespace {
 constexpr unsigned char kProductFill[] = {0xDB, 0xB2, 0xB0, '#', '=', '+', '*', '%', '@', '&'};
 constexpr tui::Color kProductColor[] = {0x1E, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F, 0x19, 0x12, 0x13, 0x16};
 constexpr tui::Color kLabelColor = 0x1F, kRuleColor = 0x17, kCursorColor = 0x2F;
-constexpr tui::Color kDaysOffColor = 0x78, kOutOfDateColor = 0x4E;
+constexpr tui::Color kDaysOffColor = 0x78;
 constexpr unsigned char kDaysOffFill = 0xB0;
 constexpr unsigned char kSeparator = 0xB3, kApparatusLine = 0xFA, kGroupMark = 0xFE;
 constexpr int kGroupWidth = 8;
@@ -195,7 +195,6 @@ void ChartView::Show(PlanChart chart) {
   // The dates are made anew: they cannot be assigned.
   std::destroy_at(&dates_);
   std::construct_at(&dates_, chart_);
-  outOfDate_ = false;
   SetScale(scaleChosen_ ? scale_ : FittingScale());
 }
 
@@ -427,13 +426,6 @@ void ChartView::DrawMarks(tui::RowBuffer& row, const MarkTimes& marks,
 }
 
 void ChartView::DrawInfo(tui::Canvas& canvas) const {
-  if (outOfDate_) {
-    tui::RowBuffer row(Width(), tui::Cell{' ', kOutOfDateColor});
-    row.PutText(0, Cp866("УСТАРЕЛА: по измененным данным план не строится (F9 - причина)"),
-                kOutOfDateColor);
-    canvas.WriteRow(Height() - 1, row);
-    return;
-  }
   tui::RowBuffer row(Width(), tui::Cell{' ', kRuleColor});
   const Real time = cursor_ * HoursPerColumn();
   // A plan too long for the scale's columns has wider ones: the window
@@ -448,15 +440,8 @@ void ChartView::DrawInfo(tui::Canvas& canvas) const {
     if (const std::optional<PlanMoment> moment = dates_.At(time))
       text += Cp866("  Дата: ") + ReportMomentText(*moment);
   }
-  text += EventsAt(time, time + HoursPerColumn());
-  // The running hours at the right end, two blanks before them at least;
-  // the scale keys' hint where there is room.
-  const std::string hint = Cp866("  +/- масштаб");
-  const int room = Width() - static_cast<int>(runHoursText_.size()) - 2;
-  if (static_cast<int>(text.size() + hint.size()) <= room) text += hint;
-  row.PutText(0, std::string_view(text).substr(0, static_cast<std::size_t>(std::max(room, 0))),
-              kRuleColor);
-  row.PutText(std::max(room + 2, 0), runHoursText_, kRuleColor);
+  text += EventsAt(time, time + HoursPerColumn()) + Cp866("  +/- масштаб");
+  row.PutText(0, text, kRuleColor);
   canvas.WriteRow(Height() - 1, row);
 }
 

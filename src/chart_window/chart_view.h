@@ -42,11 +42,6 @@ class ChartView : public tui::Scroller {
   // else the one that fits it, the cursor on the same time as far as the
   // plan goes.
   void Show(PlanChart chart);
-  // The running hours the plan starts from, at the right end of the last row.
-  void SetRunHoursText(std::string text) { runHoursText_ = std::move(text); }
-  // The plan no longer that of the plant: the last row says so (until Show).
-  void MarkOutOfDate() { outOfDate_ = true; }
-  bool OutOfDate() const { return outOfDate_; }
 
   void SetBounds(tui::Rect bounds) override;
   void Draw(tui::Canvas& canvas) override;
@@ -109,6 +104,4 @@ class ChartView : public tui::Scroller {
   ChartScale scale_ = ChartScale::Day;
   bool scaleChosen_ = false;  // by "+" or "-"
   int cursor_ = 0;
-  std::string runHoursText_;
-  bool outOfDate_ = false;
 };

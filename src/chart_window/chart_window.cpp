@@ -35,20 +35,22 @@ ChartWindow::ChartWindow(tui::Rect bounds, PlanChart chart, const PlantData& pla
 void ChartWindow::ShowSource(const ChartSource& source) {
   source_ = source;
   SetNote(source.FileName);
-  view_->SetRunHoursText(OriginText(source.Origin));
+  SetBottomNote(OriginText(source.Origin));
 }
 
 void ChartWindow::Follow(const PlantData& plant, const ChartSource& source) {
   if (plant == plant_ && source.FileName == source_.FileName) {
-    if (source.Origin != source_.Origin && !view_->OutOfDate()) ShowSource(source);
+    if (source.Origin != source_.Origin && !outOfDate_) ShowSource(source);
     return;
   }
   plant_ = plant;
   PlanChart chart;
   if (BuildPlanChart(plant, chart)) {
-    view_->MarkOutOfDate();
+    outOfDate_ = true;
+    SetBottomNote(Cp866("УСТАРЕЛА (F9 - причина)"));
     return;
   }
+  outOfDate_ = false;
   view_->Show(std::move(chart));
   ShowSource(source);
 }

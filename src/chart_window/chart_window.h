@@ -1,10 +1,10 @@
 // A window of the desktop with the plan chart: framed, with the standard
 // scroll bars, moved, resized and closed like the result windows. Its frame
-// names the data file the plan comes from and its last row the running
-// hours it starts from. It follows the plant: once the plant differs from
-// the one it shows, or comes from another file, it is built again; when the
-// plan can no longer be laid out, it keeps the old one and its last row
-// says it is out of date.
+// names the data file the plan comes from (top edge) and the running hours
+// it starts from (bottom edge). It follows the plant: once the plant differs
+// from the one it shows, or comes from another file, it is built again; when
+// the plan can no longer be laid out, it keeps the old one and its bottom
+// edge says it is out of date.
 #pragma once
 
 #include <string>
@@ -44,6 +44,7 @@ class ChartWindow : public tui::Window {
   ChartView* view_ = nullptr;
   PlantData plant_;  // the plant followed last
   ChartSource source_;
+  bool outOfDate_ = false;  // the plant's plan no longer lays out
 };
 
 // Follow() for every chart window of `desktop`.

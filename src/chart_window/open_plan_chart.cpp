@@ -12,5 +12,6 @@ void OpenPlanChart(tui::Application& app, const PlantData& plant, const ChartSou
     ShowFailure(app, failure);
     return;
   }
-  app.GetDesktop().Insert(std::make_unique<ChartWindow>(tui::Rect{0, 0, 80, 23}, std::move(chart), plant, source));
+  app.GetDesktop().Insert(
+      std::make_unique<ChartWindow>(tui::Rect{0, 0, 80, 23}, std::move(chart), plant, source));
 }

@@ -31,8 +31,8 @@
 // between uses, by reference.
 struct FileRequestState {
   PlantData& Plant;
-  CurrentDataFile& DataFile;      // read or written last
-  SavedRunHours& RunHoursBefore;  // of the last repair calculation
+  CurrentDataFile& DataFile;                    // read or written last
+  SavedRunHours& RunHoursBefore;                // of the last repair calculation
   std::optional<SavedRunHours>& RunHoursAfter;  // those it left, when kept
   std::uint16_t& WindowCount;
   std::string& FileNameBuffer;  // the name typed last

@@ -151,6 +151,10 @@ void Window::DrawFrame(Canvas& canvas) {
   RowBuffer bottom(w, {glyph.Horizontal, frame});
   bottom.PutChar(0, glyph.BottomLeft, frame);
   bottom.PutChar(w - 1, glyph.BottomRight, active && resizable_ ? colors.Icons : frame);
+  if (!bottomNote_.empty() && BottomNoteStart() > kCloseX1)
+    bottom.PutText(
+        bottom.PutText(bottom.PutText(BottomNoteStart(), " ", frame), bottomNote_, frame), " ",
+        frame);
   if (h > 1) canvas.WriteRow(h - 1, bottom);
 }
 
@@ -163,6 +167,21 @@ void Window::DrawNote(RowBuffer& top, int titleEnd, int end, Color color) {
   top.PutText(top.PutText(top.PutText(start, " ", color),
                           std::string_view(note_).substr(note_.size() - shown), color),
               " ", color);
+}
+
+int Window::BottomNoteStart() const {
+  // A blank each side, a frame cell before the corner.
+  return Width() - 4 - static_cast<int>(bottomNote_.size());
+}
+
+void Window::SetBottomNote(std::string note) {
+  bottomNote_ = std::move(note);
+  const int h = Height();
+  for (ScrollBar* bar : standardBars_) {
+    if (bar->Bounds().Y1 == h - 1)
+      bar->SetBounds(
+          {2, h - 1, std::max(bottomNote_.empty() ? Width() - 2 : BottomNoteStart(), 3), h});
+  }
 }
 
 void Window::HandleEvent(Event& event) {

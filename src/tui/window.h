@@ -34,6 +34,9 @@ class Window : public Group {
   // the file the window shows (its end when the room is short).
   void SetNote(std::string note) { note_ = std::move(note); }
   const std::string& Note() const { return note_; }
+  // A text at the right end of the bottom frame edge; the horizontal
+  // standard scroll bar ends before it.
+  void SetBottomNote(std::string note);
   static Point MinimumSize() { return {16, 6}; }
 
   // Creates the standard scroll bar on the right (vertical) or bottom
@@ -61,12 +64,15 @@ class Window : public Group {
   void DrawFrame(Canvas& canvas);
   // The note in the top row from after the title up to before `end`.
   void DrawNote(RowBuffer& top, int titleEnd, int end, Color color);
+  // Where the bottom note with its blanks begins in the bottom row.
+  int BottomNoteStart() const;
   void HandleFrameMouse(Event& event);
   void HandleMoveKey(KeyCode key);
   Rect DesktopArea() const;
 
   std::string title_;
   std::string note_;
+  std::string bottomNote_;
   int number_;
   bool resizable_ = true;
   Drag drag_ = Drag::None;

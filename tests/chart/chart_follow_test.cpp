@@ -1,9 +1,27 @@
+// The chart window follows the plant on the headless screen: a load, a change
+// in a dialog and the running hours kept after a repair calculation each build
+// it again (it then shows what a chart opened afresh shows); its top frame edge
+// names the data file and its bottom edge the running hours it starts from; a
+// plant whose plan no longer lays out leaves it marked out of date.
+#include <gtest/gtest.h>
 
-// The chart window follows the plant: a load, a change in a dialog and the
-// running hours kept after a repair calculation each build it again (it
-// then shows what a chart opened afresh shows), its frame names the data
-// file and its last row the running hours it starts from; a plant whose
-// plan no longer lays out leaves it marked out of date.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plant/data_file.h"
+#include "plant/plant_data.h"
+#include "support/plan_screen.h"
+#include "support/scratch_folder.h"
+#include "support/screen_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
 TEST(ChartWindow, FollowsThePlantAndSaysWhatItShows) {
   ScratchFolder folder;
   fs::copy_file(BATCHPLAN_SOURCE_DIR "/examples/plant/sample.dat", "sample.dat");
@@ -18,11 +36,11 @@ TEST(ChartWindow, FollowsThePlantAndSaysWhatItShows) {
   std::vector<Look> seen;
   const auto look = [&] {
     user.Screen.Then([&] {
-      std::string last = ScreenText(user.Screen, {1, 22}, 78);
-      last.erase(0, last.find_last_of(' ', last.find_last_not_of(' ')) + 1);
-      seen.push_back({ScreenText(user.Screen, {0, 1}, 80), ScreenText(user.Screen, {1, 3}, 78) +
-                                                             ScreenText(user.Screen, {1, 5}, 78),
-                      ScreenText(user.Screen, {1, 22}, 78)});
+      // The bottom frame edge up to the blank after its note.
+      const std::string bottom = ScreenText(user.Screen, {1, 23}, 76);
+      seen.push_back({ScreenText(user.Screen, {0, 1}, 80),
+                      ScreenText(user.Screen, {1, 3}, 78) + ScreenText(user.Screen, {1, 5}, 78),
+                      bottom});
     });
   };
   // Each step, then the chart as it stands, then a chart opened afresh
@@ -37,16 +55,18 @@ TEST(ChartWindow, FollowsThePlantAndSaysWhatItShows) {
   user.Screen.Press(tui::Key::F3).Type("sample").Press(tui::Key::Enter).Press(tui::Key::F9);
   look();
   stepThenCompare([&] {  // the hours after the calculation kept
-    user.Screen.Press(tui::Key::AltF9).Type("r").Press(tui::Key::Enter).Type("Y").Press(
-        tui::Key::Enter);
+    user.Screen.Press(tui::Key::AltF9)
+        .Type("r")
+        .Press(tui::Key::Enter)
+        .Type("Y")
+        .Press(tui::Key::Enter);
   });
   stepThenCompare([&] {  // a longer cycle of product A
     user.Screen.Press(tui::Key::F7).Press(tui::Key::Tab).Type("30").Press(tui::Key::Enter);
     user.Screen.Press(tui::Key::Esc);
   });
   stepThenCompare([&] {  // another file, after "Не сохранять"
-    user.Screen.Press(tui::Key::F3).Press(tui::Key::Right).Press(tui::Key::Enter);
-    user.Screen.Type("other").Press(tui::Key::Enter);
+    user.Screen.Press(tui::Key::F3).Type("Н").Type("other").Press(tui::Key::Enter);
   });
   user.Screen.Then([&] { user.Plant.Apparatus[2].RepairPeriod = 0; }).Press(tui::Key::Right);
   look();
@@ -67,5 +87,7 @@ TEST(ChartWindow, FollowsThePlantAndSaysWhatItShows) {
   EXPECT_NE(seen[5].Top.find(" other.dat "), std::string::npos) << seen[5].Top;
   EXPECT_TRUE(seen[5].Last.ends_with("Наработка из файла")) << seen[5].Last;
   EXPECT_EQ(seen[7].Runs, seen[5].Runs);
-  EXPECT_TRUE(seen[7].Last.starts_with("УСТАРЕЛА")) << seen[7].Last;
+  EXPECT_TRUE(seen[7].Last.ends_with("УСТАРЕЛА (F9 - причина)")) << seen[7].Last;
 }
+
+}  // namespace

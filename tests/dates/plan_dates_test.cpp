@@ -133,7 +133,8 @@ TEST(PlanDatesTest, SuccessiveTimesAsTimesAlone) {
                         Case{"last year", lastYear, 8}}) {
     std::vector<double> hours;
     for (double hour = -20; hour < 260; hour += 0.35) hours.push_back(hour);
-    for (double hour : {0.0, 7.5, 8.0, 15.0, 7.5, 0.0, 24.0, 24.0 - 1.0 / 120, 24.0 + 1.0 / 120})
+    for (double hour :
+         {0.0, 7.5, 8.0, 15.0, 7.5, -1.0, 0.0, 24.0, 24.0 - 1.0 / 120, 24.0 + 1.0 / 120})
       hours.push_back(hour);
     PlanDates dates(c.Calendar, c.Fund);
     for (const double hour : hours) {

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // In the folder only while the command runs: libFuzzer writes what it
   // finds where it was started.
   std::filesystem::current_path(folder.File(""));
-  const int status = RunCommandLine(words);
+  const int status = RunCommandLine(words, InstalledFolders{});  // none installed
   std::filesystem::current_path(runFolder);
   if (status < 0 || status > 2) std::abort();
   return 0;

@@ -6,7 +6,6 @@
 // doubled; numbers with their full value.
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "formats/csv_field.h"
 #include "formats/iso_moments.h"
 #include "formats/last_fields.h"
+#include "formats/put_bytes.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
 
@@ -95,12 +95,6 @@ class CsvSink : public TableSink {
     return PutCsvField(out, text, separator_);
   }
 
-  // A field's bytes (a date-time holds no separator, quote or line break).
-  static char* Put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-  }
-
   char* PutField(char* out, std::size_t k, const Value& value) {
     switch (table_->Columns[k].Kind) {
       case ColumnKind::Integer:
@@ -111,12 +105,12 @@ class CsvSink : public TableSink {
         return end;
       }
       case ColumnKind::Text:
-        return Put(out, lastFields_.Field(k, value.Text,
-                                          [this](std::string_view text, std::string& field) {
-                                            AppendField(field, text);
-                                          }));
+        return PutBytes(out, lastFields_.Field(k, value.Text,
+                                               [this](std::string_view text, std::string& field) {
+                                                 AppendField(field, text);
+                                               }));
       case ColumnKind::DateTime:
-        return value.Moment ? Put(out, moments_.Text(*value.Moment)) : out;
+        return value.Moment ? PutBytes(out, moments_.Text(*value.Moment)) : out;
     }
     return out;
   }

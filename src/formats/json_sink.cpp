@@ -10,7 +10,6 @@
 // per line, those after it (short) on one line each. Written straight into
 // blocks, the strings and numbers by json_text.h.
 #include <charconv>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "formats/iso_moments.h"
 #include "formats/json_text.h"
 #include "formats/last_fields.h"
+#include "formats/put_bytes.h"
 #include "formats/table_sinks.h"
 #include "formats/value_chars.h"
 
@@ -39,11 +39,6 @@ std::string JsonArray(std::span<const std::string> names) {
     text += JsonString(name);
   }
   return text + "]";
-}
-
-char* Put(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
 }
 
 class JsonSink : public TableSink {
@@ -82,9 +77,9 @@ class JsonSink : public TableSink {
     for (std::size_t k = 0; k < values.size(); ++k) {
       if (table_->Columns[k].Kind == ColumnKind::Text) room += JsonStringRoom(values[k].Text);
     }
-    char* out = Put(output_->Room(room), rowStart_);
+    char* out = PutBytes(output_->Room(room), rowStart_);
     for (std::size_t k = 0; k < values.size(); ++k) {
-      out = Put(out, members_[k]);
+      out = PutBytes(out, members_[k]);
       out = PutValue(out, k, values[k]);
     }
     *out++ = '}';
@@ -118,10 +113,10 @@ class JsonSink : public TableSink {
       case ColumnKind::Number:
         return PutJsonNumber(out, value.Number);
       case ColumnKind::Text:
-        return Put(out,
-                   lastFields_.Field(k, value.Text, [](std::string_view text, std::string& field) {
-                     field = JsonString(text);
-                   }));
+        return PutBytes(
+            out, lastFields_.Field(k, value.Text, [](std::string_view text, std::string& field) {
+              field = JsonString(text);
+            }));
       case ColumnKind::DateTime:
         return PutJsonString(out, value.Moment ? moments_.Text(*value.Moment) : std::string_view());
     }

@@ -1,19 +1,10 @@
 #include "formats/json_text.h"
 
 #include <cmath>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "formats/put_bytes.h"
 #include "formats/value_chars.h"
-
-namespace {
-
-char* Put(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
-}
-
-}  // namespace
 
 char* PutJsonString(char* out, std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -46,7 +37,7 @@ char* PutJsonString(char* out, std::string_view utf8) {
         *out++ = 't';
         break;
       default:
-        out = Put(out, "u00");
+        out = PutBytes(out, "u00");
         *out++ = kHex[byte >> 4];
         *out++ = kHex[byte & 0xF];
     }
@@ -56,7 +47,7 @@ char* PutJsonString(char* out, std::string_view utf8) {
 }
 
 char* PutJsonNumber(char* out, Real value) {
-  if (!std::isfinite(value)) return Put(out, "null");
+  if (!std::isfinite(value)) return PutBytes(out, "null");
   // The library's digits of a value of few decimals and at most 11 digits
   // are its shortest ones (of more, not always), in fixed form, a whole
   // number with ".0".
@@ -64,7 +55,7 @@ char* PutJsonNumber(char* out, Real value) {
   if (value != 0 && std::fabs(value) < 1e7 && few.Of(std::fabs(value))) {
     if (value < 0) *out++ = '-';
     out = few.Put(out);
-    return few.TenThousandths == 0 ? Put(out, ".0") : out;
+    return few.TenThousandths == 0 ? PutBytes(out, ".0") : out;
   }
   return nlohmann::detail::to_chars(out, out + kJsonNumberRoom, value);
 }

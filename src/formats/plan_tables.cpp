@@ -106,18 +106,36 @@ const TableForms& BatchTables() {
   return forms;
 }
 
-// A row's values: its own, then the others of the table's form.
-template <std::size_t N>
+// A row's values in column order, each set in its cell where it stays (a
+// cell made aside and copied in, or a row's cells cleared at once, costs
+// more than the rest of the row). One for all the rows of a table.
 class RowValues {
  public:
-  template <typename... Own>
-  explicit RowValues(Own... own) : values_{own...}, count_(sizeof...(own)) {}
-  void Add(Value value) { values_[count_++] = value; }
-  std::span<const Value> All() const { return std::span(values_).first(count_); }
+  // A new row: its cells are set next.
+  RowValues& Start() {
+    values_.clear();
+    return *this;
+  }
+  RowValues& Integer(long value) {
+    values_.emplace_back().Integer = value;
+    return *this;
+  }
+  RowValues& Number(Real value) {
+    values_.emplace_back().Number = value;
+    return *this;
+  }
+  RowValues& Text(std::string_view value) {
+    values_.emplace_back().Text = value;
+    return *this;
+  }
+  RowValues& Moment(std::optional<PlanMoment> value) {
+    values_.emplace_back().Moment = value;
+    return *this;
+  }
+  std::span<const Value> All() const { return values_; }
 
  private:
-  std::array<Value, N> values_{};
-  std::size_t count_ = 0;
+  std::vector<Value> values_;
 };
 
 // The names of entries 1..count as scripts take them.
@@ -148,22 +166,6 @@ class PlantNames {
   std::vector<std::string> apparatus_;
 };
 
-Value Integer(long value) {
-  Value cell;
-  cell.Integer = value;
-  return cell;
-}
-Value Number(Real value) {
-  Value cell;
-  cell.Number = value;
-  return cell;
-}
-Value Text(std::string_view value) {
-  Value cell;
-  cell.Text = value;
-  return cell;
-}
-
 // The plan's dates, for a plant with a calendar (which must date its daily
 // fund).
 class RowDates {
@@ -172,11 +174,7 @@ class RowDates {
     if (plant.Calendar) dates_.emplace(*plant.Calendar, plant.DailyFund);
   }
   bool Dated() const { return dates_.has_value(); }
-  Value At(Real hour) {
-    Value cell;
-    cell.Moment = dates_->At(hour);
-    return cell;
-  }
+  std::optional<PlanMoment> At(Real hour) { return dates_->At(hour); }
 
  private:
   std::optional<PlanDates> dates_;
@@ -192,22 +190,29 @@ class RepairTableRows : public RepairRows {
   void StartProduct(int /*product*/) override {}
   void StartEventRows(int /*apparatus*/, int /*product*/) override {}
   void EventRow(const RepairEventRow& row) override {
-    RowValues<std::size(kEventColumns) + 2> values(
-        Integer(row.Apparatus), Text(names_.Apparatus(row.Apparatus)), Integer(row.Product),
-        Text(names_.Product(row.Product)), Integer(row.Batch), Number(row.RunHours),
-        Text(RepairEventCode(row.Event)), Number(row.ReleaseTime), Number(row.ReleaseDay));
-    if (dates_.Dated()) values.Add(dates_.At(row.ReleaseTime));
-    if (timed_) values.Add(Number(row.Duration));
+    RowValues& values = values_.Start();
+    values.Integer(row.Apparatus)
+        .Text(names_.Apparatus(row.Apparatus))
+        .Integer(row.Product)
+        .Text(names_.Product(row.Product))
+        .Integer(row.Batch)
+        .Number(row.RunHours)
+        .Text(RepairEventCode(row.Event))
+        .Number(row.ReleaseTime)
+        .Number(row.ReleaseDay);
+    if (dates_.Dated()) values.Moment(dates_.At(row.ReleaseTime));
+    if (timed_) values.Number(row.Duration);
     sink_.Row(values.All());
   }
   void RepairsTookTime(const RepairWaits& waits) override { waits_ = &waits; }
   void PlanComplete(const PlantData& plant) override {
     sink_.StartTable(RunHoursAfterTables().Of(false, timed_));
     for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
-      RowValues<std::size(kRunHoursColumns) + 1> values(
-          Integer(apparatus), Text(names_.Apparatus(apparatus)),
-          Number(plant.Apparatus[apparatus].RunHours));
-      if (timed_) values.Add(Number(waits_ != nullptr ? waits_->Downtime(apparatus) : 0));
+      RowValues& values = values_.Start();
+      values.Integer(apparatus)
+          .Text(names_.Apparatus(apparatus))
+          .Number(plant.Apparatus[apparatus].RunHours);
+      if (timed_) values.Number(waits_ != nullptr ? waits_->Downtime(apparatus) : 0);
       sink_.Row(values.All());
     }
   }
@@ -219,6 +224,7 @@ class RepairTableRows : public RepairRows {
   bool timed_;
   const RepairWaits* waits_ = nullptr;
   TableSink& sink_;
+  RowValues values_;
 };
 
 class CalendarTableRows : public CalendarRows {
@@ -230,14 +236,16 @@ class CalendarTableRows : public CalendarRows {
 
   void StartProduct(int /*product*/) override {}
   void BatchRow(const CalendarBatchRow& row) override {
-    RowValues<std::size(kBatchColumns) + 3> values(
-        Integer(row.Product), Text(names_.Product(row.Product)), Integer(row.Batch),
-        Number(row.LoadTime), Number(row.LoadDay), Number(row.ReleaseTime), Number(row.ReleaseDay));
-    if (dates_.Dated()) {
-      values.Add(dates_.At(row.LoadTime));
-      values.Add(dates_.At(row.ReleaseTime));
-    }
-    if (timed_) values.Add(Number(row.Wait));
+    RowValues& values = values_.Start();
+    values.Integer(row.Product)
+        .Text(names_.Product(row.Product))
+        .Integer(row.Batch)
+        .Number(row.LoadTime)
+        .Number(row.LoadDay)
+        .Number(row.ReleaseTime)
+        .Number(row.ReleaseDay);
+    if (dates_.Dated()) values.Moment(dates_.At(row.LoadTime)).Moment(dates_.At(row.ReleaseTime));
+    if (timed_) values.Number(row.Wait);
     sink_.Row(values.All());
   }
   Failure Stopped() const override { return sink_.Stopped(); }
@@ -247,6 +255,7 @@ class CalendarTableRows : public CalendarRows {
   RowDates dates_;
   bool timed_;
   TableSink& sink_;
+  RowValues values_;
 };
 
 }  // namespace

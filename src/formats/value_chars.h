@@ -22,7 +22,9 @@ struct FewDecimals {
   // Whether `magnitude` (not negative) is one.
   bool Of(Real magnitude) {
     if (!(magnitude < 1e11)) return false;
-    const double scaled = std::nearbyint(magnitude * 10000);
+    // Rounded to the nearest whole number (below 2^52, adding and taking
+    // away 2^52 does it, without a call to the library).
+    const double scaled = magnitude * 10000 + 0x1p52 - 0x1p52;
     if (scaled / 10000 != magnitude) return false;
     const auto whole = static_cast<std::uint64_t>(scaled);
     Units = whole / 10000;

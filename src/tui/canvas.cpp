@@ -42,6 +42,13 @@ void Canvas::Fill(Rect area, Cell cell) {
   }
 }
 
+void Canvas::Recolor(Rect area, Color attr) {
+  const Rect onScreen = area.Moved(origin_).Intersection(clip_);
+  for (int y = onScreen.Y1; y < onScreen.Y2; ++y) {
+    for (int x = onScreen.X1; x < onScreen.X2; ++x) screen_->At({x, y}).Attr = attr;
+  }
+}
+
 void Canvas::WriteText(Point at, std::string_view text, Color attr) {
   RowBuffer row(static_cast<int>(text.size()));
   row.PutText(0, text, attr);

@@ -30,6 +30,8 @@ class Canvas {
   void WriteRow(int y, const RowBuffer& row, int x = 0);
   void WriteCells(Point at, std::span<const Cell> cells);
   void Fill(Rect area, Cell cell);
+  // Gives the cells of an area the colour `attr`, keeping their characters.
+  void Recolor(Rect area, Color attr);
   void WriteText(Point at, std::string_view text, Color attr);
 
  private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tui/covered_area.h"
+#include "tui/palette.h"
 
 namespace tui {
 
@@ -139,16 +140,24 @@ const std::vector<char>& Group::HiddenChildren(Rect clip) {
 }
 
 void Group::DrawChildren(Canvas& canvas) {
-  const Canvas inside = canvas.Restricted(Extent().Grown(-1, -1));
+  Canvas inside = canvas.Restricted(Extent().Grown(-1, -1));
   // A child whose part of the canvas lies wholly under later siblings is not
   // drawn, so a frame costs the same however many windows lie beneath.
   HiddenChildren(canvas.LocalClip());
   for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (hidden_[i] != 0) continue;
     View& child = *children_[i];
     if (!child.IsVisible()) continue;
-    Canvas childCanvas = (child.HasOption(Option::Framed) ? inside : canvas).Inner(child.Bounds());
-    if (!childCanvas.Clip().IsEmpty()) child.Draw(childCanvas);
+    Canvas& base = child.HasOption(Option::Framed) ? inside : canvas;
+    if (hidden_[i] == 0) {
+      Canvas childCanvas = base.Inner(child.Bounds());
+      if (!childCanvas.Clip().IsEmpty()) child.Draw(childCanvas);
+    }
+    // The shadow falls on what lies beneath, and under the later children.
+    if (child.HasOption(Option::Shadow)) {
+      const Rect b = child.Bounds();
+      base.Recolor({b.X2, b.Y1 + 1, b.X2 + 2, b.Y2 + 1}, Palette::Shadow);
+      base.Recolor({b.X1 + 2, b.Y2, b.X2, b.Y2 + 1}, Palette::Shadow);
+    }
   }
 }
 

@@ -9,6 +9,8 @@ namespace tui::Palette {
 
 inline constexpr unsigned char kDesktopPattern = 0xB1;  // medium shade
 inline constexpr Color Desktop = 0x71;                  // blue on grey
+// What lies in a window's shadow keeps its characters in dark grey on black.
+inline constexpr Color Shadow = 0x08;
 
 // Menu bar, its drop-down boxes and the status line.
 inline constexpr Color MenuNormal = 0x70, MenuHotkey = 0x74;

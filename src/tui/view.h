@@ -22,6 +22,7 @@ inline constexpr std::uint16_t TopSelect = 0x02;    // comes to the front when s
 inline constexpr std::uint16_t Framed = 0x08;       // sits inside its owner's frame: clipped to it
 inline constexpr std::uint16_t PreProcess = 0x10;   // sees focused events before the focused view
 inline constexpr std::uint16_t PostProcess = 0x20;  // sees focused events the focused view left
+inline constexpr std::uint16_t Shadow = 0x40;  // darkens two columns right of it and a row below
 }  // namespace Option
 
 // Grow flags: which edges follow the owner's lower-right corner when the

@@ -22,7 +22,7 @@ constexpr int kCloseX1 = 2, kCloseX2 = 5;  // "[■]" on the top row
 
 Window::Window(Rect bounds, std::string title, int number)
     : Group(bounds), title_(std::move(title)), number_(number) {
-  SetOption(Option::Selectable | Option::TopSelect, true);
+  SetOption(Option::Selectable | Option::TopSelect | Option::Shadow, true);
 }
 
 Window::FrameColors Window::Colors() const {

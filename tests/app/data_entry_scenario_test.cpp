@@ -113,11 +113,17 @@ TEST(DataEntryScenario, WorkedExampleInARealTerminal) {
   ProgramTerminal terminal(folder.Path());
   TerminalScenario user(terminal);
   ASSERT_TRUE(terminal.Started()) << terminal.Screen();
+  // The products before the counts: the box says what comes first.
+  terminal.Keys("F7");
+  ASSERT_TRUE(terminal.WaitFor("Сначала задайте общие сведения (F6)")) << terminal.Screen();
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitGone("ПОРЯДОК РАБОТЫ")) << terminal.Screen();
   terminal.Keys("F6");
   // A mistake; the error box closed with Esc, the count typed at once after
   // it goes into the dialog shown again.
   user.Ok("ОБЩИЕ СВЕДЕНИЯ", {"x"});
   ASSERT_TRUE(terminal.WaitFor("ОШИБКА ВВОДА")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("Нужно целое число от 0 до 53")) << terminal.Screen();
   terminal.Keys("Escape");
   user.Ok("ОБЩИЕ СВЕДЕНИЯ", {"3", "2", "20"});
   terminal.Keys("F7");

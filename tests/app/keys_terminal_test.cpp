@@ -103,6 +103,9 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   terminal.Text("qqq");
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitFor("ОШИБКА ВВОДА")) << terminal.Screen();
+  // The box names the field and says what it takes.
+  EXPECT_TRUE(terminal.WaitFor("\"Число продуктов\"")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("Нужно целое число от 0 до 10")) << terminal.Screen();
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitGone("ОШИБКА ВВОДА")) << terminal.Screen();
   terminal.Text("7");

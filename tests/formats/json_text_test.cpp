@@ -43,10 +43,22 @@ TEST(JsonText, NumbersAsTheLibraryDumpsThem) {
                           std::numeric_limits<double>::max(),
                           1.0 / 3,
                           2.0 / 3 * 1e7,
-                          436915 * 0.01};
+                          436915 * 0.01,
+                          0.1,
+                          1e-7,
+                          1e21,
+                          9007199254740993.0,
+                          4503599627370497.0,
+                          99999999999.9999,
+                          1e11,
+                          2.2250738585072014e-308,
+                          4.9406564584124654e-320,
+                          -7,
+                          100000};
   for (const double value : cases) {
     SCOPED_TRACE(value);
     EXPECT_EQ(Number(value), nlohmann::json(value).dump());
+    EXPECT_EQ(nlohmann::json::parse(Number(value)).get<double>(), value);
   }
   EXPECT_EQ(Number(std::nan("")), "null");
   EXPECT_EQ(Number(std::numeric_limits<double>::infinity()), "null");

@@ -122,11 +122,24 @@ TEST(DialogRun, ShowsFrameTitleAndControlsThenUncoversTheDesktop) {
     EXPECT_EQ(h.screen.ColorAt({42, 10}), Palette::ButtonHotkey);
     EXPECT_EQ(h.screen.ColorAt({10, 5}), Palette::DialogActiveFrame);
     EXPECT_EQ(h.screen.Cursor(), (Point{17, 7}));  // after "old", all selected
+    // Its shadow: two columns right of it from its second row, a row below
+    // from its third column, the desktop's pattern darkened.
+    for (const Point shaded : {Point{75, 5}, Point{76, 12}, Point{12, 13}, Point{76, 13}}) {
+      EXPECT_EQ(h.screen.ColorAt(shaded), Palette::Shadow) << shaded.X << "," << shaded.Y;
+      EXPECT_EQ(h.screen.Text({shaded.X, shaded.Y, shaded.X + 1, shaded.Y + 1}), "▒");
+    }
+    for (const Point lit : {Point{75, 4}, Point{77, 5}, Point{11, 13}, Point{12, 14}})
+      EXPECT_EQ(h.screen.ColorAt(lit), Palette::Desktop) << lit.X << "," << lit.Y;
   });
   h.screen.Press(Key::Esc);
   TransferData record{std::string("old")};
   h.app.ExecView(MakeNameDialog().Owned, &record);
-  h.screen.Then([&] { EXPECT_EQ(h.screen.Text({10, 4, 16, 5}), "▒▒▒▒▒▒"); }).Press(Key::AltX);
+  h.screen
+      .Then([&] {
+        EXPECT_EQ(h.screen.Text({10, 4, 16, 5}), "▒▒▒▒▒▒");
+        EXPECT_EQ(h.screen.ColorAt({75, 5}), Palette::Desktop);  // the shadow gone too
+      })
+      .Press(Key::AltX);
   h.app.Run();
 }
 

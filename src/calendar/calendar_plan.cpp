@@ -44,7 +44,12 @@ Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* p
 
 Failure CalendarPlan(const PlantData& plant, std::string_view fileName, PlanProgress* progress) {
   CalendarReport report(fileName, plant);
-  const Failure failure = PlanCalendar(plant, report, progress);
-  const Failure closed = report.Close();
+  NotedProgress noted(progress);
+  const Failure failure = PlanCalendar(plant, report, &noted);
+  if (noted.Stopped()) {
+    report.Discard();
+    return std::nullopt;
+  }
+  const Failure closed = report.Close(&noted);
   return failure ? failure : closed;
 }

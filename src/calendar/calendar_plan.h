@@ -17,7 +17,9 @@
 Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* progress = nullptr);
 
 // Writes the report under `fileName`. Stops at a product whose batches
-// cannot be counted, at a DailyFund of 0, at a failed write or when
-// `progress` asks it to, with the report closed where it stands.
+// cannot be counted, at a DailyFund of 0 or at a failed write, with the
+// report closed where it stands. When `progress` asks it to stop, also
+// while the report goes to the disk, the report is dropped and the file of
+// that name stays as it was (no failure).
 Failure CalendarPlan(const PlantData& plant, std::string_view fileName,
                      PlanProgress* progress = nullptr);

@@ -18,6 +18,7 @@
 #include "files/unfinished_write.h"
 #include "plant/data_file.h"
 #include "progress_window/progress_window.h"
+#include "questions/calculation_stopped.h"
 #include "questions/unsaved_questions.h"
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"
@@ -111,12 +112,20 @@ void ShowInWindow(tui::Application& app, const FileRequestState& state,
   OpenResultWindow(app, state.WindowCount, fullName);
 }
 
+// How a calculation ended: its failure, or the user stopped it.
+struct Outcome {
+  Failure Failed;
+  bool Stopped = false;
+};
+
 // Runs a calculation with its progress window, which is gone when it ends.
 template <typename Calculation>
-Failure WithProgress(tui::Application& app, const FileRequestState& state, const char* whatUtf8,
+Outcome WithProgress(tui::Application& app, const FileRequestState& state, const char* whatUtf8,
                      Calculation calculation) {
   ProgressWindow progress(app, Cp866(whatUtf8), state.Clock);
-  return calculation(&progress);
+  Outcome outcome{calculation(&progress)};
+  outcome.Stopped = progress.Stopped();
+  return outcome;
 }
 
 // Says on the status line which file a calculation wrote; F4 or Enter
@@ -130,23 +139,27 @@ void TellWritten(tui::Application& app, const FileRequestState& state, const std
                   .Cmd = PlanCmd::ViewWritten});
 }
 
+// A stopped calculation left everything as it was, and the box says so;
+// after the others the running-hours question follows.
 void PlanRepairsInto(tui::Application& app, const FileRequestState& state,
                      const std::string& fullName) {
-  const Failure failure = WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
+  const Outcome outcome = WithProgress(app, state, "Расчет ППР", [&](PlanProgress* progress) {
     return ComputeRepairSchedule(state.Plant, fullName, state.RunHoursBefore, progress);
   });
-  ShowFailure(app, failure);
+  if (outcome.Stopped) return TellCalculationStopped(app, fullName, true);
+  ShowFailure(app, outcome.Failed);
   ConfirmRunHours(app, state.Plant, state.RunHoursBefore, state.RunHoursAnswer);
-  if (!failure) TellWritten(app, state, fullName, FileKind::RepairResults);
+  if (!outcome.Failed) TellWritten(app, state, fullName, FileKind::RepairResults);
 }
 
 void PlanCalendarInto(tui::Application& app, const FileRequestState& state,
                       const std::string& fullName) {
-  const Failure failure = WithProgress(
+  const Outcome outcome = WithProgress(
       app, state, "Расчет календарного плана",
       [&](PlanProgress* progress) { return CalendarPlan(state.Plant, fullName, progress); });
-  ShowFailure(app, failure);
-  if (!failure) TellWritten(app, state, fullName, FileKind::CalendarResults);
+  if (outcome.Stopped) return TellCalculationStopped(app, fullName, false);
+  ShowFailure(app, outcome.Failed);
+  if (!outcome.Failed) TellWritten(app, state, fullName, FileKind::CalendarResults);
 }
 
 constexpr FileCommand kFileCommands[] = {

@@ -16,7 +16,9 @@ void OpenResultWindow(tui::Application& app, std::uint16_t& windowCount,
     return;
   }
   ++windowCount;
-  app.GetDesktop().Insert(std::make_unique<ResultWindow>(
+  auto window = std::make_unique<ResultWindow>(
       tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), windowCount,
-      std::move(std::get<std::unique_ptr<LineIndex>>(opened))));
+      std::move(std::get<std::unique_ptr<LineIndex>>(opened)));
+  window->SetFileName(std::string(fileName));
+  app.GetDesktop().Insert(std::move(window));
 }

@@ -108,6 +108,10 @@ class TextFileWriter {
   // could not be created, written or closed. A safe replacement then leaves
   // the old file as it was and nothing else behind.
   bool Close();
+  // Puts what was written on the disk (a safe replacement's new text, not
+  // yet in the old one's place), so that Close then has little left to do;
+  // false, with the pending error set, when that failed.
+  bool Sync();
 
   int PendingIoError() const;
   int TakeIoError();

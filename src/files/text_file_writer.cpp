@@ -70,6 +70,7 @@ struct TextFileWriter::State {
   // replacement then never takes the old file's place, even after the
   // pending error was taken.
   bool TextLost = false;
+  bool Synced = false;  // on the disk with its bits; Finish only puts it in place
 
   ~State() {
     if (Folder >= 0) ::close(Folder);
@@ -210,13 +211,24 @@ struct TextFileWriter::State {
     return NewFileBits;
   }
 
+  // Puts the text written so far on the disk; a safe replacement's new file
+  // gets its bits first.
+  void SyncToDisk() {
+    Flush();
+    const bool inPlace = !Backup.Backup.empty();
+    const std::optional<mode_t> bits = Bits();
+    if (PendingError == 0 && WriteMode == Mode::ReplaceSafely && !inPlace && bits &&
+        ::fchmod(Descriptor, *bits) != 0)
+      FailWith(errno);
+    if (PendingError == 0 && ::fsync(Descriptor) != 0) FailWith(errno);
+    Synced = true;
+  }
+
   // Brings the safe replacement to its end once the text is written: on the
   // disk, then in Leaf's place; any failure puts the old text back.
   void Finish() {
     const bool inPlace = !Backup.Backup.empty();
-    const std::optional<mode_t> bits = Bits();
-    if (PendingError == 0 && !inPlace && bits && ::fchmod(Descriptor, *bits) != 0) FailWith(errno);
-    if (PendingError == 0 && ::fsync(Descriptor) != 0) FailWith(errno);
+    if (!Synced) SyncToDisk();
     if (::close(Descriptor) != 0) FailWith(errno);
     Descriptor = -1;
     if (PendingError == 0 && !inPlace &&
@@ -312,6 +324,12 @@ bool TextFileWriter::Close() {
     if (::close(state.Descriptor) != 0) state.FailWith(errno);
     state.Descriptor = -1;
   }
+  return state.PendingError == 0;
+}
+
+bool TextFileWriter::Sync() {
+  State& state = *state_;
+  if (state.Descriptor >= 0) state.SyncToDisk();
   return state.PendingError == 0;
 }
 

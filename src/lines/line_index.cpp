@@ -103,6 +103,7 @@ void LineIndex::Publish(Counting& counting, bool complete) {
                         counting.NewBlockStarts.end());
     counting.NewBlockStarts.clear();
     knownLines_.store(counting.Lines, std::memory_order_release);
+    countedBytes_.store(counting.Offset, std::memory_order_relaxed);
     if (complete) {
       if (counting.Failed) readFailed_.store(true, std::memory_order_release);
       cutOff_.store(counting.More, std::memory_order_release);
@@ -120,6 +121,12 @@ void LineIndex::WaitUntilCounted() const {
 bool LineIndex::WaitUntilCounted(std::chrono::milliseconds most) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, most, [this] { return Counted(); });
+}
+
+double LineIndex::CountedPart() const {
+  if (Counted() || file_->Size() == 0) return 1;
+  return static_cast<double>(countedBytes_.load(std::memory_order_relaxed)) /
+         static_cast<double>(file_->Size());
 }
 
 std::string_view LineIndex::Line(int index) {

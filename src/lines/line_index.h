@@ -43,8 +43,10 @@ class LineIndex {
   int KnownLineCount() const { return knownLines_.load(std::memory_order_acquire); }
   bool Counted() const { return counted_.load(std::memory_order_acquire); }
   void WaitUntilCounted() const;
-  // Waits at most `most`; whether the lines are counted.
+  // Waits at most `most` for the count to end; whether it has.
   bool WaitUntilCounted(std::chrono::milliseconds most) const;
+  // The part of the file counted so far, 0..1.
+  double CountedPart() const;
   int MaxLines() const { return maxLines_; }
   // The file has more than MaxLines() lines (known once counted).
   bool CutOff() const { return cutOff_.load(std::memory_order_acquire); }
@@ -93,6 +95,7 @@ class LineIndex {
   mutable std::condition_variable changed_;
   std::vector<LineStart> blockStarts_;  // under mutex_: where blocks 0, 1, ... start
   std::atomic<int> knownLines_{0};
+  std::atomic<std::uint64_t> countedBytes_{0};
   std::atomic<bool> counted_{false};
   std::atomic<bool> cutOff_{false};
   std::atomic<bool> readFailed_{false};

@@ -40,17 +40,28 @@ bool ProgressWindow::GoOnAfterKeys(const PlanPosition& position) {
   // From the opening on, every key typed since the calculation began.
   while (const std::optional<tui::Event> event = app_.PollEvent()) {
     if (event->Kind != tui::EventKind::Key || event->Key != tui::Key::Esc) continue;
-    if (AskToStop(app_)) return false;
+    if (AskToStop(app_)) {
+      stopped_ = true;
+      return false;
+    }
     Redraw(position);
   }
   return true;
 }
 
 void ProgressWindow::Redraw(const PlanPosition& position) {
-  const int percent = std::clamp(static_cast<int>(position.Done * 100), 0, 100);
-  view_->Show(what_ + Cp866(": продукт ") + std::to_string(position.Product) + Cp866(" из ") +
-                  std::to_string(position.ProductCount) + ", " + std::to_string(percent) + " %",
-              position.Done);
+  writing_ = position.Writing;
+  if (position.Writing) {
+    view_->Show(what_ + Cp866(": Запись на диск..."), 1);
+  } else {
+    const int percent = std::clamp(static_cast<int>(position.Done * 100), 0, 100);
+    const std::string product = position.ProductCount == 0
+                                    ? std::string()
+                                    : Cp866(" продукт ") + std::to_string(position.Product) +
+                                          Cp866(" из ") + std::to_string(position.ProductCount) +
+                                          ",";
+    view_->Show(what_ + ":" + product + " " + std::to_string(percent) + " %", position.Done);
+  }
   app_.DrawNow();
 }
 
@@ -59,7 +70,7 @@ bool ProgressWindow::GoOn(const PlanPosition& position) {
   if (window_ == nullptr) {
     if (now - start_ < kShowAfter) return true;
     Open();
-  } else if (now - drawn_ < kRedrawEvery) {
+  } else if (now - drawn_ < kRedrawEvery && position.Writing == writing_) {
     return GoOnAfterKeys(position);
   }
   Redraw(position);

@@ -1,9 +1,10 @@
 // The screen side of a calculation's progress: a calculation that runs
 // longer than kShowAfter gets a small window saying what it does and how far
-// it has got, redrawn every kRedrawEvery at most; Esc asks whether to stop
-// it; other keys typed meanwhile are dropped, so that none reaches the
-// dialog after it. The window goes when this object does, and with it the
-// keys typed since the last look.
+// it has got (the product, when the position names one, and the percent), redrawn every
+// kRedrawEvery at most, and at the end, while the report goes to the disk, "Запись на диск..."; Esc
+// asks whether to stop it, also then; other keys typed meanwhile are dropped, so that none reaches
+// the dialog after it. The window goes when this object does, and with it the keys typed since the
+// last look.
 #pragma once
 
 #include <chrono>
@@ -30,6 +31,8 @@ class ProgressWindow : public PlanProgress {
   ProgressWindow& operator=(const ProgressWindow&) = delete;
 
   bool GoOn(const PlanPosition& position) override;
+  // Whether the user chose to stop the calculation.
+  bool Stopped() const { return stopped_; }
 
  private:
   void Open();
@@ -45,4 +48,6 @@ class ProgressWindow : public PlanProgress {
   tui::Dialog* window_ = nullptr;
   ProgressView* view_ = nullptr;
   tui::View* focusBefore_ = nullptr;
+  bool writing_ = false;  // the last position drawn was the writing one
+  bool stopped_ = false;
 };

@@ -11,9 +11,7 @@ BlockWriterThread::BlockWriterThread(BlockDestination& destination)
   thread_ = std::thread([this] { WriteQueued(); });
 }
 
-BlockWriterThread::~BlockWriterThread() {
-  if (thread_.joinable()) Finish(0);
-}
+BlockWriterThread::~BlockWriterThread() { Finish(0); }
 
 void BlockWriterThread::Queue(std::size_t used) {
   std::lock_guard lock(mutex_);
@@ -31,6 +29,7 @@ std::span<char> BlockWriterThread::Hand(std::size_t used) {
 }
 
 void BlockWriterThread::Finish(std::size_t used) {
+  if (!thread_.joinable()) return;  // finished already
   if (used > 0) Queue(used);
   {
     std::lock_guard lock(mutex_);

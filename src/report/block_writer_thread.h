@@ -36,7 +36,7 @@ class BlockWriterThread {
   // next one to fill, waiting while every other block is still queued.
   std::span<char> Hand(std::size_t used);
   // Hands the first `used` bytes of the block, waits until everything handed
-  // is written and ends the thread.
+  // is written and ends the thread; once it has ended, does nothing.
   void Finish(std::size_t used);
 
   // A write has failed (a file's pending error says which).

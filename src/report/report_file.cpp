@@ -1,6 +1,7 @@
 #include "report/report_file.h"
 
 #include <algorithm>
+#include <future>
 
 #include "report/file_blocks.h"
 
@@ -74,13 +75,34 @@ void ReportFile::StartRows(std::initializer_list<std::string_view> columns) {
   PlaceLastRowStart();
 }
 
-Failure ReportFile::Close() {
+Failure ReportFile::Close(PlanProgress* progress) {
   bool written = true;
   if (writer_) {
-    writer_->Finish(static_cast<std::size_t>(next_ - block_));
-    written = !writer_->Failed();
+    // The last blocks and the sync on a thread of their own, so that the
+    // progress goes on being told (and may stop) meanwhile.
+    auto toDisk = std::async(std::launch::async, [this] {
+      writer_->Finish(static_cast<std::size_t>(next_ - block_));
+      return !writer_->Failed() && (!file_ || file_->Sync());
+    });
+    bool stopped = false;
+    const PlanPosition writing{.Done = 1, .Writing = true};
+    if (progress != nullptr) stopped = !progress->GoOn(writing);
+    while (toDisk.wait_for(kLookEvery) != std::future_status::ready) {
+      if (progress != nullptr && !stopped) stopped = !progress->GoOn(writing);
+    }
+    written = toDisk.get();
     writer_.reset();
+    if (stopped) {
+      Discard();
+      return std::nullopt;
+    }
   }
-  if (file_ ? file_->Close() : written) return std::nullopt;
+  if (file_ ? written && file_->Close() : written) return std::nullopt;
   return Fault{FaultKind::WriteFile, std::string(fileName_), file_ ? file_->SystemError() : 0};
+}
+
+void ReportFile::Discard() {
+  if (writer_) writer_->Finish(static_cast<std::size_t>(next_ - block_));
+  writer_.reset();
+  file_.reset();  // an unfinished safe replacement leaves the old file
 }

@@ -11,6 +11,7 @@
 // shows in WriteFailure() within a few blocks.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 
 #include "failure/failure.h"
 #include "files/text_file.h"
+#include "progress/plan_progress.h"
 #include "report/block_destination.h"
 #include "report/block_writer_thread.h"
 
@@ -44,8 +46,14 @@ class ReportFile {
     return Fault{FaultKind::WriteFile, fileName_, file_ ? file_->SystemError() : 0};
   }
   // Writes what is left and closes the file; the write failure texts when it
-  // could not be created, written or closed.
-  Failure Close();
+  // could not be created, written or closed. While the rest goes to the
+  // disk, `progress` is told so (PlanPosition::Writing) at once and every
+  // kLookEvery; when it asks to stop, the report is dropped as by Discard.
+  Failure Close(PlanProgress* progress = nullptr);
+  // Drops the report: the file of its name stays as it was before.
+  void Discard();
+
+  static constexpr std::chrono::milliseconds kLookEvery{50};
 
  protected:
   // Between the columns of a row.

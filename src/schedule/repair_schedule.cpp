@@ -218,7 +218,13 @@ Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
   SaveRunHours(plant, savedRunHours);
   RepairReport report(fileName, plant);
   // Not created: Stopped() says so at once and no running hours change.
-  const Failure failure = PlanRepairs(plant, report, progress);
-  const Failure closed = report.Close();
+  NotedProgress noted(progress);
+  const Failure failure = PlanRepairs(plant, report, &noted);
+  const Failure closed = noted.Stopped() ? std::nullopt : report.Close(&noted);
+  if (noted.Stopped()) {
+    report.Discard();
+    RestoreRunHours(plant, savedRunHours);
+    return std::nullopt;
+  }
   return failure ? failure : closed;
 }

@@ -29,8 +29,10 @@ RepairWaits PlanRepairWaits(const PlantData& plant);
 // Writes the report under `fileName` and advances RunHours of the apparatus;
 // first copies RunHours into `savedRunHours` for the running-hours question
 // that follows. Stops at the first apparatus or product that fails its
-// checks, at a failed write, or when `progress` asks it to stop, with the
-// report closed where it stands and the running hours changed so far left
-// changed. When the report cannot be created, no running hours change.
+// checks or at a failed write, with the report closed where it stands and
+// the running hours changed so far left changed. When the report cannot be
+// created, no running hours change. When `progress` asks it to stop, also
+// while the report goes to the disk, everything stays as it was: the file
+// of that name and the running hours (no failure).
 Failure ComputeRepairSchedule(PlantData& plant, std::string_view fileName,
                               SavedRunHours& savedRunHours, PlanProgress* progress = nullptr);

@@ -144,6 +144,14 @@ std::optional<Event> TerminalBackend::PollEvent() {
   return TakeEvent();
 }
 
+void TerminalBackend::DropTypedAhead() {
+  if (!terminalGone_) tcflush(STDIN_FILENO, TCIFLUSH);
+  while (const std::optional<Millis> deadline = decoder_.Deadline()) WaitForInput(*deadline);
+  std::erase_if(events_, [](const Event& event) {
+    return event.Kind == EventKind::Key || event.Kind == EventKind::Mouse;
+  });
+}
+
 Event TerminalBackend::TakeEvent() {
   const Event event = events_.front();
   events_.pop_front();

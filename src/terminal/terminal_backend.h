@@ -44,6 +44,9 @@ class TerminalBackend : public Backend {
   Event NextEvent() override;
   std::optional<Event> NextEventUntil(Millis deadline) override;
   std::optional<Event> PollEvent() override;
+  // Also what the terminal sent and the kernel still holds, and a key whose
+  // sequence was begun (once it is complete or has run out).
+  void DropTypedAhead() override;
   void Suspend() override;
   void Resume() override;
 

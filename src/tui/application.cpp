@@ -141,6 +141,7 @@ void Application::ShowHint() {
 
 Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* record) {
   Init();
+  backend_.DropTypedAhead();
   View* previous = desktop_->Current();
   if (record != nullptr) dialog->SetData(*record);
   Dialog* running = desktop_->Insert(std::move(dialog));

@@ -41,7 +41,8 @@ class Application : public Group {
   void Run();
 
   // Runs a dialog modally on the desktop and returns the command that ended
-  // it (Ok or Cancel). With a record: the dialog is filled from it first,
+  // it (Ok or Cancel). Keys and clicks that came before it shows are dropped,
+  // never taken as its answer. With a record: the dialog is filled from it first,
   // and read back into it unless the result is Cancel. The focus returns to
   // where it was, and the dialog and its controls are released.
   Command ExecView(std::unique_ptr<Dialog> dialog, TransferData* record = nullptr);

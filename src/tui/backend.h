@@ -38,6 +38,9 @@ class Backend {
   // has. For work that runs outside the loop and looks at the keys now and
   // then (a long calculation).
   virtual std::optional<Event> PollEvent() { return std::nullopt; }
+  // Drops the keys and clicks that have arrived and not been taken yet
+  // (typed ahead of what the screen shows next); other events stay.
+  virtual void DropTypedAhead() {}
   // Hands the terminal to another program in its normal mode, and takes it back.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

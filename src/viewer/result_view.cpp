@@ -1,9 +1,11 @@
 #include "viewer/result_view.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "dialogs/input_error_box.h"
 #include "numbers/number_text.h"
+#include "progress_window/progress_window.h"
 #include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/keys.h"
@@ -11,14 +13,6 @@
 #include "viewer/find_dialog.h"
 
 namespace {
-
-// While the lines are counted to the end of the file: the events that
-// arrived meanwhile are taken, so that a request to end is honoured at once;
-// keys typed meanwhile are dropped, as while a calculation runs.
-void TakeArrivedEvents(tui::Application& app) {
-  while (app.PollEvent()) {
-  }
-}
 
 // How often a find looks at the keys and shows how far it has got.
 constexpr std::chrono::milliseconds kFindLooksEvery{20};
@@ -55,7 +49,23 @@ std::optional<std::string> ResultView::NoticeRow() const {
 }
 
 void ResultView::FollowLineCount() {
-  if (RowCount() != Limit().Y) SetLimit(kResultColumns, RowCount());
+  const int rows = RowCount();
+  if (rows == Limit().Y) return;
+  const bool showsLastRow = Delta().Y + Height() >= Limit().Y && Delta().Y > 0;
+  SetLimit(kResultColumns, rows);
+  if (showsLastRow) ScrollTo({Delta().X, std::max(rows - Height(), 0)});
+}
+
+void ResultView::GoToEnd() {
+  if (!lines_->Counted()) {
+    ProgressWindow progress(tui::OwningApplication(*this), Cp866("Подсчет строк"),
+                            std::chrono::steady_clock::now);
+    while (!lines_->WaitUntilCounted(std::chrono::milliseconds(50)) &&
+           progress.GoOn({.Done = lines_->CountedPart()})) {
+    }
+  }
+  FollowLineCount();
+  ScrollTo({Delta().X, std::max(Limit().Y - Height(), 0)});
 }
 
 void ResultView::Draw(tui::Canvas& canvas) {
@@ -94,6 +104,12 @@ void ResultView::Draw(tui::Canvas& canvas) {
 }
 
 void ResultView::HandleEvent(tui::Event& event) {
+  if (event.Kind == tui::EventKind::Key &&
+      (event.Key == tui::Key::CtrlEnd || event.Key == tui::Key::CtrlPgDn)) {
+    event.Clear();
+    GoToEnd();
+    return;
+  }
   tui::Scroller::HandleEvent(event);
   if (event.Kind != tui::EventKind::Key) return;
   const tui::KeyCode key = event.Key;
@@ -103,11 +119,6 @@ void ResultView::HandleEvent(tui::Event& event) {
   } else if (key == tui::Key::CtrlG || key == tui::CharKey('n')) {
     event.Clear();
     FindNext();
-  } else if (key == tui::Key::CtrlPgDn) {
-    // The end of the file: count it to its end first; the scroll bar then moves there.
-    while (!lines_->WaitUntilCounted(std::chrono::milliseconds(100)))
-      TakeArrivedEvents(tui::OwningApplication(*this));
-    FollowLineCount();
   }
 }
 

@@ -2,8 +2,11 @@
 // of its own file, read from the window's LineIndex as they come into view.
 // One more row below the last line says, in Russian, when the file is still
 // being counted, when it goes on past the lines shown, or when it could not
-// be read to its end. It grows with its window's right and bottom edges and
-// sits inside the window's frame.
+// be read to its end; a view that shows that row keeps it in view while the
+// count goes on. Ctrl-End and Ctrl-PgDn go to the end of the file: while it
+// is still counted, a progress window ("Подсчет строк") waits for the count,
+// and Esc in it may stop the wait at the lines counted so far. It grows with its window's right and
+// bottom edges and sits inside the window's frame.
 //
 // Find: Ctrl-F or "/" asks for a text and moves to the first line from the
 // top of the view that holds it; "n" or Ctrl-G to the next place, in the
@@ -46,6 +49,7 @@ class ResultView : public tui::Scroller {
 
  private:
   int RowCount() const;
+  void GoToEnd();
   // The row below the last line, or nothing.
   std::optional<std::string> NoticeRow() const;
   void AskAndFind();

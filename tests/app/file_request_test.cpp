@@ -222,6 +222,30 @@ TEST_F(FileRequestTest, EveryWindowKeepsItsOwnFile) {
   EXPECT_EQ(app_.State().WindowCount, 2);
 }
 
+// Each window names its file in its frame after the title; a long name
+// shows its end.
+TEST_F(FileRequestTest, EveryWindowNamesItsFileInItsFrame) {
+  CopyIn("tests/fixtures/schedule/worked_example.rez", "sample.rez");
+  const std::string deep = std::string(40, 'd') + "/" + std::string(30, 'n');
+  fs::create_directory(std::string(40, 'd'));
+  fs::copy_file("sample.rez", deep + ".rez");
+  screen_.Press(tui::Key::F4).Type("sample").Press(Enter).Press(Down).Press(Enter).Then([&] {
+    EXPECT_NE(screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  1 ═ sample.rez ═"), std::string::npos)
+        << screen_.RowText(1);
+  });
+  screen_.Press(tui::Key::F4)
+      .Type("\b\b\b\b\b\b" + deep)
+      .Press(Enter)
+      .Press(Enter)  // the type dialog opens on the kind chosen last
+      .Then([&] {
+        EXPECT_NE(
+            screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  2 ═ " + std::string(18, 'n') + ".rez ═╗"),
+            std::string::npos)
+            << screen_.RowText(1);
+      });
+  RunToQuit();
+}
+
 TEST_F(FileRequestTest, SaveWritesTheDataFileAndAFailedSaveKeepsEverything) {
   CopyIn(kSamplePlant, "sample.dat");
   WriteBytes("copy.dat", "old contents");

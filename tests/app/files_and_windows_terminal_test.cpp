@@ -81,4 +81,28 @@ TEST(FilesAndWindowsInATerminal, OwnFilesQuestionsAndTypedExtensions) {
   EXPECT_EQ(ReadBytes("sample.dat"), ReadBytes(examples + "sample.dat"));
 }
 
+// A report far longer than what opening counts at once: Ctrl-End, typed as
+// soon as the window shows, goes to its true last line, as Ctrl-PgDn does.
+TEST(FilesAndWindowsInATerminal, CtrlEndOnAFileStillCountedGoesToItsEnd) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  std::string block;
+  for (int i = 0; i < 1'000'000; ++i) block += "x\r\n";
+  std::string text;
+  for (int i = 0; i < 24; ++i) text += block;
+  WriteBytes("big.rez", text + "the last line\r\n");
+  const std::string program = std::string(BATCHPLAN_BINARY_DIR) + "/src/batchplan";
+  TerminalSession terminal(TerminalSession::Quoted(program) + "; sleep 60", folder.Path());
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  for (const std::string key : {"C-End", "C-PgDn"}) {
+    SCOPED_TRACE(key);
+    // The type dialog first opens on the data file, then on the report.
+    ASSERT_NO_FATAL_FAILURE(ViewRepairReport(terminal, "big", key == "C-End" ? 1 : 0));
+    terminal.Keys(key);
+    ASSERT_TRUE(terminal.WaitFor("the last line")) << terminal.Screen();
+    terminal.Keys("M-F3");
+    ASSERT_TRUE(terminal.WaitGone("the last line")) << terminal.Screen();
+  }
+}
+
 }  // namespace

@@ -118,6 +118,9 @@ TEST_F(PlanAppTest, HelpMenuAndCloseKeys) {
       .Then([&] {
         EXPECT_EQ(ScreenText(screen_, {1, 2}, 9), "Help text");
         EXPECT_NE(screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  1 "), std::string::npos);
+        // The file it shows, in the frame after the title.
+        EXPECT_NE(screen_.RowText(1).find(" ОБЩИЕ  СВЕДЕНИЯ  1 ═ read.me ═"), std::string::npos)
+            << screen_.RowText(1);
       })
       .Press(tui::Key::F10)
       .Then([&] { EXPECT_TRUE(Shows("Открыть")); })

@@ -56,10 +56,11 @@ class ProgressTest : public PlanAppTest {
 };
 
 // The window opens at the look after 8192 batch steps (20 % of the plan);
-// Esc asks, Esc on the question goes on, Esc again and Enter stop. The report
-// ends at the last row before the stop, without the closing table; the
-// running-hours question follows, and N puts the hours back.
-TEST_F(ProgressTest, EscAsksAndAStoppedCalculationEndsLikeAFailedOne) {
+// Esc asks, Esc on the question goes on, Esc again and Enter stop. A stopped
+// calculation leaves everything as it was: the previous report under its
+// name, the running hours, no running-hours question; a box says so.
+TEST_F(ProgressTest, EscAsksAndAStoppedCalculationLeavesEverythingAsItWas) {
+  WriteBytes("big.rez", "the previous report\r\n");
   screen_.Press(tui::Key::AltF9)
       .Type("big")
       .Press(Enter)
@@ -83,23 +84,24 @@ TEST_F(ProgressTest, EscAsksAndAStoppedCalculationEndsLikeAFailedOne) {
       .Then([&] { EXPECT_TRUE(Shows("Прервать расчет?")); })
       .Press(Enter)
       .Then([&] {
-        EXPECT_TRUE(TitleIs("НАРАБОТКА АППАРАТОВ "));
+        EXPECT_TRUE(TitleIs("РАСЧЕТ ПРЕРВАН"));
+        EXPECT_TRUE(Shows("Расчет прерван, отчет не записан:"));
+        EXPECT_TRUE(Shows("файл big.rez остался прежним."));
+        EXPECT_TRUE(Shows("Наработка аппаратов не изменилась."));
         EXPECT_FALSE(Shows("Расчет ППР: продукт"));
-        EXPECT_EQ(ScreenText(screen_, {14, kNameRow}, 2), "  ");  // the "x" went nowhere
-        EXPECT_EQ(RunHours(), 8191);
+        EXPECT_EQ(RunHours(), 0);
       })
-      .Type("N")
-      .Press(Enter);
+      .Press(Enter)
+      .Then([&] { EXPECT_TRUE(app_.GetDesktop().Children().empty()); });
   RunToQuit();
   EXPECT_EQ(RunHours(), 0);
-  const std::vector<std::string> lines = ReportLines("big.rez");
-  ASSERT_EQ(lines.size(), 6u + 8191u);
-  EXPECT_EQ(lines.back(),
-            "   A1         | P1              |  8191 |  8191.00 |  TO  |  8191.00 |  341.3");
+  EXPECT_EQ(ReadBytes("big.rez"), "the previous report\r\n");
+  EXPECT_EQ(program_.Seen, std::vector<std::string>{});
 }
 
 // Keys typed while the calculation runs are dropped, so that none answers
-// the running-hours question; the window goes when the calculation ends.
+// the running-hours question; the window goes when the calculation ends. A
+// stopped calendar plan writes no report.
 TEST_F(ProgressTest, KeysTypedMeanwhileAreDroppedAndTheWindowGoes) {
   screen_.Press(tui::Key::AltF9)
       .Type("big")
@@ -123,12 +125,54 @@ TEST_F(ProgressTest, KeysTypedMeanwhileAreDroppedAndTheWindowGoes) {
       .Then([&] { EXPECT_EQ(ProgressText(37), "Расчет календарного плана: продукт 1 "); })
       .Press(Esc)
       .WhileBusy(false)
+      .Press(Enter)
+      .Then([&] {
+        EXPECT_TRUE(TitleIs("РАСЧЕТ ПРЕРВАН"));
+        EXPECT_TRUE(Shows("файл plan.re остался прежним."));
+        EXPECT_FALSE(Shows("Наработка аппаратов"));
+      })
       .Press(Enter);
   RunToQuit();
   EXPECT_EQ(ReportLines("big.rez").size(), 7u + 2u * kBatches + 6u + 1u);
-  // The calendar plan stopped at the first look after the window opened.
-  const std::vector<std::string> plan = ReportLines("plan.re");
-  EXPECT_EQ(plan.size(), 6u + 2u * 4096u - 1u);
+  EXPECT_FALSE(std::filesystem::exists("plan.re"));
+}
+
+// The window stays while the report goes to the disk, saying so with a
+// full bar, and Esc still asks then: "Нет" lets the report take its name,
+// "Да" keeps the previous one and the running hours.
+TEST_F(ProgressTest, WritingTheReportIsTheLastPhaseAndEscStillAsks) {
+  PlantData& plant = app_.State().Plant;
+  for (int i = 1; i <= 2; ++i) plant.Products[i].OutputVolume = 0;  // one batch each
+  WriteBytes("small.rez", "the previous report\r\n");
+  for (const bool stop : {false, true}) {
+    screen_.Press(tui::Key::AltF9)
+        .Type(stop ? "" : "small")
+        .Press(Enter)
+        .WhileBusy(true)
+        .Then([&] {
+          EXPECT_EQ(ProgressText(31), "Расчет ППР: Запись на диск...  ");
+          EXPECT_EQ(FilledCells(), 54);
+        })
+        .Press(Esc)
+        .WhileBusy(false)
+        .Then([&] { EXPECT_TRUE(Shows("Прервать расчет?")); })
+        .Press(stop ? Enter : Esc)
+        .Then([&, stop] {
+          EXPECT_TRUE(TitleIs(stop ? "РАСЧЕТ ПРЕРВАН" : "НАРАБОТКА АППАРАТОВ "));
+          // Two batches from 0; stopped, the second calculation put its back.
+          EXPECT_EQ(RunHours(), 2);
+        });
+    if (stop) {
+      screen_.Press(Enter);
+    } else {
+      screen_.Then([&] { EXPECT_EQ(ReportLines("small.rez").size(), 7u + 2u + 6u + 1u); })
+          .Type("Y")
+          .Press(Enter);
+    }
+  }
+  RunToQuit();
+  EXPECT_EQ(RunHours(), 2);  // the first calculation's, kept by Y; the second changed none
+  EXPECT_EQ(ReportLines("small.rez").size(), 7u + 2u + 6u + 1u);
 }
 
 // A request to end (SIGTERM) while the calculation runs is not dropped with

@@ -213,9 +213,13 @@ const std::vector<Step>& Session() {
          s.Press(Key::F4).Type("sample").Press(Key::Enter).Press(Key::Down).Press(Key::Enter);
        },
        [](TerminalSession& t) {
+         // Each dialog is waited for: keys typed before it shows are dropped.
          t.Keys("F4");
+         t.WaitFor("Введите имя файла результатов");
          t.Text("sample");
-         t.Keys("Enter Down Enter");
+         t.Keys("Enter");
+         t.WaitFor("ТИП ФАЙЛА");
+         t.Keys("Down Enter");
        }},
       {"scrolled", [](HeadlessBackend& s) { s.Press(Key::PgDn).Press(Key::Right); },
        [](TerminalSession& t) { t.Keys("PageDown Right"); }},
@@ -235,9 +239,13 @@ const std::vector<Step>& Session() {
          s.Press(Key::F5).Type("sample").Press(Key::Enter).Press(Key::Enter);
        },
        [](TerminalSession& t) {
+         // Each dialog is waited for: keys typed before it shows are dropped.
          t.Keys("F5");
+         t.WaitFor("Введите имя файла печати");
          t.Text("sample");
-         t.Keys("Enter Enter");
+         t.Keys("Enter");
+         t.WaitFor("ТИП ФАЙЛА");
+         t.Keys("Enter");
        }},
       {"window closed", [](HeadlessBackend& s) { s.Press(Key::AltF3); },
        [](TerminalSession& t) { t.Keys("M-F3"); }},

@@ -136,6 +136,15 @@ std::optional<Event> HeadlessBackend::PollEvent() {
   return std::nullopt;
 }
 
+void HeadlessBackend::DropTypedAhead() {
+  while (!script_.empty() && script_.front().WhileBusy) {
+    const auto* event = std::get_if<Event>(&script_.front().What);
+    if (event == nullptr || (event->Kind != EventKind::Key && event->Kind != EventKind::Mouse))
+      return;
+    script_.pop_front();
+  }
+}
+
 void HeadlessBackend::Suspend() {
   ++suspends_;
   suspended_ = true;

@@ -77,6 +77,9 @@ class HeadlessBackend : public Backend {
   std::optional<Event> NextEventUntil(Millis deadline) override;
   Millis Now() const override { return now_; }
   std::optional<Event> PollEvent() override;
+  // The keys and clicks scripted while busy that come next, up to the
+  // first other step.
+  void DropTypedAhead() override;
   void Suspend() override;
   void Resume() override;
 

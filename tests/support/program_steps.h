@@ -36,13 +36,30 @@ inline void OpenDataFile(TerminalSession& terminal, const std::string& name) {
   terminal.Keys("Enter");
 }
 
-// Alt-F9 into the name typed last, and Y: the advanced running hours kept.
-inline void KeepRepairSchedule(TerminalSession& terminal) {
+// Alt-F9 into the name typed last: the repair calculation starts.
+inline void StartRepairSchedule(TerminalSession& terminal) {
   terminal.Keys("M-F9");
   ASSERT_TRUE(terminal.WaitFor("расчета ППР")) << terminal.Screen();
   terminal.Keys("Enter");
+}
+
+// Alt-F9 into the name typed last, and Y: the advanced running hours kept.
+inline void KeepRepairSchedule(TerminalSession& terminal) {
+  ASSERT_NO_FATAL_FAILURE(StartRepairSchedule(terminal));
   ASSERT_TRUE(terminal.WaitFor("НАРАБОТКА АППАРАТОВ")) << terminal.Screen();
   terminal.Text("Y");
+  terminal.Keys("Enter");
+}
+
+// F4 with `name` typed, shown as the repair report in a new window: the
+// type dialog, which opens on the kind chosen last, moved `down` rows.
+inline void ViewRepairReport(TerminalSession& terminal, const std::string& name, int down) {
+  terminal.Keys("F4");
+  ASSERT_TRUE(terminal.WaitFor("Введите имя файла результатов")) << terminal.Screen();
+  terminal.Text(name);
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("ТИП ФАЙЛА")) << terminal.Screen();
+  for (int row = 0; row < down; ++row) terminal.Keys("Down");
   terminal.Keys("Enter");
 }
 

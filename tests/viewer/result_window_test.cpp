@@ -155,6 +155,35 @@ TEST_F(ResultWindowTest, WholeFileScrollsToItsLastLine) {
   Run();
 }
 
+// A file far longer than what opening counts at once: Ctrl-End and
+// Ctrl-PgDn, typed while the rest is still being counted, wait for the
+// count and show the true last line, the thumb at the bottom.
+TEST_F(ResultWindowTest, CtrlEndAndCtrlPgDnGoToTheTrueEndOfAFileStillCounted) {
+  std::string block;
+  for (int i = 0; i < 1'000'000; ++i) block += "x\r\n";
+  std::string text;
+  for (int i = 0; i < 24; ++i) text += block;
+  Load(text + "the last line\r\n");
+  // A window whose count has just begun, opened when the script comes to it.
+  ResultWindow* window = nullptr;
+  app_.Init();
+  for (const tui::KeyCode key : {tui::Key::CtrlEnd, tui::Key::CtrlPgDn}) {
+    screen_.Then([&] {
+      auto lines = std::move(std::get<std::unique_ptr<LineIndex>>(OpenLines("shown.txt")));
+      ASSERT_FALSE(lines->Counted());
+      window = app_.GetDesktop().Insert(std::make_unique<ResultWindow>(
+          tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), 1, std::move(lines)));
+    });
+    screen_.Press(key).Then([&] {
+      EXPECT_EQ(ViewOf(*window).Delta().Y, 24'000'001 - 17);
+      EXPECT_EQ(InteriorRow(16).substr(0, 14), "the last line ");
+      EXPECT_EQ(screen_.CellAt({74, 17}).Char, 0xFE);  // the thumb on the last cell
+    });
+    screen_.Press(tui::Key::AltF3);
+  }
+  Run();
+}
+
 TEST_F(ResultWindowTest, LastRowSaysWhenTheFileGoesOn) {
   Load(NumberedLines("line", 5));
   ResultView& view = ViewOf(*Open(1, 3));

@@ -83,28 +83,39 @@ std::optional<int> PlanDates::WorkingDay(long index) {
   return found[slot];
 }
 
+std::optional<PlanMoment> PlanDates::MomentOf(int day, long rest) const {
+  const long minute = calendar_.DayStartMinute + rest;
+  const PlanMoment moment{day + static_cast<int>(minute / kMinutesPerDay),
+                          static_cast<int>(minute % kMinutesPerDay)};
+  if (moment.Day > kLastDay) return std::nullopt;
+  return moment;
+}
+
 std::optional<PlanMoment> PlanDates::At(double hour) {
   const double minutes = std::round(hour * 60);
   // Past any date the calendar can hold, however short the fund.
   if (std::fabs(minutes) > 1e12) return std::nullopt;
+  const long total = static_cast<long>(minutes);
+  // Hour 0 starts its day; every other time of the last working day ends
+  // after its opening and at its close at the latest.
+  if (lastKnown_ && total != 0 && total > lastOpens_ && total <= lastOpens_ + fundMinutes_)
+    return MomentOf(lastDay_, total - lastOpens_);
   // Whole minutes below 2^53 divide exactly enough in doubles: a quotient
   // short of a whole number by 1 / fund at least is never rounded up to it.
   const double fund = static_cast<double>(fundMinutes_);
   const double whole = std::floor(minutes / fund);
   long index = static_cast<long>(whole);
   long rest = static_cast<long>(minutes - whole * fund);
-  const long total = static_cast<long>(minutes);
   if (rest == 0 && total != 0) {
     --index;
     rest = fundMinutes_;
   }
   const std::optional<int> day = WorkingDay(index);
   if (!day) return std::nullopt;
-  const long minute = calendar_.DayStartMinute + rest;
-  const PlanMoment moment{*day + static_cast<int>(minute / kMinutesPerDay),
-                          static_cast<int>(minute % kMinutesPerDay)};
-  if (moment.Day > kLastDay) return std::nullopt;
-  return moment;
+  lastKnown_ = true;
+  lastDay_ = *day;
+  lastOpens_ = total - rest;
+  return MomentOf(*day, rest);
 }
 
 std::string IsoMomentText(const PlanMoment& moment) {

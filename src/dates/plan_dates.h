@@ -23,7 +23,8 @@ class PlanDates {
   // The calendar must pass DatingRefusal with this fund; it is kept by reference.
   PlanDates(const PlantCalendar& calendar, double dailyFund);
 
-  // Nothing for a time before year 1 or after year 9999.
+  // Nothing for a time before year 1 or after year 9999. Times of the
+  // working day of the last call are dated without a search.
   std::optional<PlanMoment> At(double hour);
   // The date of working day `index` (0 the first on or after the start date,
   // -1 the last before it). An extra working day is worked; else a holiday
@@ -33,6 +34,7 @@ class PlanDates {
   std::optional<int> WorkingDay(long index);
 
  private:
+  std::optional<PlanMoment> MomentOf(int day, long rest) const;
   bool IsWorking(int day) const;
   const DateRange* HolidayOf(int day) const;
   // The next day after `day` (which is not worked) in the direction `step`
@@ -49,6 +51,11 @@ class PlanDates {
   std::vector<int> behind_;
   bool aheadEnds_ = false;
   bool behindEnds_ = false;
+  // The working day of the last call: plan minutes (opens_, opens_ + fund]
+  // fall on it.
+  bool lastKnown_ = false;
+  int lastDay_ = 0;
+  long lastOpens_ = 0;
 };
 
 // "2027-01-11T08:00" (ISO 8601 local), "11.01.2027 08:00" (the reports'),

@@ -3,7 +3,6 @@
 // the date's text is made once per day.
 #pragma once
 
-#include <cstring>
 #include <string_view>
 
 #include "dates/civil_date.h"
@@ -16,19 +15,26 @@ class IsoMoments {
     if (moment.Day != day_ || !made_) {
       day_ = moment.Day;
       made_ = true;
-      std::memcpy(text_, IsoDateText(moment.Day).data(), kDateLength);
+      const CivilDate date = DateOfDay(moment.Day);
+      Put(0, date.Year, 4);
+      Put(5, date.Month, 2);
+      Put(8, date.Day, 2);
     }
     const int hours = moment.Minute / 60;
     const int minutes = moment.Minute % 60;
-    text_[11] = static_cast<char>('0' + hours / 10);
-    text_[12] = static_cast<char>('0' + hours % 10);
-    text_[14] = static_cast<char>('0' + minutes / 10);
-    text_[15] = static_cast<char>('0' + minutes % 10);
+    Put(11, hours, 2);
+    Put(14, minutes, 2);
     return {text_, sizeof text_};
   }
 
  private:
-  static constexpr std::size_t kDateLength = 10;
+  void Put(int at, int value, int count) {
+    for (int k = at + count; k-- > at;) {
+      text_[k] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    }
+  }
+
   int day_ = 0;
   bool made_ = false;
   char text_[16] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0', 'T', '0', '0', ':', '0', '0'};

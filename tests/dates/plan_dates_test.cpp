@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 #include "dates/civil_date.h"
 
@@ -110,6 +111,37 @@ TEST(PlanDatesTest, DayEndsBeforeMidnightAndTurnOfYearAndLeapDay) {
                  {48.5, "01.03.2028 00:30"},
                  {-0.5, "27.02.2028 23:30"},
                  {-24, "27.02.2028 00:00"}});
+}
+
+// One converter for many times, as rows use it (forward in small steps, back
+// to the start, across days off, month and year ends), dates each time as a
+// converter that dates it alone.
+TEST(PlanDatesTest, SuccessiveTimesAsTimesAlone) {
+  struct Case {
+    const char* Name;
+    PlantCalendar Calendar;
+    double Fund;
+  };
+  PlantCalendar yearEnd = WeekdaysFrom(Date(2027, 12, 29), 22 * 60);  // days end after midnight
+  yearEnd.Holidays = {{Date(2027, 12, 31), Date(2028, 1, 4)},
+                      {Date(2028, 1, 31), Date(2028, 2, 1)}};
+  yearEnd.ExtraWorkingDays = {Date(2028, 1, 2)};
+  PlantCalendar leapDay;
+  leapDay.StartDate = Date(2028, 2, 27);
+  PlantCalendar lastYear = WeekdaysFrom(Date(9999, 12, 29), 8 * 60);
+  for (const Case& c : {Case{"year end", yearEnd, 7.5}, Case{"leap day", leapDay, 24},
+                        Case{"last year", lastYear, 8}}) {
+    std::vector<double> hours;
+    for (double hour = -20; hour < 260; hour += 0.35) hours.push_back(hour);
+    for (double hour :
+         {0.0, 7.5, 8.0, 15.0, 7.5, -1.0, 0.0, 24.0, 24.0 - 1.0 / 120, 24.0 + 1.0 / 120})
+      hours.push_back(hour);
+    PlanDates dates(c.Calendar, c.Fund);
+    for (const double hour : hours) {
+      EXPECT_EQ(dates.At(hour), PlanDates(c.Calendar, c.Fund).At(hour))
+          << c.Name << ", hour " << hour;
+    }
+  }
 }
 
 TEST(PlanDatesTest, BeyondTheYearsOfTheCalendar) {

@@ -188,10 +188,11 @@ TEST(ProductDialog, EachLineHasItsMessage) {
       "\"Объем выпуска продукта\"",
       "\"Размер партии для продукта\"",
   };
+  static_assert(std::size(messages) == ProductRecord::kFieldCount, "a message for every field");
   for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
     PlanScreen s;
     s.Plant.ProductCount = 1;
-    std::vector<std::string> typed(6, "");
+    std::vector<std::string> typed(1 + ProductRecord::kFieldCount, "");
     typed[static_cast<std::size_t>(k)] = "1 ";
     s.Screen.Press(F7);
     s.Ok(typed);

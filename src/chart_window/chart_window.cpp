@@ -23,7 +23,7 @@ std::string OriginText(RunHoursOrigin origin) {
 }  // namespace
 
 ChartWindow::ChartWindow(tui::Rect bounds, PlanChart chart, const PlantData& plant,
-                         ChartSource source)
+                         const ChartSource& source)
     : tui::Window(bounds, Cp866(" ДИАГРАММА ПЛАНА "), 0), plant_(plant) {
   tui::ScrollBar* vertical = StandardScrollBar(tui::Orientation::Vertical, false);
   tui::ScrollBar* horizontal = StandardScrollBar(tui::Orientation::Horizontal, false);

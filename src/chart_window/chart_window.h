@@ -33,7 +33,7 @@ struct ChartSource {
 class ChartWindow : public tui::Window {
  public:
   // `chart` laid out from `plant`.
-  ChartWindow(tui::Rect bounds, PlanChart chart, const PlantData& plant, ChartSource source);
+  ChartWindow(tui::Rect bounds, PlanChart chart, const PlantData& plant, const ChartSource& source);
 
   // Brings the chart up to `plant` and `source` when they changed.
   void Follow(const PlantData& plant, const ChartSource& source);

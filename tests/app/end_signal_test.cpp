@@ -51,9 +51,12 @@ class SignalledProgram {
     return pid;
   }
 
-  // The status the shell saw, the terminal back as it was.
+  // The status the shell saw, the terminal back as it was. A chart being
+  // built notes the signal and ends once it is built: the largest plant's
+  // takes tens of seconds in a sanitizer build.
   void ExpectEndedBy(int signal) {
-    ASSERT_TRUE(TerminalSession::WaitForFile(folder_ / "stty.after")) << terminal_.Screen();
+    ASSERT_TRUE(TerminalSession::WaitForFile(folder_ / "stty.after", std::chrono::seconds(90)))
+        << terminal_.Screen();
     EXPECT_EQ(ReadBytes(folder_ / "status"), std::to_string(128 + signal) + "\n");
     EXPECT_EQ(ReadBytes(folder_ / "stty.after"), ReadBytes(folder_ / "stty.before"));
     EXPECT_EQ(terminal_.Format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n");

@@ -129,8 +129,9 @@ class TerminalSession {
 
   // Waits for a file that the shell writes, such as the one written once
   // the program has ended.
-  static bool WaitForFile(const std::filesystem::path& path) {
-    for (int i = 0; i < 400 && !std::filesystem::exists(path); ++i) {
+  static bool WaitForFile(const std::filesystem::path& path,
+                          std::chrono::seconds timeout = std::chrono::seconds(20)) {
+    for (auto i = timeout.count() * 20; i > 0 && !std::filesystem::exists(path); --i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -38,6 +38,7 @@
 #include "report/file_blocks.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_schedule.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -45,23 +46,8 @@ constexpr std::size_t kBlockSize = 1024 * 1024;
 constexpr std::array<const char*, 4> kFormatNames = {"text", "utf8", "csv", "json"};
 
 // A temporary folder for the files, removed with them at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "batchplan-format-bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~BenchFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
+const TemporaryFolder& Folder() {
+  static const TemporaryFolder folder;
   return folder;
 }
 

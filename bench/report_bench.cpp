@@ -48,29 +48,15 @@
 #include "plant/plant_data.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_schedule.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
 constexpr std::size_t kBlockSize = 1024 * 1024;
 
-// A temporary folder for the report file, removed with it at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~BenchFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const char* name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
+// A temporary folder for the files, removed with them at the end.
+const TemporaryFolder& Folder() {
+  static const TemporaryFolder folder;
   return folder;
 }
 

@@ -181,8 +181,12 @@ TEST_F(LineIndexTest, WhatIsNoRegularFileIsNotOpened) {
   const struct {
     std::string Name;
     int SystemError;
-  } cases[] = {{folder_.File("missing"), ENOENT}, {folder_.File(""), EISDIR}, {fifo, ENODEV},
-               {link, ENODEV},  {"/dev/null", ENODEV}, {std::string("a\0b", 3), ENOENT}};
+  } cases[] = {{folder_.File("missing"), ENOENT},
+               {folder_.File(""), EISDIR},
+               {fifo, ENODEV},
+               {link, ENODEV},
+               {"/dev/null", ENODEV},
+               {std::string("a\0b", 3), ENOENT}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     auto opened = OpenLines(c.Name);

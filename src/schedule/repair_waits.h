@@ -46,6 +46,9 @@ class RepairWaits {
   // The same, the events handed over one by one with Add, then Finish.
   explicit RepairWaits(const PlantData& plant);
   void Add(const TimedEvent& event);
+  // Apparatus `apparatus` has the same events as `like`, whose events were
+  // added (its waits are theirs): only its downtime is to be counted.
+  void SameEventsAs(int apparatus, int like) { downtime_[apparatus] = downtime_[like]; }
   void Finish();
 
   // How much later than on its time line batch `batch` of `product` is
@@ -55,7 +58,9 @@ class RepairWaits {
   }
   // The wait that begins at this batch (its delay less the one before).
   Real WaitAt(int product, int batch) const {
-    return wait_.empty() ? 0 : wait_[Index(product, batch)];
+    if (delay_.empty()) return 0;
+    const std::size_t at = Index(product, batch);
+    return delay_[at] - (at > 0 ? delay_[at - 1] : 0);
   }
   Real TotalWait() const { return totalWait_; }
   // The hours the apparatus's events take in all.
@@ -63,33 +68,33 @@ class RepairWaits {
   bool AnyWait() const { return totalWait_ > 0; }
 
  private:
-  // A batch of the plan: its product and release time on the time line.
-  struct PlanBatch {
-    int Product = 0;
-    Real ReleaseTime = 0;
-  };
-  // What a batch waits for: a repair from an earlier batch, and how much
-  // later it ends than the batch's start of work on the time line.
+  // What a batch of a rotation unit's turn waits for: a repair from an
+  // earlier batch, and how much later it ends than the batch's start of
+  // work on the time line.
   struct Need {
+    std::size_t Batch = 0;
     std::size_t From = 0;
     Real Excess = 0;
   };
 
   std::size_t Index(int product, int batch) const {
-    return static_cast<std::size_t>(firstIndex_[static_cast<std::size_t>(product)] + batch - 1);
+    return firstIndex_[static_cast<std::size_t>(product)] + static_cast<std::size_t>(batch) - 1;
   }
+  // The product of the batch at plan index `at`, from `product` on.
+  int ProductAt(std::size_t at, int product) const;
 
   const PlantData* plant_ = nullptr;  // while the events are added
-  std::vector<PlanBatch> plan_;
-  // By the batch that waits: the longest excess of the repairs at the batch
-  // before it (those of apparatus that work on every batch, in one array for
-  // the millions of events of a large plan), and the repairs of rotation units.
-  std::vector<Real> nextBatchExcess_;
-  std::vector<std::vector<Need>> needs_;
+  // The release times of the plan's batches on the time line, in plan order.
+  std::vector<Real> releases_;
+  // Of batch 1 of each product (1-based) in plan order; past the last product, the plan's size.
+  std::vector<std::size_t> firstIndex_;
+  std::vector<Need> needs_;
   std::vector<std::vector<bool>> rotations_;  // per apparatus, those it works on
-  std::vector<int> firstIndex_;               // of batch 1 of each product (1-based), in plan order
+  // By the batch: while the events are added, the longest excess of the
+  // repairs at the batch before it of apparatus that work on every batch
+  // (in one array for the millions of events of a large plan); from Finish
+  // on, the delay, and empty when nothing waits.
   std::vector<Real> delay_;
-  std::vector<Real> wait_;
   Real totalWait_ = 0;
   OneBasedArray<Real, kApparatusRecords> downtime_{};
 };

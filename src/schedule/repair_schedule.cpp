@@ -105,54 +105,9 @@ class RepairCalculation {
 
 }  // namespace
 
-RepairWaits PlanRepairWaits(const PlantData& plant) {
-  if (!AnyDuration(plant)) return {};
-  // Only the apparatus whose events take time, counted as the calculation
-  // counts them, on a copy. Apparatus alike in every number and duration
-  // have the same events: those of the first of them count for all.
-  PlantData working = plant;
-  OneBasedArray<int, kApparatusRecords> like{};
-  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
-    like[apparatus] = apparatus;
-    for (int before = 1; before < apparatus; ++before) {
-      if (plant.Durations[before].Any() && plant.Apparatus[before] == plant.Apparatus[apparatus] &&
-          plant.Durations[before] == plant.Durations[apparatus]) {
-        like[apparatus] = before;
-        break;
-      }
-    }
-  }
-  RepairWaits waits(plant);
-  BatchTimeLine timeLine(working);
-  for (int product = 1; product <= plant.ProductCount; ++product) {
-    if (timeLine.StartProduct(product)) return {};
-    for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
-      if (!plant.Durations[apparatus].Any() || like[apparatus] != apparatus) continue;
-      ApparatusRecord& record = working.Apparatus[apparatus];
-      const std::string& name = plant.ApparatusNames[apparatus];
-      if (CheckRepairIntervals(record, name)) return {};
-      ApparatusSteps steps(record, product);
-      if (timeLine.BatchCount() > 0 && CheckStageUnits(record, name)) return {};
-      for (int batch = 1; batch <= timeLine.BatchCount(); ++batch) {
-        if (const std::optional<RepairEvent> event = steps.Step(batch)) {
-          if (timeLine.CheckDailyFund()) return {};
-          waits.Add({apparatus, product, static_cast<std::int16_t>(batch), *event});
-          steps.Apply(*event);
-        }
-      }
-    }
-    timeLine.EndProduct();
-  }
-  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
-    if (like[apparatus] != apparatus) waits.SameEventsAs(apparatus, like[apparatus]);
-  }
-  waits.Finish();
-  return waits;
-}
-
 Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress) {
   if (Failure failure = rows.Stopped()) return failure;
-  const RepairWaits waits = PlanRepairWaits(plant);
+  const RepairWaits waits(plant);
   RepairCalculation calculation(plant, rows, progress, waits);
   Failure failure = calculation.Run();
   if (!failure && !calculation.Stopped()) {

@@ -11,6 +11,7 @@ struct RegularFile {
   int Descriptor = -1;     // open for reading, or -1
   std::uint64_t Size = 0;  // the bytes to read at most
   int Error = 0;           // the pending error code of a refused or failed opening
+  int SystemError = 0;     // and the system's error number behind it (ENODEV: no regular file)
 };
 
 // `name` is the file system's (UTF-8) form. The caller closes the descriptor.

@@ -244,6 +244,7 @@ std::optional<LineIndex::TextPlace> LineIndex::PlaceOf(std::uint64_t offset) con
 
 std::variant<std::unique_ptr<LineIndex>, Fault> OpenLines(std::string_view fileName, int maxLines) {
   auto file = std::make_unique<ReadOnlyFile>(fileName);
-  if (!file->IsOpen()) return Fault{FaultKind::OpenFile, std::string(fileName)};
+  if (!file->IsOpen())
+    return Fault{FaultKind::OpenFile, std::string(fileName), file->SystemError()};
   return std::make_unique<LineIndex>(std::move(file), maxLines);
 }

@@ -13,6 +13,7 @@ ReadOnlyFile::ReadOnlyFile(std::string_view fileName) {
   const RegularFile file = OpenRegularFile(Cp866ToUtf8(fileName));
   descriptor_ = file.Descriptor;
   size_ = file.Size;
+  systemError_ = file.SystemError;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {

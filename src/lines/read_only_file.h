@@ -18,6 +18,8 @@ class ReadOnlyFile {
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
   bool IsOpen() const { return descriptor_ >= 0; }
+  // Why it did not open: the system's error number.
+  int SystemError() const { return systemError_; }
   std::uint64_t Size() const { return size_; }
   // Reads up to buffer.size() bytes from `offset`, never past Size(): the
   // count read (0 at the end or when the file got shorter), or -1 for a
@@ -27,4 +29,5 @@ class ReadOnlyFile {
  private:
   int descriptor_ = -1;
   std::uint64_t size_ = 0;
+  int systemError_ = 0;
 };

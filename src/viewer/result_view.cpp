@@ -174,7 +174,8 @@ void ResultView::FindFrom(int line, int column) {
   }
   FollowLineCount();
   if (!found) {
-    InputErrorBox(app, Cp866("Текст не найден"), "~\"" + findText_ + "\"~");
+    MessageBox(app, Cp866("ПОИСК"), Cp866("Текст не найден"), "~\"" + findText_ + "\"~",
+               Cp866("Дальше нет; Ctrl-PgUp, n - искать с начала"));
     return;
   }
   ShowFound(*found);
@@ -183,7 +184,11 @@ void ResultView::FindFrom(int line, int column) {
 void ResultView::ShowFound(const FoundText& found) {
   found_ = found;
   tui::Point delta = Delta();
-  if (found.Line < delta.Y || found.Line >= delta.Y + Height()) delta.Y = found.Line;
+  if (found.Line < delta.Y || found.Line >= delta.Y + Height()) {
+    // A third of the view below the top: the lines before it stay in view,
+    // and with them the column titles of a table that begins there.
+    delta.Y = std::max(found.Line - Height() / 3, 0);
+  }
   if (found.Column < delta.X) {
     delta.X = found.Column;
   } else if (found.Column + found.Length > delta.X + Width()) {

@@ -9,11 +9,13 @@
 // bottom edges and sits inside the window's frame.
 //
 // Find: Ctrl-F or "/" asks for a text and moves to the first line from the
-// top of the view that holds it; "n" or Ctrl-G to the next place, in the
-// same line or further. Whole lines are searched; the found text is marked
-// where it lies in the 128 columns shown; a text that is not found further
-// is reported in the input error box. While the search goes on, the bottom
-// row says how far it has got, and Esc stops it.
+// top of the view that holds it (a line out of view is brought a third of
+// the view below the top, so that the lines before it stay in view); "n" or
+// Ctrl-G to the next place, in the same line or further. Whole lines are
+// searched; the found text is marked where it lies in the 128 columns shown;
+// a text that is not found further is reported in a box of its own,
+// " ПОИСК ", that says how to look again from the start. While the search
+// goes on, the bottom row says how far it has got, and Esc stops it.
 #pragma once
 
 #include <memory>

@@ -42,7 +42,8 @@ TEST(FindInWindow, LfHelpFileAndFindInARealTerminal) {
   terminal.Text("ремонт");
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitFor("Текущий ремонт аппарата")) << terminal.Screen();
-  EXPECT_EQ(RowOf(terminal.Screen(), "Текущий ремонт аппарата"), 2);
+  // A third of the window's 17 rows below its top row, the lines before it in view
+  EXPECT_EQ(RowOf(terminal.Screen(), "Текущий ремонт аппарата"), 2 + 5);
 
   terminal.Keys("n");
   ASSERT_TRUE(terminal.WaitFor("ТЕКУЩИЙ РЕМОНТ, второй")) << terminal.Screen();
@@ -55,7 +56,8 @@ TEST(FindInWindow, LfHelpFileAndFindInARealTerminal) {
   ASSERT_TRUE(terminal.WaitFor("Искать текст")) << terminal.Screen();
   terminal.Keys("Enter");
   ASSERT_TRUE(terminal.WaitFor("Текущий ремонт аппарата")) << terminal.Screen();
-  EXPECT_EQ(RowOf(terminal.Screen(), "Текущий ремонт аппарата"), 2);
+  // A third of the window's 17 rows below its top row, the lines before it in view
+  EXPECT_EQ(RowOf(terminal.Screen(), "Текущий ремонт аппарата"), 2 + 5);
   terminal.Keys("M-x");
 }
 

@@ -46,7 +46,10 @@ TEST_F(SpecialFilesTest, FifosAndDevicesAreRefusedWithoutWaiting) {
       .Type("zero")
       .Press(Enter)
       .Press(Enter)
-      .Then([&] { ExpectBox("Ошибка открытия файла", "zero.dat"); })
+      .Then([&] {
+        ExpectBox("Ошибка открытия файла", "zero.dat");
+        EXPECT_TRUE(Shows("это не обычный файл"));
+      })
       .Press(Enter)
       .Press(tui::Key::F2)
       .Type("fifo")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -176,12 +177,22 @@ TEST_F(LineIndexTest, WhatIsNoRegularFileIsNotOpened) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string link = folder_.File("zero");
   std::filesystem::create_symlink("/dev/zero", link);
-  for (const std::string& name :
-       {folder_.File("missing"), folder_.File(""), fifo, link, std::string("/dev/null")}) {
-    SCOPED_TRACE(name);
-    auto opened = OpenLines(name);
+  // With the system's reason, which the error box words.
+  const struct {
+    std::string Name;
+    int SystemError;
+  } cases[] = {{folder_.File("missing"), ENOENT},
+               {folder_.File(""), EISDIR},
+               {fifo, ENODEV},
+               {link, ENODEV},
+               {"/dev/null", ENODEV},
+               {std::string("a\0b", 3), ENOENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto opened = OpenLines(c.Name);
     ASSERT_TRUE(std::holds_alternative<Fault>(opened));
-    EXPECT_EQ(std::get<Fault>(opened), (Fault{FaultKind::OpenFile, name}));
+    EXPECT_EQ(std::get<Fault>(opened), (Fault{FaultKind::OpenFile, c.Name}));
+    EXPECT_EQ(std::get<Fault>(opened).SystemError, c.SystemError);
   }
 }
 

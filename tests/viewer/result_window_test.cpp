@@ -211,12 +211,13 @@ TEST_F(ResultWindowTest, FindMovesToTheNextLineHoldingTheTextAndMarksIt) {
       .Then([&] {
         ASSERT_TRUE(view.Found());
         EXPECT_EQ(*view.Found(), (FoundText{30, 13, 7}));
-        EXPECT_EQ(view.Delta(), (tui::Point{0, 30}));
-        EXPECT_TRUE(InteriorRow(0).starts_with("Аппарат A-1: ТЕКУЩИЙ ремонт "));
-        EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{12, 0}), view.NormalColor());
+        // A third of the 17 rows below the top, the lines before it in view.
+        EXPECT_EQ(view.Delta(), (tui::Point{0, 25}));
+        EXPECT_TRUE(InteriorRow(5).starts_with("Аппарат A-1: ТЕКУЩИЙ ремонт "));
+        EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{12, 5}), view.NormalColor());
         for (int x = 13; x < 20; ++x)
-          EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{x, 0}), ResultView::kFoundColor);
-        EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{20, 0}), view.NormalColor());
+          EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{x, 5}), ResultView::kFoundColor);
+        EXPECT_EQ(screen_.ColorAt(kInterior + tui::Point{20, 5}), view.NormalColor());
       })
       .Press(tui::CharKey('n'))
       .Then([&] {
@@ -230,7 +231,11 @@ TEST_F(ResultWindowTest, FindMovesToTheNextLineHoldingTheTextAndMarksIt) {
       })
       .Press(tui::CharKey('n'))
       .Then([&] {
-        EXPECT_NE(screen_.Text({0, 0, 80, 25}).find("Текст не найден"), std::string::npos);
+        const std::string shown = screen_.Text({0, 0, 80, 25});
+        EXPECT_NE(shown.find(" ПОИСК "), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Текст не найден"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Дальше нет; Ctrl-PgUp, n - искать с начала"), std::string::npos);
+        EXPECT_EQ(shown.find("ОШИБКА ВВОДА"), std::string::npos) << shown;
       })
       .Press(tui::Key::Enter)
       .Press(tui::Key::CtrlPgUp)

@@ -123,6 +123,9 @@ struct DialogDescription {
   int ButtonRow = 0;  // top row of the Cancel and Ok buttons
   std::vector<OkTest> TestsAfterOk{};
   std::vector<DialogNote> Notes{};
+  // The heading of the help's section that F1 opens (dialogs/help_sections.h;
+  // none: the section on dialogs).
+  const char* Help = nullptr;
 };
 
 // Runs the dialog as described above: true when it ended with Ok and every

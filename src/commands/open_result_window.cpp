@@ -28,14 +28,13 @@ void OpenResultWindow(tui::Application& app, std::uint16_t& windowCount,
   std::unique_ptr<LineIndex> lines = OpenForWindow(app, fileName);
   if (!lines) return;
   ++windowCount;
-  auto window = std::make_unique<ResultWindow>(
-      tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "), windowCount, std::move(lines));
+  auto window = std::make_unique<ResultWindow>(tui::Rect{0, 0, 75, 19}, Cp866(" ОБЩИЕ  СВЕДЕНИЯ "),
+                                               windowCount, std::move(lines));
   window->SetNote(std::string(fileName));
   app.GetDesktop().Insert(std::move(window));
 }
 
-void ShowHelpSection(tui::Application& app, std::string_view fileName,
-                     std::string_view heading) {
+void ShowHelpSection(tui::Application& app, std::string_view fileName, std::string_view heading) {
   std::unique_ptr<LineIndex> lines = OpenForWindow(app, fileName);
   if (!lines) return;
   app.ExecWindow(std::make_unique<HelpWindow>(std::move(lines), fileName, heading));

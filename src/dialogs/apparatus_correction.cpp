@@ -65,7 +65,8 @@ void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& corr
                   .Binding = BindText(correctionName)}},
       .ButtonRow = 14,
       // A name not found offers the list; its Cancel is the error.
-      .TestsAfterOk = {{0, [&]() -> InputFailure {
+      .TestsAfterOk = {{0,
+                        [&]() -> InputFailure {
                           found =
                               FindApparatus(plant, PadToWidth(correctionName, kApparatusNameWidth));
                           if (found == 0) found = PickApparatus(app, plant, correctionName);

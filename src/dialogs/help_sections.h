@@ -21,8 +21,8 @@ inline constexpr const char* kRepairDurations = "РЕМОНТЫ, КОТОРЫЕ 
 
 // Every one of them, for the check that the help file has each heading.
 inline constexpr std::array kAll = {
-    kDialogs,       kDataEntry,      kStageArrangement, kOrderOfWork,
-    kFileNames,     kUnsavedChanges, kWritingFiles,     kRepairSchedule,
-    kProgress,      kFindInWindow,   kPlanCalendar,     kRepairDurations,
+    kDialogs,   kDataEntry,      kStageArrangement, kOrderOfWork,
+    kFileNames, kUnsavedChanges, kWritingFiles,     kRepairSchedule,
+    kProgress,  kFindInWindow,   kPlanCalendar,     kRepairDurations,
 };
 }  // namespace HelpSection

@@ -52,7 +52,8 @@ void EditRepairDurations(tui::Application& app, PlantData& plant, std::string& n
                   .MaxLength = kApparatusNameWidth,
                   .Binding = BindText(name)}},
       .ButtonRow = 14,
-      .TestsAfterOk = {{0, [&]() -> InputFailure {
+      .TestsAfterOk = {{0,
+                        [&]() -> InputFailure {
                           found = FindApparatus(plant, PadToWidth(name, kApparatusNameWidth));
                           if (found != 0) return std::nullopt;
                           return Cp866("~\"Название аппарата неверное\"~");

@@ -177,7 +177,7 @@ std::pair<Command, std::unique_ptr<View>> Application::RunOnDesktop(
   // Takes the window out again however the run ends.
   struct TakeOut {
     Desktop& From;
-    Window* What;
+    Window* What = nullptr;
     bool Taken = false;
     ~TakeOut() {
       if (!Taken) From.Remove(What);

@@ -14,8 +14,7 @@
 
 class HelpWindow : public ResultWindow {
  public:
-  HelpWindow(std::unique_ptr<LineIndex> lines, std::string_view fileName,
-             std::string_view heading);
+  HelpWindow(std::unique_ptr<LineIndex> lines, std::string_view fileName, std::string_view heading);
 
   void HandleEvent(tui::Event& event) override;
 };

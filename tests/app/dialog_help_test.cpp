@@ -95,8 +95,7 @@ TEST_F(DialogHelpTest, EveryKindOfDialogHasItsSection) {
              .Press(tui::Key::Down)
              .Press(Enter);
        },
-       "КАЛЕНДАРЬ ПЛАНА",
-       "КАЛЕНДАРЬ ПЛАНА"},
+       "КАЛЕНДАРЬ ПЛАНА", "КАЛЕНДАРЬ ПЛАНА"},
       // The help window of F1 on the desktop stays open after this one.
       {"find", [&] { screen_.Press(F1).Press(tui::Key::CtrlF); }, "ПОИСК", "ПОИСК В ОКНЕ"},
   };

@@ -183,9 +183,10 @@ bool PlanApp::Dispatch(tui::Command command) {
 bool PlanApp::RunCommand(tui::Command command) {
   PlanState& s = state_;
   if (command == PlanCmd::OpenData && !SettleChanges()) return true;
-  const FileRequestState requestState = {
-      s.Plant,          s.DataFile,       s.RunHoursBefore, s.RunHoursAfter, s.WindowCount,
-      s.FileNameBuffer, s.ViewedFileKind, s.RunHoursAnswer, s.WrittenResult, s.Clock};
+  const FileRequestState requestState = {s.Plant,          s.DataFile,       s.RunHoursBefore,
+                                         s.RunHoursAfter,  s.WindowCount,    s.FileNameBuffer,
+                                         s.ViewedFileKind, s.RunHoursAnswer, s.WrittenResult,
+                                         s.Recent,         s.Clock};
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:

@@ -1,6 +1,7 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,23 @@ int CopyFile(const std::string& utf8Name, BlockDestination& destination) {
   ::close(descriptor);
   return error;
 }
+// A pipe on standard output is made to hold this much, if the system lets
+// it, so that a block goes in at once: the program and its reader then
+// seldom wait on each other, which costs both of them time in the system.
+constexpr int kPipeSize = 1024 * 1024;
+
+// Readies standard output for blocks; whether a write to it may wait on a
+// disk (a regular file or a block device), where a pipe, a socket or a
+// character device takes a block at once.
+bool PrepareStandardOutput() {
+  struct stat output {};
+  if (::fstat(STDOUT_FILENO, &output) != 0) return true;
+  if (S_ISFIFO(output.st_mode)) {
+    const int size = ::fcntl(STDOUT_FILENO, F_GETPIPE_SZ);
+    if (size >= 0 && size < kPipeSize) ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kPipeSize);
+  }
+  return S_ISREG(output.st_mode) || S_ISBLK(output.st_mode);
+}
 
 }  // namespace
 
@@ -41,6 +59,7 @@ OutputFile::OutputFile(const FileName& target) : target_(target) {
   standardOutput_ = target.IsStandardStream();
   if (standardOutput_) {
     target_ = FileName{"стандартный вывод", Cp866("стандартный вывод")};
+    mayWait_ = PrepareStandardOutput();
     return;
   }
   deferral_.emplace();

@@ -32,6 +32,9 @@ class OutputFile : public BlockDestination {
   // A whole block, written at once after what Write gathered; false once a
   // write has failed.
   bool WriteBlock(std::string_view block) override;
+  // Only a regular file (or a disk) may make a write wait; standard output
+  // that is a pipe, a terminal or /dev/null takes each block at once.
+  bool MayWait() const override { return mayWait_; }
   // Standard output that is a terminal.
   bool ToTerminal() const { return standardOutput_ && terminal_.ToTerminal(); }
 
@@ -56,6 +59,7 @@ class OutputFile : public BlockDestination {
   std::optional<EndSignals::Deferral> deferral_;
   FileName target_;
   bool standardOutput_ = false;
+  bool mayWait_ = true;
   StandardOutput terminal_;
   bool failed_ = false;
   int systemError_ = 0;

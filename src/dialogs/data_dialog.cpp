@@ -112,6 +112,7 @@ std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& descriptio
   for (const DialogNote& note : description.Notes) {
     dialog->Insert(std::make_unique<tui::Label>(note.Bounds, note.Text, nullptr));
   }
+  if (description.AddViews) description.AddViews(*dialog);
   const int row = description.ButtonRow;
   dialog->Insert(std::make_unique<tui::Button>(tui::Rect{15, row, 25, row + 2}, "Cancel",
                                                tui::Cmd::Cancel, false));

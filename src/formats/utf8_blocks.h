@@ -14,6 +14,7 @@ class Utf8Blocks : public BlockDestination {
   explicit Utf8Blocks(BlockDestination& destination);
 
   bool WriteBlock(std::string_view block) override;
+  bool MayWait() const override { return destination_.MayWait(); }
   // Ends a text whose last line has no line end with one, as a line of a
   // text file is read.
   void Finish();

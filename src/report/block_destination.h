@@ -10,4 +10,9 @@ class BlockDestination {
 
   // Writes `block` after the blocks before it; false once a write has failed.
   virtual bool WriteBlock(std::string_view block) = 0;
+  // Whether a write may wait (on a disk), so that blocks are best written on
+  // a thread of their own while the next fills. A write that only copies (into
+  // a pipe) costs least on the thread that filled the block, whose cache
+  // still holds it.
+  virtual bool MayWait() const { return true; }
 };

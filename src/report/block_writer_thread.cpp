@@ -4,8 +4,10 @@
 
 BlockWriterThread::BlockWriterThread(BlockDestination& destination)
     : destination_(destination),
-      storage_(std::make_unique_for_overwrite<char[]>(kBlockSize * kBlockCount)),
+      storage_(std::make_unique_for_overwrite<char[]>(kBlockSize *
+                                                      (destination.MayWait() ? kBlockCount : 1))),
       current_(storage_.get()) {
+  if (!destination_.MayWait()) return;
   for (std::size_t block = 1; block < kBlockCount; ++block)
     free_.push_back(storage_.get() + block * kBlockSize);
   thread_ = std::thread([this] { WriteQueued(); });
@@ -19,7 +21,16 @@ void BlockWriterThread::Queue(std::size_t used) {
   queued_.notify_one();
 }
 
+void BlockWriterThread::Write(const Filled& block) {
+  if (!Failed() && !destination_.WriteBlock(std::string_view(block.Bytes, block.Used)))
+    failed_.store(true, std::memory_order_release);
+}
+
 std::span<char> BlockWriterThread::Hand(std::size_t used) {
+  if (!thread_.joinable()) {
+    Write({current_, used});
+    return Block();
+  }
   Queue(used);
   std::unique_lock lock(mutex_);
   freed_.wait(lock, [this] { return !free_.empty(); });
@@ -29,7 +40,12 @@ std::span<char> BlockWriterThread::Hand(std::size_t used) {
 }
 
 void BlockWriterThread::Finish(std::size_t used) {
-  if (!thread_.joinable()) return;  // finished already
+  if (finished_) return;
+  finished_ = true;
+  if (!thread_.joinable()) {
+    if (used > 0) Write({current_, used});
+    return;
+  }
   if (used > 0) Queue(used);
   {
     std::lock_guard lock(mutex_);
@@ -47,8 +63,7 @@ void BlockWriterThread::WriteQueued() {
     const Filled block = toWrite_.front();
     toWrite_.pop_front();
     lock.unlock();
-    if (!Failed() && !destination_.WriteBlock(std::string_view(block.Bytes, block.Used)))
-      failed_.store(true, std::memory_order_release);
+    Write(block);
     lock.lock();
     free_.push_back(block.Bytes);
     freed_.notify_one();

@@ -1,8 +1,10 @@
 // Writing a long text in whole blocks on a thread of its own: the caller
 // fills one block while the blocks filled before go to the file, in order,
 // to a BlockDestination (the report's file). A few blocks of a fixed size take turns, so the
-// memory used stays the same however long the text grows. After the first
-// failed write the thread writes nothing more and Failed() says so; the
+// memory used stays the same however long the text grows. A destination
+// whose writes do not wait (BlockDestination::MayWait) gets each block on
+// the caller's thread as it is handed, and no thread is started. After the
+// first failed write nothing more is written and Failed() says so; the
 // caller goes on filling blocks that are dropped until it looks.
 #pragma once
 
@@ -51,6 +53,7 @@ class BlockWriterThread {
   };
   void Queue(std::size_t used);
   void WriteQueued();
+  void Write(const Filled& block);
 
   BlockDestination& destination_;
   std::unique_ptr<char[]> storage_;
@@ -62,5 +65,6 @@ class BlockWriterThread {
   std::vector<char*> free_;
   bool ending_ = false;
   std::atomic<bool> failed_{false};
-  std::thread thread_;
+  bool finished_ = false;
+  std::thread thread_;  // none for a destination that does not wait
 };

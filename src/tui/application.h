@@ -73,6 +73,9 @@ class Application : public Group {
   // may be thrown (a destructor).
   void DropArrivedEvents();
 
+  // The time on the back end's clock.
+  Millis Now() const { return backend_.Now(); }
+
   Desktop& GetDesktop() { return *desktop_; }
   MenuBar* GetMenuBar() { return menuBar_; }
   StatusLine* GetStatusLine() { return statusLine_; }

@@ -94,9 +94,10 @@ TEST(PlanCommands, UpdateHoursLeavesADataFileChangedMeanwhile) {
   ProgramRunner program;
   PlantData plant;
   ASSERT_FALSE(ReadDataFile(plant, kSamplePlant));
-  // A report far longer than the pipe holds.
+  // A report (1.7 MB) longer than the pipe holds (the program makes it hold
+  // 1 MiB) and a block more.
   for (int product = 1; product <= plant.ProductCount; ++product)
-    plant.Products[product].OutputVolume *= 1000;
+    plant.Products[product].OutputVolume *= 3000;
   ASSERT_FALSE(WriteDataFile(plant, "big.dat"));
   ASSERT_FALSE(WriteDataFile(plant, "other.dat"));
   WriteBytes("other.dat", ReadBytes("other.dat") + "\r\n");

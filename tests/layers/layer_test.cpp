@@ -63,7 +63,7 @@ const Table kMayInclude = {
     {"chart_window", {"dates", "chart", "dialogs", "tui", "plant", "numbers", "text"}},
     {"commands",
      {"viewer", "questions", "changes", "companion", "dialogs", "progress_window", "lines",
-      "schedule", "calendar", "system", "tui", "plant", "files", "text"}},
+      "messages", "schedule", "calendar", "system", "tui", "plant", "files", "text"}},
     {"app",
      {"commands", "questions", "changes", "chart_window", "progress_window", "dialogs", "system",
       "tui", "plant", "text"}},

@@ -496,22 +496,26 @@ TEST_F(RepairScheduleTest, AFailedWriteIsReportedAndKeepsThePreviousReport) {
 // `accepted`.
 class KeptBlocks : public BlockDestination {
  public:
-  explicit KeptBlocks(int accepted = INT_MAX) : accepted_(accepted) {}
+  explicit KeptBlocks(bool mayWait, int accepted = INT_MAX)
+      : mayWait_(mayWait), accepted_(accepted) {}
   bool WriteBlock(std::string_view block) override {
     if (accepted_-- <= 0) return false;
     Bytes += block;
     return true;
   }
+  bool MayWait() const override { return mayWait_; }
   std::string Bytes;
 
  private:
+  bool mayWait_;
   int accepted_;
 };
 
 // A report given a destination (the benchmark's way to the rows without
 // the disk) hands it the bytes of the file, across many blocks, and creates
 // no file; one that refuses a block stops the plan with the file's failure
-// texts.
+// texts. Alike whether the blocks go on a thread of their own or, to a
+// destination that does not wait (a pipe), on the calculation's.
 TEST_F(RepairScheduleTest, AReportGivenADestinationWritesThereTheBytesOfItsFile) {
   PlantData plant = ThreeApparatus();
   plant.ProductCount = 1;
@@ -521,22 +525,26 @@ TEST_F(RepairScheduleTest, AReportGivenADestinationWritesThereTheBytesOfItsFile)
   ASSERT_FALSE(ComputeRepairSchedule(written, report_, saved_));
 
   const std::string other = folder_.File("other.rez");
-  KeptBlocks kept;
-  PlantData given = plant;
-  {
-    RepairReport report(other, given, &kept);
-    EXPECT_FALSE(PlanRepairs(given, report));
-    EXPECT_FALSE(report.Close());
-  }
-  EXPECT_EQ(kept.Bytes, ReadBytes(report_));
-  EXPECT_EQ(given, written);
-  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"plan.rez"});
+  for (const bool mayWait : {true, false}) {
+    SCOPED_TRACE(mayWait ? "a thread of its own" : "the calculation's thread");
+    KeptBlocks kept(mayWait);
+    PlantData given = plant;
+    {
+      RepairReport report(other, given, &kept);
+      EXPECT_FALSE(PlanRepairs(given, report));
+      EXPECT_FALSE(report.Close());
+    }
+    EXPECT_EQ(kept.Bytes, ReadBytes(report_));
+    EXPECT_EQ(given, written);
+    EXPECT_EQ(folder_.Entries(), std::set<std::string>{"plan.rez"});
 
-  KeptBlocks refusing(1);
-  RepairReport report(other, plant, &refusing);
-  const Fault failure{FaultKind::WriteFile, other};
-  EXPECT_EQ(PlanRepairs(plant, report), failure);
-  EXPECT_EQ(report.Close(), failure);
+    KeptBlocks refusing(mayWait, 1);
+    PlantData refused = plant;
+    RepairReport report(other, refused, &refusing);
+    const Fault failure{FaultKind::WriteFile, other};
+    EXPECT_EQ(PlanRepairs(refused, report), failure);
+    EXPECT_EQ(report.Close(), failure);
+  }
 }
 
 // The reports of the plants of report_plants.h exactly as they were written

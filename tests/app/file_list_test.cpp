@@ -187,6 +187,24 @@ TEST_F(FileListTest, TheFilesUsedLastComeFirstByKind) {
   RunToQuit();
 }
 
+// Five of a kind are kept, the newest first; a name used again moves up
+// and is not listed twice.
+TEST_F(FileListTest, FiveOfAKindAreKeptTheNewestFirst) {
+  for (const char* name : {"a", "b", "c", "d", "e", "f"})
+    CopyIn(kSamplePlant, std::string(name) + ".dat");
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "c"})
+    screen_.Press(tui::Key::F3).Type(name).Press(Enter);
+  screen_.Press(tui::Key::F3).Then([&] {
+    const std::vector<std::string> rows = ListShown();
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 6),
+              (std::vector<std::string>{"c.dat  недавний", "f.dat  недавний", "e.dat  недавний",
+                                        "d.dat  недавний", "b.dat  недавний", "../"}));
+  });
+  screen_.Press(Esc);
+  RunToQuit();
+}
+
 // Names the program cannot type are shown with escapes, never raw, and
 // picking one says why it cannot be used; a very long one is cut with a
 // mark. The request goes on.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "commands/file_choices.h"
 #include "plan_app_fixture.h"
 #include "support/temporary_folder.h"
 #include "text/cp866.h"
@@ -153,6 +154,33 @@ TEST_F(FileListTest, AClickSelectsAndADoubleClickPicks) {
   screen_.Click(ListCell(1)).Click(ListCell(1));
   RunToQuit();
   EXPECT_EQ(app_.State().DataFile.Name(), "first.dat");
+}
+
+// The wheel moves the selection three rows at a time, within the list.
+TEST_F(FileListTest, TheWheelMovesTheSelection) {
+  for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"})
+    WriteBytes(std::string(name) + ".dat", "");
+  screen_.Press(tui::Key::F3).WheelDown(ListCell(0)).Then([&] {
+    EXPECT_EQ(ListRow(SelectedRow()), "f2.dat");
+  });
+  screen_.WheelDown(ListCell(0)).WheelDown(ListCell(0)).WheelDown(ListCell(0)).Then([&] {
+    EXPECT_EQ(ListRow(SelectedRow()), "f8.dat");
+  });
+  screen_.WheelUp(ListCell(0)).Then([&] { EXPECT_EQ(ListRow(SelectedRow()), "f5.dat"); });
+  screen_.Press(Esc);
+  RunToQuit();
+}
+
+// "../" of a typed folder part, worked out from the text as typed.
+TEST(FolderAbove, GoesUpByTheTypedText) {
+  const struct {
+    const char* folder;
+    std::optional<std::string> above;
+  } cases[] = {
+      {"", "../"},           {"sub/", ""},  {"a/b/", "a/"}, {"../", "../../"},
+      {"a/../", "a/../../"}, {"./", "../"}, {"/usr/", "/"}, {"/", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FolderAbove(c.folder), c.above) << c.folder;
 }
 
 // The files used last come first, marked, by kind: data files in the

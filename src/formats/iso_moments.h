@@ -1,7 +1,7 @@
 // Plan moments as ISO 8601 local date-times ("2027-01-11T08:00") written into
 // the rows of a table. Rows follow each other in time, mostly within one
-// day: the date's text is made once per day, and a row adds its time's
-// digits to it.
+// day: the date's text is made once per day, and a row adds its time of
+// day from a table.
 #pragma once
 
 #include <array>
@@ -28,8 +28,7 @@ class IsoMoments {
       PutDigits(text_ + 8, date.Day, 2);
     }
     std::memcpy(out, text_, kSize);
-    std::memcpy(out + 11, &kTwoDigits[static_cast<std::size_t>(2 * (minute / 60))], 2);
-    std::memcpy(out + 14, &kTwoDigits[static_cast<std::size_t>(2 * (minute % 60))], 2);
+    std::memcpy(out + 11, &kTimes[static_cast<std::size_t>(5 * minute)], 5);
     return out + kSize;
   }
 
@@ -41,14 +40,18 @@ class IsoMoments {
     }
   }
 
-  // "00", "01", ... "99" one after the other.
-  static constexpr std::array<char, 200> kTwoDigits = [] {
-    std::array<char, 200> digits{};
-    for (int k = 0; k < 100; ++k) {
-      digits[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
-      digits[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  // "00:00", "00:01", ... "23:59" one after the other.
+  static constexpr std::array<char, 5 * kMinutesPerDay> kTimes = [] {
+    std::array<char, 5 * kMinutesPerDay> times{};
+    for (int minute = 0; minute < kMinutesPerDay; ++minute) {
+      char* at = &times[static_cast<std::size_t>(5 * minute)];
+      at[0] = static_cast<char>('0' + minute / 600);
+      at[1] = static_cast<char>('0' + minute / 60 % 10);
+      at[2] = ':';
+      at[3] = static_cast<char>('0' + minute % 60 / 10);
+      at[4] = static_cast<char>('0' + minute % 10);
     }
-    return digits;
+    return times;
   }();
 
   // The minutes at which the date of `text_` begins; none before the

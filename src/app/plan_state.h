@@ -11,6 +11,7 @@
 
 #include "changes/current_data_file.h"
 #include "commands/file_kinds.h"
+#include "commands/recent_files.h"
 #include "plant/plant_data.h"
 #include "plant/saved_run_hours.h"
 #include "progress_window/progress_window.h"
@@ -26,6 +27,7 @@ struct PlanState {
   std::string RunHoursAnswer;  // the answer confirmed last to the running-hours question
   std::string CorrectionName;  // the apparatus name confirmed last in the correction dialog
   std::string WrittenResult;   // the result file written last by a calculation
+  RecentFiles Recent;          // the files the requests used last, for this run only
   // The clock of the progress windows; tests set theirs.
   ProgressClock Clock = std::chrono::steady_clock::now;
 };

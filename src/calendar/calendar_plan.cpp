@@ -5,11 +5,12 @@
 #include "calendar/calendar_report.h"
 #include "plant/batch_time_line.h"
 #include "progress/progress_ticker.h"
-#include "schedule/repair_schedule.h"
+#include "schedule/plan_waits.h"
 
 Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* progress) {
   if (Failure failure = rows.Stopped()) return failure;
-  const RepairWaits waits = PlanRepairWaits(plant);
+  PlanWaits waits(plant);
+  Real delay = 0;  // of the batch before
   BatchTimeLine timeLine(plant);
   ProgressTicker ticker(progress, plant.ProductCount);
   for (int product = 1; product <= plant.ProductCount; ++product) {
@@ -24,7 +25,8 @@ Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* p
       if (batch > 1) releaseTime = timeLine.NextReleaseTime(releaseTime);
       if (Failure failure = timeLine.CheckDailyFund()) return failure;
       // Moved by the waits for repairs; unmoved, exactly as the time line gives it.
-      const Real delay = waits.DelayOf(product, batch);
+      const Real delayBefore = delay;
+      delay = waits.Next(product, batch, releaseTime);
       const Real movedRelease = delay != 0 ? releaseTime + delay : releaseTime;
       const Real loadTime = movedRelease - firstBatchEnd;
       rows.BatchRow({.Product = product,
@@ -33,12 +35,13 @@ Failure PlanCalendar(const PlantData& plant, CalendarRows& rows, PlanProgress* p
                      .LoadDay = timeLine.InDays(loadTime),
                      .ReleaseTime = movedRelease,
                      .ReleaseDay = timeLine.InDays(movedRelease),
-                     .Wait = waits.WaitAt(product, batch)});
+                     .Wait = delay - delayBefore});
       if (Failure failure = rows.Stopped()) return failure;
     }
     timeLine.EndProduct();
   }
-  if (waits.AnyWait()) rows.Waited(waits.TotalWait());
+  // The last batch waited all of it.
+  if (delay > 0) rows.Waited(delay);
   return std::nullopt;
 }
 

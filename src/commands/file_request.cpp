@@ -1,5 +1,6 @@
 #include "commands/file_request.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "calendar/calendar_plan.h"
 #include "changes/file_extension.h"
 #include "changes/file_stamp.h"
+#include "commands/file_list_view.h"
 #include "commands/open_result_window.h"
 #include "commands/plan_commands.h"
 #include "commands/start_editor.h"
@@ -23,6 +25,7 @@
 #include "schedule/repair_schedule.h"
 #include "system/file_exists.h"
 #include "text/cp866.h"
+#include "tui/input_line.h"
 #include "tui/keys.h"
 
 namespace {
@@ -200,31 +203,51 @@ FileKind ChooseKind(tui::Application& app, const FileRequestState& state,
 // A name of blanks alone, or none, names no file the user could see.
 bool IsBlank(std::string_view name) { return name.find_first_not_of(' ') == std::string::npos; }
 
+// The kinds of file a command's list shows: its own, or for viewing and
+// editing every kind the type dialog offers.
+std::vector<FileKind> ListedKinds(const FileCommand& command) {
+  if (command.Kind) return {*command.Kind};
+  std::vector<FileKind> kinds;
+  for (const FileKindEntry& entry : kFileKinds) kinds.push_back(entry.Kind);
+  return kinds;
+}
+
 void FileRequest(tui::Application& app, const FileRequestState& state, const FileCommand& command) {
   std::string fullName;
+  FileKind kind = FileKind::Data;
+  const std::vector<FileKind> listed = ListedKinds(command);
   const DialogDescription dialog = {
-      .Bounds = {10, 3, 75, 12},
+      .Bounds = {10, 3, 75, 23},
       .Title = Cp866("ЗАПРОС ФАЙЛА"),
       .Inputs = {{.Label = Cp866(command.Prompt),
                   .LabelBounds = {2, 2, 62, 3},
                   .Bounds = {3, 3, 47, 4},
                   .Binding = BindText(state.FileNameBuffer)}},
       .ButtonRow = 6,
-      .TestsAfterOk = {
-          {0, [&]() -> InputFailure {
-             const std::string& typed = state.FileNameBuffer;
-             const InputProblem noName{Cp866("~\"Имя файла не задано\"~"),
-                                       Cp866("Введите имя, например plant")};
-             if (IsBlank(typed)) return noName;
-             const std::string_view extension =
-                 FileKindOf(ChooseKind(app, state, command)).Extension;
-             if (IsBlank(WithoutExtension(typed, extension))) return noName;
-             fullName = AppendExtension(typed, extension);
-             if (command.MustExist && !FileExists(fullName))
-               return InputProblem{Cp866("~\"Файл не найден\"~"), Cp866("Нет файла ") + fullName};
-             return std::nullopt;
-           }}}};
-  if (RunDataDialog(app, dialog)) command.Action(app, state, fullName);
+      .TestsAfterOk =
+          {{0,
+            [&]() -> InputFailure {
+              const std::string& typed = state.FileNameBuffer;
+              const InputProblem noName{Cp866("~\"Имя файла не задано\"~"),
+                                        Cp866("Введите имя, например plant")};
+              if (IsBlank(typed)) return noName;
+              kind = ChooseKind(app, state, command);
+              const std::string_view extension = FileKindOf(kind).Extension;
+              if (IsBlank(WithoutExtension(typed, extension))) return noName;
+              fullName = AppendExtension(typed, extension);
+              if (command.MustExist && !FileExists(fullName))
+                return InputProblem{Cp866("~\"Файл не найден\"~"), Cp866("Нет файла ") + fullName};
+              return std::nullopt;
+            }}},
+      .AddViews = [&](tui::Dialog& built) {
+        auto& input = dynamic_cast<tui::InputLine&>(*built.Children().front());
+        built.Insert(std::make_unique<FileListView>(
+            tui::Rect{2, 9, 63, 19}, input, listed, state.Recent.Of(listed),
+            command.Kind ? nullptr : &state.ViewedFileKind));
+      }};
+  if (!RunDataDialog(app, dialog)) return;
+  state.Recent.Use(fullName, kind);
+  command.Action(app, state, fullName);
 }
 
 }  // namespace

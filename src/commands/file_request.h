@@ -5,8 +5,10 @@
 // the file type the user picks (a name typed with that extension, in any
 // letter case, keeps it alone), tests where needed that the file exists
 // (asking again after "Файл не найден"), and carries out the command's
-// action. Cancel in the name dialog does nothing. Failures of the actions
-// are shown in the input error box.
+// action. Below the name the request shows the folder of the typed name
+// and its files of the command's kinds, the ones used last first
+// (file_list_view.h: completion, keys and mouse). Cancel in the name dialog does nothing. Failures
+// of the actions are shown in the input error box.
 //
 // A data file read whole or written becomes the current file (DataFile).
 // Saving over another existing file asks first; the editor's changes to the
@@ -22,6 +24,7 @@
 
 #include "changes/current_data_file.h"
 #include "commands/file_kinds.h"
+#include "commands/recent_files.h"
 #include "plant/plant_data.h"
 #include "plant/saved_run_hours.h"
 #include "progress_window/progress_window.h"
@@ -39,6 +42,7 @@ struct FileRequestState {
   FileKind& ViewedFileKind;     // chosen last in the file type dialog
   std::string& RunHoursAnswer;  // confirmed last to the running-hours question
   std::string& WrittenResult;   // the result file a calculation wrote last
+  RecentFiles& Recent;          // the files the requests used last
   const ProgressClock& Clock;   // of the calculations' progress windows
 };
 

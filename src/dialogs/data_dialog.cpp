@@ -104,6 +104,7 @@ InputBinding BindChoice(std::int16_t& choice) {
 
 std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& description) {
   auto dialog = std::make_unique<tui::Dialog>(description.Bounds, description.Title);
+  if (description.Help != nullptr) dialog->SetHelpTopic(Cp866(description.Help));
   for (const DialogInput& input : description.Inputs) {
     tui::View* control = InsertInput(*dialog, input);
     dialog->Insert(std::make_unique<tui::Label>(input.LabelBounds, input.Label, control));
@@ -111,6 +112,7 @@ std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& descriptio
   for (const DialogNote& note : description.Notes) {
     dialog->Insert(std::make_unique<tui::Label>(note.Bounds, note.Text, nullptr));
   }
+  if (description.AddViews) description.AddViews(*dialog);
   const int row = description.ButtonRow;
   dialog->Insert(std::make_unique<tui::Button>(tui::Rect{15, row, 25, row + 2}, "Cancel",
                                                tui::Cmd::Cancel, false));

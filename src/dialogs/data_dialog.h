@@ -123,6 +123,13 @@ struct DialogDescription {
   int ButtonRow = 0;  // top row of the Cancel and Ok buttons
   std::vector<OkTest> TestsAfterOk{};
   std::vector<DialogNote> Notes{};
+  // Views of the dialog's own beside its inputs (the file request's list),
+  // inserted after the notes and before the buttons, so that Tab reaches
+  // them after the inputs; given the dialog as built so far.
+  std::function<void(tui::Dialog&)> AddViews{};
+  // The heading of the help's section that F1 opens (dialogs/help_sections.h;
+  // none: the section on dialogs).
+  const char* Help = nullptr;
 };
 
 // Runs the dialog as described above: true when it ended with Ok and every

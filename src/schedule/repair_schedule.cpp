@@ -8,6 +8,7 @@
 #include "plant/batch_time_line.h"
 #include "plant/one_based_array.h"
 #include "progress/progress_ticker.h"
+#include "schedule/apparatus_steps.h"
 #include "schedule/repair_checks.h"
 #include "schedule/repair_report.h"
 #include "schedule/repair_rows.h"
@@ -15,19 +16,6 @@
 #include "text/cp866.h"
 
 namespace {
-
-// The working values of one calculation.
-struct RepairWorkingValues {
-  // Maintenance intervals already accounted, per apparatus with services.
-  OneBasedArray<Real, kApparatusRecords> ServicesDone;
-  // Repair periods already accounted, per apparatus without services.
-  OneBasedArray<Real, kApparatusRecords> PeriodsDone;
-  Real ServicesPerPeriod = 0;
-  Real PeriodsPerCycle = 0;
-  Real ReleaseTime = 0;
-  // Place of the current batch in the turn of a rotation apparatus.
-  std::int16_t RotationPosition = 0;
-};
 
 class RepairCalculation {
  public:
@@ -39,8 +27,7 @@ class RepairCalculation {
         ticker_(progress, plant.ProductCount),
         waits_(waits) {}
 
-  // `timedOnly`: only the apparatus whose events take time, for the waits.
-  Failure Run(bool timedOnly = false) {
+  Failure Run() {
     for (int product = 1; product <= plant_.ProductCount; ++product) {
       if (Failure failure = timeLine_.StartProduct(product)) return failure;
       stopped_ = !ticker_.StartProduct(
@@ -49,7 +36,6 @@ class RepairCalculation {
       rows_.StartProduct(product);
       if (Failure failure = rows_.Stopped()) return failure;
       for (int apparatus = 1; apparatus <= plant_.ApparatusCount; ++apparatus) {
-        if (timedOnly && !plant_.Durations[apparatus].Any()) continue;
         if (Failure failure = PlanApparatus(product, apparatus)) return failure;
         if (stopped_) return std::nullopt;
       }
@@ -67,71 +53,28 @@ class RepairCalculation {
     ApparatusRecord& record = plant_.Apparatus[apparatus];
     if (Failure failure = CheckRepairIntervals(record, plant_.ApparatusNames[apparatus]))
       return failure;
-    // Counted afresh from the running hours for every product, so thresholds
-    // left unreported at the end of the product before are dropped.
-    if (record.ServiceInterval != 0) {
-      values_.ServicesPerPeriod = record.RepairPeriod / record.ServiceInterval;
-      values_.ServicesDone[apparatus] = QuotientWholePart(record.RunHours / record.ServiceInterval);
-    }
-    values_.PeriodsPerCycle = record.RepairCycle / record.RepairPeriod;
-    values_.PeriodsDone[apparatus] = QuotientWholePart(record.RunHours / record.RepairPeriod);
-    values_.RotationPosition = 1;
-    values_.ReleaseTime = timeLine_.FirstReleaseTime();
+    ApparatusSteps steps(record, product);
+    releaseTime_ = timeLine_.FirstReleaseTime();
     rows_.StartEventRows(apparatus, product);
-
-    const WorkMode mode = WorkModeOf(record);
-    const Real workTime = record.WorkTime[product];
-    Real& done = Done(apparatus);
     for (int batch = 1; batch <= timeLine_.BatchCount(); ++batch) {
       if (!ticker_.Step()) {
         stopped_ = true;
         return std::nullopt;
       }
-      if (batch > 1) values_.ReleaseTime = timeLine_.NextReleaseTime(values_.ReleaseTime);
-      if (mode == WorkMode::None) continue;
-      if (mode == WorkMode::EveryBatch) {
-        record.RunHours += workTime;
-      } else {
-        // Refused before the batch's hours are added: the failing apparatus
-        // keeps its hours, as with the interval checks.
+      if (batch > 1) releaseTime_ = timeLine_.NextReleaseTime(releaseTime_);
+      // Refused before the batch's hours are added: the failing apparatus
+      // keeps its hours, as with the interval checks.
+      if (steps.Mode() == WorkMode::Rotation) {
         if (Failure failure = CheckStageUnits(record, plant_.ApparatusNames[apparatus]))
           return failure;
-        if (values_.RotationPosition == record.BatchNumber) record.RunHours += workTime;
-        values_.RotationPosition = IsWholeQuotient(batch / record.StageUnits)
-                                       ? 1
-                                       : static_cast<std::int16_t>(values_.RotationPosition + 1);
       }
-      if (const std::optional<RepairEvent> event = DueEvent(record, done)) {
+      if (const std::optional<RepairEvent> event = steps.Step(batch)) {
         if (Failure failure = ReportEvent(product, apparatus, batch, record.RunHours, *event))
           return failure;
-        ApplyEvent(record, done, *event);
+        steps.Apply(*event);
       }
     }
     return std::nullopt;
-  }
-
-  // The thresholds of an apparatus already accounted: its maintenance
-  // intervals when it has services, else its repair periods.
-  Real& Done(int apparatus) {
-    return plant_.Apparatus[apparatus].ServiceInterval != 0 ? values_.ServicesDone[apparatus]
-                                                            : values_.PeriodsDone[apparatus];
-  }
-
-  // The event whose threshold the running hours of the apparatus have reached,
-  // at most one per batch (`done`: its Done); the equal value counts.
-  std::optional<RepairEvent> DueEvent(const ApparatusRecord& record, Real done) const {
-    const Real next = done + 1;
-    if (record.ServiceInterval != 0) {
-      if (record.RunHours < next * record.ServiceInterval) return std::nullopt;
-      if (!IsWholeQuotient(next / values_.ServicesPerPeriod)) return RepairEvent::Service;
-      if (!IsWholeQuotient(next / (values_.PeriodsPerCycle * values_.ServicesPerPeriod))) {
-        return RepairEvent::CurrentRepair;
-      }
-      return RepairEvent::CapitalRepair;
-    }
-    if (record.RunHours < next * record.RepairPeriod) return std::nullopt;
-    if (!IsWholeQuotient(next / values_.PeriodsPerCycle)) return RepairEvent::CurrentRepair;
-    return RepairEvent::CapitalRepair;
   }
 
   // The row shows the running hours reached, before a capital repair resets them.
@@ -139,7 +82,7 @@ class RepairCalculation {
     if (Failure failure = timeLine_.CheckDailyFund()) return failure;
     // Moved by the waits for repairs before it; unmoved, exactly as the time line gives it.
     const Real delay = waits_.DelayOf(product, batch);
-    const Real releaseTime = delay != 0 ? values_.ReleaseTime + delay : values_.ReleaseTime;
+    const Real releaseTime = delay != 0 ? releaseTime_ + delay : releaseTime_;
     rows_.EventRow({.Apparatus = apparatus,
                     .Product = product,
                     .Batch = static_cast<std::int16_t>(batch),
@@ -151,57 +94,20 @@ class RepairCalculation {
     return rows_.Stopped();
   }
 
-  // `done`: the apparatus's Done.
-  static void ApplyEvent(ApparatusRecord& record, Real& done, RepairEvent event) {
-    if (event == RepairEvent::CapitalRepair) {
-      done = 0;
-      record.RunHours = 0;
-    } else {
-      done += 1;
-    }
-  }
-
   PlantData& plant_;
   RepairRows& rows_;
   BatchTimeLine timeLine_;
-  RepairWorkingValues values_;
+  Real releaseTime_ = 0;
   ProgressTicker ticker_;
   const RepairWaits& waits_;
   bool stopped_ = false;
 };
 
-// Hands the events of the plan to its waits.
-class WaitEvents : public RepairRows {
- public:
-  explicit WaitEvents(RepairWaits& waits) : waits_(waits) {}
-  void StartProduct(int /*product*/) override {}
-  void StartEventRows(int /*apparatus*/, int /*product*/) override {}
-  void EventRow(const RepairEventRow& row) override {
-    waits_.Add({row.Apparatus, row.Product, row.Batch, row.Event});
-  }
-  void PlanComplete(const PlantData& /*plant*/) override {}
-  Failure Stopped() const override { return std::nullopt; }
-
- private:
-  RepairWaits& waits_;
-};
-
 }  // namespace
-
-RepairWaits PlanRepairWaits(const PlantData& plant) {
-  if (!AnyDuration(plant)) return {};
-  PlantData working = plant;
-  RepairWaits waits(plant);
-  WaitEvents events(waits);
-  const RepairWaits none;
-  if (RepairCalculation(working, events, nullptr, none).Run(true)) return {};
-  waits.Finish();
-  return waits;
-}
 
 Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress) {
   if (Failure failure = rows.Stopped()) return failure;
-  const RepairWaits waits = PlanRepairWaits(plant);
+  const RepairWaits waits(plant);
   RepairCalculation calculation(plant, rows, progress, waits);
   Failure failure = calculation.Run();
   if (!failure && !calculation.Stopped()) {

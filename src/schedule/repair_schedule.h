@@ -12,7 +12,6 @@
 #include "plant/saved_run_hours.h"
 #include "progress/plan_progress.h"
 #include "schedule/repair_rows.h"
-#include "schedule/repair_waits.h"
 
 // Runs the calculation, handing its rows to `rows`, and advances RunHours of
 // the apparatus; tells `progress`, when given, how far it has got. Stops at
@@ -21,10 +20,6 @@
 // hours changed so far left changed; PlanComplete follows only a complete
 // plan.
 Failure PlanRepairs(PlantData& plant, RepairRows& rows, PlanProgress* progress = nullptr);
-
-// The waits for the repairs of the plant's plan (schedule/repair_waits.h),
-// worked out on a copy; none when no event takes time or the plan fails.
-RepairWaits PlanRepairWaits(const PlantData& plant);
 
 // Writes the report under `fileName` and advances RunHours of the apparatus;
 // first copies RunHours into `savedRunHours` for the running-hours question

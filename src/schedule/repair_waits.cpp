@@ -4,34 +4,8 @@
 
 #include "numbers/number_text.h"
 #include "plant/batch_time_line.h"
+#include "schedule/plan_waits.h"
 #include "schedule/repair_checks.h"
-
-namespace {
-
-// The plan-order indexes of the batches a unit of a rotation works on: in
-// each product the turn starts at 1 and goes back to 1 after a batch whose
-// number the stage's units divide.
-template <typename Plan>
-std::vector<bool> RotationBatches(const ApparatusRecord& record, const Plan& plan) {
-  std::vector<bool> works(plan.size(), false);
-  int product = 0;
-  int batch = 0;
-  std::int16_t position = 1;
-  for (std::size_t at = 0; at < plan.size(); ++at) {
-    if (plan[at].Product != product) {
-      product = plan[at].Product;
-      batch = 0;
-      position = 1;
-    }
-    ++batch;
-    works[at] = position == record.BatchNumber;
-    position = IsWholeQuotient(batch / record.StageUnits) ? std::int16_t{1}
-                                                          : static_cast<std::int16_t>(position + 1);
-  }
-  return works;
-}
-
-}  // namespace
 
 Real DurationOf(const RepairDurations& durations, RepairEvent event) {
   switch (event) {
@@ -52,83 +26,84 @@ bool AnyDuration(const PlantData& plant) {
   return false;
 }
 
-RepairWaits::RepairWaits(const PlantData& plant, const std::vector<TimedEvent>& events)
-    : RepairWaits(plant) {
-  for (const TimedEvent& event : events) Add(event);
-  Finish();
+WaitWalk::WaitWalk(const PlantData& plant) : plant_(plant) {
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
+    if (plant.Durations[apparatus].Any() &&
+        WorkModeOf(plant.Apparatus[apparatus]) == WorkMode::Rotation) {
+      units_.push_back(apparatus);
+      isUnit_[apparatus] = true;
+    }
+  }
 }
 
-RepairWaits::RepairWaits(const PlantData& plant) : plant_(&plant) {
+Real WaitWalk::Batch(int product, int batch, Real releaseTime) {
+  // The turn starts at 1 with each product and goes back to 1 after a
+  // batch whose number the stage's units divide.
+  if (product != product_) {
+    product_ = product;
+    for (const int unit : units_) positions_[unit] = 1;
+  }
+  // Each batch already moved by the waits before it: it waits for the
+  // repair that ends latest past its start of work, once. Of the repairs
+  // at the batch before only the longest excess counts.
+  Real moved = 0;
+  if (started_) {
+    Real excess = 0;
+    for (const Repair& repair : batchBefore_) {
+      const Real needed = releaseTime - plant_.Apparatus[repair.Apparatus].WorkTime[product];
+      // At most the repair's own length: an apparatus whose work already
+      // runs past its next start (a working time above the cycle) is taken
+      // as the plan gives it.
+      excess = std::max(excess, std::min(repair.End - needed, repair.Duration));
+    }
+    moved = delay_ + excess;
+  }
+  batchBefore_.clear();
+  for (const int unit : units_) {
+    const ApparatusRecord& record = plant_.Apparatus[unit];
+    if (positions_[unit] == record.BatchNumber) {
+      const Real needed = releaseTime - record.WorkTime[product];
+      for (const WaitingRepair& repair : waiting_[unit])
+        moved = std::max(moved, repair.DelayFrom + std::min(repair.End - needed, repair.Duration));
+      waiting_[unit].clear();
+    }
+    positions_[unit] = IsWholeQuotient(batch / record.StageUnits)
+                           ? std::int16_t{1}
+                           : static_cast<std::int16_t>(positions_[unit] + 1);
+  }
+  started_ = true;
+  releaseTime_ = releaseTime;
+  delay_ = moved;
+  return moved;
+}
+
+void WaitWalk::Event(int apparatus, Real duration) {
+  downtime_[apparatus] += duration;
+  const Real end = releaseTime_ + duration;
+  if (isUnit_[apparatus]) {
+    waiting_[apparatus].push_back({delay_, end, duration});
+  } else {
+    batchBefore_.push_back({apparatus, end, duration});
+  }
+}
+
+RepairWaits::RepairWaits(const PlantData& plant) {
+  PlanWaits waits(plant);
+  if (!waits.Any()) return;
   firstIndex_.assign(static_cast<std::size_t>(plant.ProductCount) + 1, 0);
   BatchTimeLine timeLine(plant);
   for (int product = 1; product <= plant.ProductCount; ++product) {
-    if (timeLine.StartProduct(product)) break;
-    firstIndex_[static_cast<std::size_t>(product)] = static_cast<int>(plan_.size());
+    if (timeLine.StartProduct(product)) break;  // refused before: see PlanWaits
+    firstIndex_[static_cast<std::size_t>(product)] = delay_.size();
     Real releaseTime = timeLine.FirstReleaseTime();
     for (int batch = 1; batch <= timeLine.BatchCount(); ++batch) {
       if (batch > 1) releaseTime = timeLine.NextReleaseTime(releaseTime);
-      plan_.push_back({product, releaseTime});
+      delay_.push_back(waits.Next(product, batch, releaseTime));
     }
     timeLine.EndProduct();
   }
-  nextBatchExcess_.assign(plan_.size(), 0);
-  needs_.resize(plan_.size());
-  rotations_.resize(static_cast<std::size_t>(kApparatusRecords) + 1);
-}
-
-void RepairWaits::Add(const TimedEvent& event) {
-  const Real duration = DurationOf(plant_->Durations[event.Apparatus], event.Event);
-  if (duration <= 0) return;
-  downtime_[event.Apparatus] += duration;
-  // The batch at which the apparatus is next needed.
-  const ApparatusRecord& record = plant_->Apparatus[event.Apparatus];
-  const std::size_t at = Index(event.Product, event.Batch);
-  std::size_t next = at + 1;
-  if (WorkModeOf(record) == WorkMode::Rotation) {
-    std::vector<bool>& works = rotations_[static_cast<std::size_t>(event.Apparatus)];
-    if (works.empty()) works = RotationBatches(record, plan_);
-    while (next < plan_.size() && !works[next]) ++next;
-  }
-  if (next >= plan_.size()) return;
-  const Real end = plan_[at].ReleaseTime + duration;
-  const Real needed = plan_[next].ReleaseTime - record.WorkTime[plan_[next].Product];
-  // At most the repair's own length: an apparatus whose work already runs
-  // past its next start (a working time above the cycle) is taken as the
-  // plan gives it.
-  const Real excess = std::min(end - needed, duration);
-  // Of the repairs from one batch only the longest excess counts.
-  if (next == at + 1) {
-    nextBatchExcess_[next] = std::max(nextBatchExcess_[next], excess);
-    return;
-  }
-  std::vector<Need>& needs = needs_[next];
-  const auto same = std::ranges::find(needs, at, &Need::From);
-  if (same == needs.end()) {
-    needs.push_back({at, excess});
-  } else {
-    same->Excess = std::max(same->Excess, excess);
-  }
-}
-
-void RepairWaits::Finish() {
-  // In plan order, each batch already moved by the waits before it: it
-  // waits for the repair that ends latest past its start, once.
-  std::vector<Real> delay(plan_.size(), 0);
-  for (std::size_t at = 0; at < plan_.size(); ++at) {
-    Real moved = at > 0 ? delay[at - 1] + nextBatchExcess_[at] : 0;
-    for (const Need& need : needs_[at]) moved = std::max(moved, delay[need.From] + need.Excess);
-    delay[at] = moved;
-  }
-  totalWait_ = delay.empty() ? 0 : delay.back();
-  plant_ = nullptr;
-  nextBatchExcess_ = {};
-  needs_ = {};
-  rotations_ = {};
-  if (totalWait_ > 0) {
-    wait_.resize(plan_.size());
-    for (std::size_t at = 0; at < plan_.size(); ++at)
-      wait_[at] = delay[at] - (at > 0 ? delay[at - 1] : 0);
-    delay_ = std::move(delay);
-  }
-  plan_ = {};
+  totalWait_ = delay_.empty() ? 0 : delay_.back();
+  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus)
+    downtime_[apparatus] = waits.Downtime(apparatus);
+  if (totalWait_ <= 0) delay_ = {};
 }

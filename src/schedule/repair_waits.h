@@ -16,6 +16,7 @@
 // it), and a repair after the plan's last batch delays nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,39 +24,71 @@
 #include "plant/plant_data.h"
 #include "schedule/repair_rows.h"
 
-// An event of the repair plan as the waits need it.
-struct TimedEvent {
-  int Apparatus = 0;
-  int Product = 0;
-  std::int16_t Batch = 0;
-  RepairEvent Event = RepairEvent::Service;
-};
-
 // The hours an event of the kind takes the apparatus, with the kinds it includes.
 Real DurationOf(const RepairDurations& durations, RepairEvent event);
 // Whether any event of the plant's apparatus takes time.
 bool AnyDuration(const PlantData& plant);
 
+// The rule, batch by batch in plan order: each batch of the plan is handed
+// over with Batch, and after it the events found at it with Event.
+class WaitWalk {
+ public:
+  // The plant's products must have passed the time line's checks.
+  explicit WaitWalk(const PlantData& plant);
+
+  // Batch `batch` of `product`, the next of the plan, released at
+  // `releaseTime` on its time line: how much later it is loaded and
+  // released.
+  Real Batch(int product, int batch, Real releaseTime);
+  // An event of `apparatus` at the batch last handed over that takes
+  // `duration` hours (more than 0).
+  void Event(int apparatus, Real duration);
+
+  // The hours the apparatus's events take in all.
+  Real Downtime(int apparatus) const { return downtime_[apparatus]; }
+
+ private:
+  // A repair at the batch before of an apparatus that works on every batch.
+  struct Repair {
+    int Apparatus = 0;
+    Real End = 0;
+    Real Duration = 0;
+  };
+  // A repair of a unit of a rotation, waiting for the unit's next batch in
+  // turn: the delay of the batch it was found at.
+  struct WaitingRepair {
+    Real DelayFrom = 0;
+    Real End = 0;
+    Real Duration = 0;
+  };
+
+  const PlantData& plant_;
+  int product_ = 0;
+  bool started_ = false;
+  Real releaseTime_ = 0;  // of the batch last handed over, on the time line
+  Real delay_ = 0;        // of the batch last handed over
+  std::vector<Repair> batchBefore_;
+  // The units of rotations whose events take time, their places in the turn
+  // for the next batch and their repairs that wait.
+  std::vector<int> units_;
+  OneBasedArray<bool, kApparatusRecords> isUnit_{};
+  OneBasedArray<std::int16_t, kApparatusRecords> positions_{};
+  OneBasedArray<std::vector<WaitingRepair>, kApparatusRecords> waiting_;
+  OneBasedArray<Real, kApparatusRecords> downtime_{};
+};
+
+// The waits of the plan, batch by batch, for the repair report.
 class RepairWaits {
  public:
   // Nothing waits.
   RepairWaits() = default;
-  // The waits of the plant's plan with these events (in any order). The
-  // plant's products must have passed the time line's checks.
-  RepairWaits(const PlantData& plant, const std::vector<TimedEvent>& events);
-  // The same, the events handed over one by one with Add, then Finish.
+  // The waits of the plant's plan (PlanWaits, schedule/plan_waits.h).
   explicit RepairWaits(const PlantData& plant);
-  void Add(const TimedEvent& event);
-  void Finish();
 
   // How much later than on its time line batch `batch` of `product` is
   // loaded and released.
   Real DelayOf(int product, int batch) const {
     return delay_.empty() ? 0 : delay_[Index(product, batch)];
-  }
-  // The wait that begins at this batch (its delay less the one before).
-  Real WaitAt(int product, int batch) const {
-    return wait_.empty() ? 0 : wait_[Index(product, batch)];
   }
   Real TotalWait() const { return totalWait_; }
   // The hours the apparatus's events take in all.
@@ -63,33 +96,14 @@ class RepairWaits {
   bool AnyWait() const { return totalWait_ > 0; }
 
  private:
-  // A batch of the plan: its product and release time on the time line.
-  struct PlanBatch {
-    int Product = 0;
-    Real ReleaseTime = 0;
-  };
-  // What a batch waits for: a repair from an earlier batch, and how much
-  // later it ends than the batch's start of work on the time line.
-  struct Need {
-    std::size_t From = 0;
-    Real Excess = 0;
-  };
-
   std::size_t Index(int product, int batch) const {
-    return static_cast<std::size_t>(firstIndex_[static_cast<std::size_t>(product)] + batch - 1);
+    return firstIndex_[static_cast<std::size_t>(product)] + static_cast<std::size_t>(batch) - 1;
   }
 
-  const PlantData* plant_ = nullptr;  // while the events are added
-  std::vector<PlanBatch> plan_;
-  // By the batch that waits: the longest excess of the repairs at the batch
-  // before it (those of apparatus that work on every batch, in one array for
-  // the millions of events of a large plan), and the repairs of rotation units.
-  std::vector<Real> nextBatchExcess_;
-  std::vector<std::vector<Need>> needs_;
-  std::vector<std::vector<bool>> rotations_;  // per apparatus, those it works on
-  std::vector<int> firstIndex_;               // of batch 1 of each product (1-based), in plan order
+  // Of batch 1 of each product (1-based) in plan order.
+  std::vector<std::size_t> firstIndex_;
+  // By the batch in plan order; empty when nothing waits.
   std::vector<Real> delay_;
-  std::vector<Real> wait_;
   Real totalWait_ = 0;
   OneBasedArray<Real, kApparatusRecords> downtime_{};
 };

@@ -84,3 +84,23 @@ std::string VisibleText(std::string_view utf8) {
   AppendVisible(text, utf8, LineBreaks::Escaped);
   return text;
 }
+
+std::string VisibleCp866(std::string_view utf8) {
+  const std::string visible = VisibleText(utf8);
+  std::string text;
+  text.reserve(visible.size());
+  std::string_view rest = visible;
+  while (!rest.empty()) {
+    // VisibleText leaves only valid UTF-8.
+    const DecodedUtf8 decoded = *DecodeUtf8(rest);
+    rest.remove_prefix(static_cast<std::size_t>(decoded.Length));
+    if (const std::optional<unsigned char> byte = UnicodeToCp866(decoded.Character)) {
+      text += static_cast<char>(*byte);
+    } else if (decoded.Character <= 0xFFFF) {
+      AppendEscape(text, "\\u", static_cast<unsigned>(decoded.Character), 4);
+    } else {
+      AppendEscape(text, "\\U", static_cast<unsigned>(decoded.Character), 8);
+    }
+  }
+  return text;
+}

@@ -23,3 +23,8 @@ std::size_t AppendVisible(std::string& out, std::string_view utf8, LineBreaks li
 
 // The safe form of a whole name or message, every control character escaped.
 std::string VisibleText(std::string_view utf8);
+
+// The safe form of a UTF-8 name as code page 866 text for the screen: as
+// VisibleText, and each character that code page 866 has no form for as
+// "\u00E9" (five hex digits and more as "\U0001F600").
+std::string VisibleCp866(std::string_view utf8);

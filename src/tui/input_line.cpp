@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "tui/palette.h"
 
@@ -23,6 +24,12 @@ void InputLine::SetText(std::string text) {
   cursor_ = 0;
   allSelected_ = false;
   if (IsFocused()) OnFocusChanged();
+}
+
+void InputLine::SetTextForTyping(std::string text) {
+  SetText(std::move(text));
+  allSelected_ = false;
+  MoveCursor(static_cast<int>(text_.size()));
 }
 
 void InputLine::SetTransferValue(const FieldValue& value) {

@@ -18,6 +18,9 @@ class InputLine : public View {
   const std::string& Text() const { return text_; }
   // Sets the text (cut to the maximum length), cursor at its start.
   void SetText(std::string text);
+  // Sets the text with the cursor after it and nothing selected, so that
+  // typing goes on from its end (a completed name).
+  void SetTextForTyping(std::string text);
   int MaxLength() const { return maxLength_; }
   int FirstShown() const { return firstShown_; }
 

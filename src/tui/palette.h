@@ -25,6 +25,8 @@ inline constexpr Color ButtonNormal = 0x20, ButtonDefault = 0x2B, ButtonFocused 
 inline constexpr Color ButtonHotkey = 0x2E, ButtonShadow = 0x70;
 inline constexpr Color InputNormal = 0x1F, InputSelected = 0x2F, InputArrows = 0x1A;
 inline constexpr Color ClusterNormal = 0x30, ClusterFocused = 0x3F;
+// A list: its rows, the selected one while the list has the focus and while not.
+inline constexpr Color ListNormal = 0x30, ListFocused = 0x2F, ListSelected = 0x3F;
 
 // Windows (blue) and their scroll bars.
 inline constexpr Color WindowInterior = 0x1E, WindowFrame = 0x17, WindowActiveFrame = 0x1F;

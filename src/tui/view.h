@@ -25,6 +25,14 @@ inline constexpr std::uint16_t PostProcess = 0x20;  // sees focused events the f
 inline constexpr std::uint16_t Shadow = 0x40;  // darkens two columns right of it and a row below
 }  // namespace Option
 
+// Help contexts: which of the status line's definitions (StatusDef) is in
+// force while a view runs modally.
+namespace Context {
+inline constexpr std::uint16_t Desktop = 0;      // the application's own loop, the open menu
+inline constexpr std::uint16_t Dialog = 1;       // a dialog
+inline constexpr std::uint16_t ModalWindow = 2;  // a window run modally, such as the help
+}  // namespace Context
+
 // Grow flags: which edges follow the owner's lower-right corner when the
 // owner is resized.
 namespace Grow {
@@ -80,6 +88,10 @@ class View {
   virtual FieldValue TransferValue() const { return FieldValue{}; }
   virtual void SetTransferValue(const FieldValue&) {}
 
+  // The help context in force while this view runs modally.
+  std::uint16_t HelpContext() const { return helpContext_; }
+  void SetHelpContext(std::uint16_t context) { helpContext_ = context; }
+
   // Modal runs: a view run modally ends its run by EndModal(command).
   void EndModal(Command command) { modalResult_ = command; }
   std::optional<Command> TakeModalResult();
@@ -96,6 +108,7 @@ class View {
   Group* owner_ = nullptr;
   std::uint16_t options_ = 0;
   std::uint8_t growMode_ = 0;
+  std::uint16_t helpContext_ = Context::Desktop;
   bool visible_ = true;
   bool focused_ = false;
   std::optional<Command> modalResult_;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/scratch_folder.h"
 #include "system/file_exists.h"
+#include "system/folder_listing.h"
 #include "system/program_file.h"
 #include "system/program_start.h"
 #include "text/cp866.h"
@@ -81,6 +84,46 @@ TEST(StartAndWait, FailsQuietlyWhenNothingCanBeStarted) {
   WriteBytes("edit.com", "not a program");
   fs::permissions("edit.com", fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(StartAndWait("edit.com", "x"));
+}
+
+// A folder's entries: folders first (a link to one too), each part by its
+// bytes, hidden ones left out; a name the program cannot type is shown
+// with escapes and has no typed form; a missing folder gives its errno.
+TEST(ListFolder, SortsMarksFoldersAndShowsEveryNameSafely) {
+  ScratchFolder folder;
+  fs::create_directory("zeta");
+  fs::create_directory("alpha");
+  fs::create_directory_symlink("alpha", "link");
+  WriteBytes("b.dat", "");
+  WriteBytes(Cp866ToUtf8(Cp866("отчет.re")), "");
+  WriteBytes("tab\t.dat", "");
+  WriteBytes(".hidden", "");
+
+  const FolderListing listing = ListFolder("");
+  EXPECT_EQ(listing.Error, 0);
+  EXPECT_EQ(listing.ShownFolder, *Utf8ToCp866(fs::current_path().string()));
+  struct Shown {
+    std::string Text;
+    std::optional<std::string> Name;
+    bool IsFolder;
+    bool operator==(const Shown&) const = default;
+  };
+  std::vector<Shown> entries;
+  for (const FolderEntry& entry : listing.Entries)
+    entries.push_back({entry.Shown, entry.Name, entry.IsFolder});
+  const std::vector<Shown> expected = {
+      {"alpha", "alpha", true},
+      {"link", "link", true},
+      {"zeta", "zeta", true},
+      {"b.dat", "b.dat", false},
+      {"tab\\x09.dat", std::nullopt, false},
+      {Cp866("отчет.re"), Cp866("отчет.re"), false},
+  };
+  EXPECT_TRUE(entries == expected);
+
+  EXPECT_EQ(ListFolder("alpha").Entries.size(), 0u);
+  EXPECT_EQ(ListFolder("missing").Error, ENOENT);
+  EXPECT_EQ(ListFolder("b.dat").Error, ENOTDIR);
 }
 
 }  // namespace

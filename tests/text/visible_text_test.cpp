@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "text/cp866.h"
+
 namespace {
 
 TEST(VisibleText, ControlsAndBrokenBytesBecomeEscapes) {
@@ -46,6 +48,22 @@ TEST(VisibleText, PiecesCutAnywhereGiveTheSameText) {
     AppendVisible(out, rest, LineBreaks::Kept);
     EXPECT_EQ(out, whole);
   }
+}
+
+// A name for the screen in code page 866: what the code page has stays,
+// the rest as escapes.
+TEST(VisibleText, Cp866FormKeepsWhatTheCodePageHas) {
+  const struct {
+    std::string Utf8;
+    std::string Cp866Bytes;
+  } cases[] = {
+      {"План №1", Cp866("План №1")},
+      {"caf\xc3\xa9", "caf\\u00E9"},
+      {"\xf0\x9f\x98\x80", "\\U0001F600"},
+      {"bell\x07", "bell\\x07"},
+      {"\xff", "\\xFF"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VisibleCp866(c.Utf8), c.Cp866Bytes) << c.Utf8;
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ std::unique_ptr<tui::StatusLine> PlanApp::BuildStatusLine(tui::Rect bounds) {
         {Cp866("~Esc~ Отмена"), tui::Key::Esc, 0}}},
       {tui::Context::ModalWindow,
        tui::Context::ModalWindow,
-       {{Cp866("~Esc~ Закрыть"), tui::Key::Esc, 0},
-        {Cp866("~Ctrl-F~ Поиск"), tui::Key::CtrlF, 0}}},
+       {{Cp866("~Esc~ Закрыть"), tui::Key::Esc, 0}, {Cp866("~Ctrl-F~ Поиск"), tui::Key::CtrlF, 0}}},
       // A calculation takes Esc alone, which its window names.
       {tui::Context::Busy, tui::Context::Busy, {}}};
   auto statusLine = std::make_unique<tui::StatusLine>(bounds, std::move(definitions));

@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string_view>
 #include <vector>
 
 #include "app/plan_app.h"
+#include "app/work_folder_notice.h"
 #include "cli/command_line.h"
 #include "system/program_file.h"
 #include "terminal/end_signal.h"
@@ -21,6 +23,11 @@ int main(int argc, char** argv) {
     tui::TerminalBackend terminal;
     terminal.DeliverEndSignals();
     PlanApp app(terminal);
+    if (const char* made = std::getenv(kNewWorkFolderVariable)) {
+      const char* home = std::getenv("HOME");
+      app.ShowNotice({.Text = NewWorkFolderNotice(made, home != nullptr ? home : "")});
+      ::unsetenv(kNewWorkFolderVariable);  // not for the editor it starts
+    }
     app.Run();
   } catch (const tui::EndRequested& end) {
     // The terminal is restored by now; what was kept is said, then the

@@ -12,6 +12,7 @@
 #include "commands/file_request.h"
 #include "commands/open_result_window.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/help_sections.h"
 #include "dialogs/input_error_box.h"
 #include "questions/unsaved_questions.h"
 #include "system/program_file.h"
@@ -24,6 +25,13 @@
 using tui::Key::AltF5, tui::Key::AltF6, tui::Key::AltF7, tui::Key::AltF8, tui::Key::AltF9;
 using tui::Key::F1, tui::Key::F2, tui::Key::F3, tui::Key::F4, tui::Key::F5, tui::Key::F6,
     tui::Key::F7, tui::Key::F8;
+
+namespace {
+
+// The help: "read.me" of the current folder, else the installed one.
+std::string HelpFile() { return ProgramFile("read.me", InstalledFilesFolder(InstalledPart::Data)); }
+
+}  // namespace
 
 PlanApp::PlanApp(tui::Backend& backend) : tui::Application(backend) {}
 
@@ -65,12 +73,26 @@ std::unique_ptr<tui::MenuBar> PlanApp::BuildMenuBar(tui::Rect bounds) {
 
 std::unique_ptr<tui::StatusLine> PlanApp::BuildStatusLine(tui::Rect bounds) {
   bounds.Y1 = bounds.Y2 - 1;
+  // Only the keys that work where they are shown: the program's own in its
+  // loop, in a dialog and the help over it what works there (a key without
+  // a command passes on as it is, and a click on it types it), none while a
+  // calculation runs.
   std::vector<tui::StatusDef> definitions = {
-      {0,
-       0xFFFF,
+      {tui::Context::Desktop,
+       tui::Context::Desktop,
        {{Cp866("~Alt-X~ Выход"), tui::Key::AltX, tui::Cmd::Quit},
         {Cp866("~F10~ Меню"), tui::Key::F10, tui::Cmd::Menu},
-        {Cp866("~Alt-F3~ Закрыть"), tui::Key::AltF3, tui::Cmd::Close}}}};
+        {Cp866("~Alt-F3~ Закрыть"), tui::Key::AltF3, tui::Cmd::Close}}},
+      {tui::Context::Dialog,
+       tui::Context::Dialog,
+       {{Cp866("~F1~ Помощь"), F1, tui::Cmd::Help},
+        {Cp866("~Enter~ Ввод"), tui::Key::Enter, 0},
+        {Cp866("~Esc~ Отмена"), tui::Key::Esc, 0}}},
+      {tui::Context::ModalWindow,
+       tui::Context::ModalWindow,
+       {{Cp866("~Esc~ Закрыть"), tui::Key::Esc, 0}, {Cp866("~Ctrl-F~ Поиск"), tui::Key::CtrlF, 0}}},
+      // A calculation takes Esc alone, which its window names.
+      {tui::Context::Busy, tui::Context::Busy, {}}};
   auto statusLine = std::make_unique<tui::StatusLine>(bounds, std::move(definitions));
   statusLine->SetRightText(CurrentFileText());
   return statusLine;
@@ -107,6 +129,14 @@ void PlanApp::ShowCurrentFile() {
 
 bool PlanApp::CanQuit() { return SettleChanges(); }
 
+void PlanApp::ShowHelp(const tui::View& modal) {
+  const auto* dialog = dynamic_cast<const tui::Dialog*>(&modal);
+  const std::string topic = dialog != nullptr && !dialog->HelpTopic().empty()
+                                ? dialog->HelpTopic()
+                                : Cp866(HelpSection::kDialogs);
+  ShowHelpSection(*this, HelpFile(), topic);
+}
+
 void PlanApp::OnEndRequest(int signal) {
   std::string report;
   if (state_.DataFile.HasUnsavedChanges(state_.Plant)) {
@@ -140,7 +170,8 @@ bool PlanApp::SettleChanges() {
 
 bool PlanApp::Dispatch(tui::Command command) {
   if (const std::optional<MissingStep> missing = StepMissingFor(state_.Plant, command)) {
-    MessageBox(*this, Cp866("ПОРЯДОК РАБОТЫ"), missing->Line1, missing->Line2, missing->Line3);
+    MessageBox(*this, Cp866("ПОРЯДОК РАБОТЫ"), missing->Line1, missing->Line2, missing->Line3,
+               HelpSection::kOrderOfWork);
     return true;
   }
   const bool ran = RunCommand(command);
@@ -161,8 +192,7 @@ bool PlanApp::RunCommand(tui::Command command) {
   if (RunFileCommand(*this, requestState, command)) return true;
   switch (command) {
     case PlanCmd::Help:
-      OpenResultWindow(*this, s.WindowCount,
-                       ProgramFile("read.me", InstalledFilesFolder(InstalledPart::Data)));
+      OpenResultWindow(*this, s.WindowCount, HelpFile());
       return true;
     case PlanCmd::GeneralInfo:
       EditGeneralInfo(*this, s.Plant);

@@ -31,6 +31,8 @@ class PlanApp : public tui::Application {
   std::unique_ptr<tui::MenuBar> BuildMenuBar(tui::Rect bounds) override;
   std::unique_ptr<tui::StatusLine> BuildStatusLine(tui::Rect bounds) override;
   bool CanQuit() override;
+  // F1 in a dialog: the help at the dialog's section, over the dialog.
+  void ShowHelp(const tui::View& modal) override;
   // Writes the unsaved changes into a rescue file and says where in the
   // report that main prints.
   void OnEndRequest(int signal) override;

@@ -113,7 +113,7 @@ std::optional<std::string> Completed(std::string_view typed, const FileChoices& 
 int FirstBeginningWith(std::string_view typed, const FileChoices& choices) {
   for (std::size_t row = 0; row < choices.Rows.size(); ++row) {
     const FileChoice& choice = choices.Rows[row];
-    if (IsEntry(choice) && choice.Typed && choice.Typed->starts_with(typed))
+    if (choice.What != ChoiceKind::Up && choice.Typed && choice.Typed->starts_with(typed))
       return static_cast<int>(row);
   }
   return -1;

@@ -51,6 +51,6 @@ FileChoices ChoicesIn(std::string_view folder, std::span<const FileKind> kinds,
 // name is typed after the folder part.
 std::optional<std::string> Completed(std::string_view typed, const FileChoices& choices);
 
-// The first folder or file whose text begins with the typed name, -1 when
-// none does.
+// The first choice, a recent file first, whose text begins with the typed
+// name (the folder above aside), -1 when none does.
 int FirstBeginningWith(std::string_view typed, const FileChoices& choices);

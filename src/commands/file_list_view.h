@@ -2,7 +2,7 @@
 // typed name, the list of its choices (file_choices.h) and a line below
 // that says what the keys do or why the folder did not read. It follows the
 // input line: the folder part typed is the folder listed (read again only
-// when that part changes), and the first entry that begins with the typed
+// when that part changes), and the first choice that begins with the typed
 // name is selected.
 //
 // Tab in the input line completes the typed name where that adds to it,

@@ -10,6 +10,8 @@ namespace {
 
 const int kFirstDay = DayNumber({kFirstYear, 1, 1});
 const int kLastDay = DayNumber({kLastYear, 12, 31});
+// The first minute after the calendar's last day.
+const long kEndMinutes = static_cast<long>(kLastDay + 1) * kMinutesPerDay;
 
 void PutDigits(char* at, int value, int count) {
   for (int k = count; k-- > 0;) {
@@ -83,23 +85,16 @@ std::optional<int> PlanDates::WorkingDay(long index) {
   return found[slot];
 }
 
-std::optional<PlanMoment> PlanDates::MomentOf(int day, long rest) const {
-  const long minute = calendar_.DayStartMinute + rest;
-  const PlanMoment moment{day + static_cast<int>(minute / kMinutesPerDay),
-                          static_cast<int>(minute % kMinutesPerDay)};
-  if (moment.Day > kLastDay) return std::nullopt;
-  return moment;
+std::optional<PlanMoment> PlanDates::At(double hour) {
+  const long minutes = MinutesAt(hour);
+  if (minutes == kNoMinutes) return std::nullopt;
+  return MomentOfMinutes(minutes);
 }
 
-std::optional<PlanMoment> PlanDates::At(double hour) {
-  const double minutes = std::round(hour * 60);
+long PlanDates::MinutesOfAnotherDay(double minutes) {
   // Past any date the calendar can hold, however short the fund.
-  if (std::fabs(minutes) > 1e12) return std::nullopt;
+  if (std::fabs(minutes) > 1e12) return kNoMinutes;
   const long total = static_cast<long>(minutes);
-  // Hour 0 starts its day; every other time of the last working day ends
-  // after its opening and at its close at the latest.
-  if (lastKnown_ && total != 0 && total > lastOpens_ && total <= lastOpens_ + fundMinutes_)
-    return MomentOf(lastDay_, total - lastOpens_);
   // Whole minutes below 2^53 divide exactly enough in doubles: a quotient
   // short of a whole number by 1 / fund at least is never rounded up to it.
   const double fund = static_cast<double>(fundMinutes_);
@@ -111,11 +106,13 @@ std::optional<PlanMoment> PlanDates::At(double hour) {
     rest = fundMinutes_;
   }
   const std::optional<int> day = WorkingDay(index);
-  if (!day) return std::nullopt;
-  lastKnown_ = true;
-  lastDay_ = *day;
-  lastOpens_ = total - rest;
-  return MomentOf(*day, rest);
+  if (!day) return kNoMinutes;
+  const long opens = total - rest;
+  lastShift_ = static_cast<long>(*day) * kMinutesPerDay + calendar_.DayStartMinute - opens;
+  lastOpens_ = static_cast<double>(opens);
+  lastCloses_ = static_cast<double>(std::min(opens + fundMinutes_, kEndMinutes - 1 - lastShift_));
+  const long moment = total + lastShift_;
+  return moment < kEndMinutes ? moment : kNoMinutes;
 }
 
 std::string IsoMomentText(const PlanMoment& moment) {

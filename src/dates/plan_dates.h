@@ -6,6 +6,8 @@
 // nearest minute.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,23 @@ struct PlanMoment {
   bool operator==(const PlanMoment&) const = default;
 };
 
+// A moment as one number, for rows that take it in a register: minutes
+// after 1 January 1970 00:00 (day number 0, so negative before it).
+inline long MinutesOf(const PlanMoment& moment) {
+  return static_cast<long>(moment.Day) * kMinutesPerDay + moment.Minute;
+}
+inline PlanMoment MomentOfMinutes(long minutes) {
+  long day = minutes / kMinutesPerDay;
+  long minute = minutes % kMinutesPerDay;
+  if (minute < 0) {
+    --day;
+    minute += kMinutesPerDay;
+  }
+  return {static_cast<int>(day), static_cast<int>(minute)};
+}
+// Minutes of no moment: a time outside the calendar's years.
+inline constexpr long kNoMinutes = std::numeric_limits<long>::min();
+
 class PlanDates {
  public:
   // The calendar must pass DatingRefusal with this fund; it is kept by reference.
@@ -26,6 +45,14 @@ class PlanDates {
   // Nothing for a time before year 1 or after year 9999. Times of the
   // working day of the last call are dated without a search.
   std::optional<PlanMoment> At(double hour);
+  // The same as MinutesOf, kNoMinutes for nothing: for a row at a time.
+  long MinutesAt(double hour) {
+    const double minutes = Rounded(hour * 60);
+    // Hour 0 starts its day.
+    if (minutes > lastOpens_ && minutes <= lastCloses_ && minutes != 0)
+      return static_cast<long>(minutes) + lastShift_;
+    return MinutesOfAnotherDay(minutes);
+  }
   // The date of working day `index` (0 the first on or after the start date,
   // -1 the last before it). An extra working day is worked; else a holiday
   // is not; else its weekday says. A holiday is passed over at once, and the
@@ -34,7 +61,18 @@ class PlanDates {
   std::optional<int> WorkingDay(long index);
 
  private:
-  std::optional<PlanMoment> MomentOf(int day, long rest) const;
+  // std::round(value) (but for the sign of a zero) without a call to the
+  // library, which is not inlined: the part after the point of a value
+  // below 2^52 is found exactly.
+  static double Rounded(double value) {
+    if (!(std::fabs(value) < 0x1p52)) return std::round(value);
+    const double whole = static_cast<double>(static_cast<long>(value));
+    const double part = value - whole;
+    if (part >= 0.5) return whole + 1;
+    if (part <= -0.5) return whole - 1;
+    return whole;
+  }
+  long MinutesOfAnotherDay(double minutes);
   bool IsWorking(int day) const;
   const DateRange* HolidayOf(int day) const;
   // The next day after `day` (which is not worked) in the direction `step`
@@ -51,11 +89,12 @@ class PlanDates {
   std::vector<int> behind_;
   bool aheadEnds_ = false;
   bool behindEnds_ = false;
-  // The working day of the last call: plan minutes (opens_, opens_ + fund]
-  // fall on it.
-  bool lastKnown_ = false;
-  int lastDay_ = 0;
-  long lastOpens_ = 0;
+  // The working day of the last call: whole plan minutes in (opens, closes]
+  // fall on it (its fund, within the calendar's years), at their own number
+  // plus the shift. None before the first call.
+  double lastOpens_ = 0;
+  double lastCloses_ = -1;
+  long lastShift_ = 0;
 };
 
 // "2027-01-11T08:00" (ISO 8601 local), "11.01.2027 08:00" (the reports'),

@@ -8,6 +8,7 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/help_sections.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
 
@@ -54,7 +55,8 @@ void EditStageBatch(tui::Application& app, PlantData& plant, int apparatusNumber
                                   : Cp866("Аппаратов на стадии должно быть 1 и более");
                           return InputProblem{Cp866("~\"Номер партии не совпадает\"~"), expected};
                         }}},
-      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)}};
+      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)},
+      .Help = HelpSection::kStageArrangement};
   if (RunDataDialog(app, dialog)) EditRepairData(app, plant, apparatusNumber);
 }
 
@@ -73,7 +75,8 @@ void EditParallelMode(tui::Application& app, PlantData& plant, int apparatusNumb
                               Cp866("Аппараты работают синхронно")},
                   .Binding = BindChoice(synchronous)}},
       .ButtonRow = 14,
-      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)}};
+      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)},
+      .Help = HelpSection::kStageArrangement};
   if (!RunDataDialog(app, dialog)) return;
   if (synchronous == 1) {
     apparatus.ParallelMode = 2;
@@ -116,7 +119,8 @@ void EditApparatus(tui::Application& app, PlantData& plant, int apparatusNumber)
                               Cp866("Несколько аппаратов на стадии")},
                   .Binding = BindChoice(several)}},
       .ButtonRow = 14,
-      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)}};
+      .Notes = {ApparatusOfCount(plant, apparatusNumber, 60)},
+      .Help = HelpSection::kStageArrangement};
   if (!RunDataDialog(app, dialog)) return;
   switch (several) {
     case 0:

@@ -5,6 +5,7 @@
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/help_sections.h"
 #include "text/cp866.h"
 #include "text/folded_text.h"
 
@@ -43,7 +44,8 @@ int PickApparatus(tui::Application& app, const PlantData& plant, const std::stri
                   .Bounds = {2, 2, 68, 16},
                   .Choices = names,
                   .Binding = BindChoice(picked)}},
-      .ButtonRow = 17};
+      .ButtonRow = 17,
+      .Help = HelpSection::kDataEntry};
   if (!RunDataDialog(app, dialog)) return 0;
   return picked + 1;
 }
@@ -63,13 +65,15 @@ void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& corr
                   .Binding = BindText(correctionName)}},
       .ButtonRow = 14,
       // A name not found offers the list; its Cancel is the error.
-      .TestsAfterOk = {{0, [&]() -> InputFailure {
+      .TestsAfterOk = {{0,
+                        [&]() -> InputFailure {
                           found =
                               FindApparatus(plant, PadToWidth(correctionName, kApparatusNameWidth));
                           if (found == 0) found = PickApparatus(app, plant, correctionName);
                           if (found != 0) return std::nullopt;
                           return InputProblem{Cp866("~\"Номер аппарата неверный\"~"),
                                               Cp866("Введите номер по схеме или выберите")};
-                        }}}};
+                        }}},
+      .Help = HelpSection::kDataEntry};
   if (RunDataDialog(app, dialog)) EditApparatus(app, plant, found);
 }

@@ -13,6 +13,7 @@
 #include "dates/civil_date.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/help_sections.h"
 #include "text/cp866.h"
 
 namespace {
@@ -193,5 +194,6 @@ void EditPlanCalendar(tui::Application& app, PlantData& plant) {
                         .Binding = BindChoice(texts.DatedReports)}},
             .ButtonRow = 15,
             .TestsAfterOk = {testOf(kStartDate), testOf(kDayStart), testOf(kWeekdays),
-                             testOf(kHolidays), testOf(kExtraDays), store}});
+                             testOf(kHolidays), testOf(kExtraDays), store},
+            .Help = HelpSection::kPlanCalendar});
 }

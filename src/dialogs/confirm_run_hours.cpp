@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "dialogs/data_dialog.h"
+#include "dialogs/help_sections.h"
 #include "text/cp866.h"
 
 namespace {
@@ -48,7 +49,8 @@ void ConfirmRunHours(tui::Application& app, PlantData& plant, const SavedRunHour
               }
               return InputProblem{wrong, Cp866("Нужно Y или Д (да), N или Т (нет)")};
             }}},
-      .Notes = {{{2, 5, 55, 6}, Cp866("Да: ~Y~ или ~Д~, нет: ~N~ или ~Т~")}}};
+      .Notes = {{{2, 5, 55, 6}, Cp866("Да: ~Y~ или ~Д~, нет: ~N~ или ~Т~")}},
+      .Help = HelpSection::kRepairSchedule};
   const bool answered = RunDataDialog(app, dialog);
   if (answered && AnswerOf(runHoursAnswer) == Answer::No) RestoreRunHours(plant, saved);
 }

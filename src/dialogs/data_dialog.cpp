@@ -104,6 +104,7 @@ InputBinding BindChoice(std::int16_t& choice) {
 
 std::unique_ptr<tui::Dialog> BuildDataDialog(const DialogDescription& description) {
   auto dialog = std::make_unique<tui::Dialog>(description.Bounds, description.Title);
+  if (description.Help != nullptr) dialog->SetHelpTopic(Cp866(description.Help));
   for (const DialogInput& input : description.Inputs) {
     tui::View* control = InsertInput(*dialog, input);
     dialog->Insert(std::make_unique<tui::Label>(input.LabelBounds, input.Label, control));

@@ -127,6 +127,9 @@ struct DialogDescription {
   // inserted after the notes and before the buttons, so that Tab reaches
   // them after the inputs; given the dialog as built so far.
   std::function<void(tui::Dialog&)> AddViews{};
+  // The heading of the help's section that F1 opens (dialogs/help_sections.h;
+  // none: the section on dialogs).
+  const char* Help = nullptr;
 };
 
 // Runs the dialog as described above: true when it ended with Ok and every

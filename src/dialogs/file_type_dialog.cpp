@@ -1,6 +1,7 @@
 #include "dialogs/file_type_dialog.h"
 
 #include "dialogs/data_dialog.h"
+#include "dialogs/help_sections.h"
 #include "text/cp866.h"
 
 bool FileTypeDialog(tui::Application& app, const std::vector<std::string>& labels,
@@ -13,7 +14,8 @@ bool FileTypeDialog(tui::Application& app, const std::vector<std::string>& label
                                                 .Bounds = {2, 5, 48, 8},
                                                 .Choices = labels,
                                                 .Binding = BindChoice(marked)}},
-                                    .ButtonRow = 14};
+                                    .ButtonRow = 14,
+                                    .Help = HelpSection::kFileNames};
   if (!RunDataDialog(app, dialog)) return false;
   choice = marked;
   return true;

@@ -7,6 +7,7 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/help_sections.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
 
@@ -57,5 +58,6 @@ void EditGeneralInfo(tui::Application& app, PlantData& plant) {
                              .Bounds = {3, 7, 47, 8},
                              .Binding = BindReal(plant.DailyFund,
                                                  Cp866("~\"Суточный фонд рабочего времени\"~"))}},
-                 .ButtonRow = 14});
+                 .ButtonRow = 14,
+                 .Help = HelpSection::kDataEntry});
 }

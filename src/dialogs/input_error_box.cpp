@@ -10,8 +10,9 @@
 #include "tui/label.h"
 
 void MessageBox(tui::Application& app, std::string_view title, std::string_view line1,
-                std::string_view line2, std::string_view line3) {
+                std::string_view line2, std::string_view line3, const char* help) {
   auto box = std::make_unique<tui::Dialog>(tui::Rect{10, 3, 60, 12}, std::string(title));
+  if (help != nullptr) box->SetHelpTopic(Cp866(help));
   box->Insert(std::make_unique<tui::Label>(tui::Rect{2, 2, 47, 3}, std::string(line1), nullptr));
   box->Insert(std::make_unique<tui::Label>(tui::Rect{2, 3, 47, 4}, std::string(line2), nullptr));
   if (!line3.empty()) {

@@ -13,8 +13,10 @@
 #include "messages/dating_texts.h"
 #include "tui/application.h"
 
+// `help`: the heading of the help's section that F1 opens (none: the section
+// on dialogs).
 void MessageBox(tui::Application& app, std::string_view title, std::string_view line1,
-                std::string_view line2, std::string_view line3 = {});
+                std::string_view line2, std::string_view line3 = {}, const char* help = nullptr);
 void InputErrorBox(tui::Application& app, std::string_view line1, std::string_view line2,
                    std::string_view line3 = {});
 

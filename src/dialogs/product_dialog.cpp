@@ -7,6 +7,7 @@
 
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/help_sections.h"
 #include "numbers/number_text.h"
 #include "plant/plant_fields.h"
 #include "text/cp866.h"
@@ -42,7 +43,8 @@ void EditProduct(tui::Application& app, PlantData& plant, int product) {
                   .Bounds = {3, 3, 47, 4},
                   .MaxLength = kProductNameWidth,
                   .Binding = BindName(plant.ProductNames[product], kProductNameWidth)}},
-      .ButtonRow = 16};
+      .ButtonRow = 16,
+      .Help = HelpSection::kDataEntry};
   for (int k = 1; k <= ProductRecord::kFieldCount; ++k) {
     const ProductField& field = kFields[k - 1];
     Real& value = plant.Products[product].*kProductFields[k - 1].Member;

@@ -7,6 +7,7 @@
 
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
+#include "dialogs/help_sections.h"
 #include "numbers/number_text.h"
 #include "text/cp866.h"
 
@@ -40,7 +41,8 @@ void EditWorkTime(tui::Application& app, PlantData& plant, int apparatusNumber, 
                              .Binding = BindReal(plant.Apparatus[apparatusNumber].WorkTime[product],
                                                  Cp866("~\"Время работы аппарата\"~"))}},
                  .ButtonRow = 7,
-                 .Notes = {ApparatusOfCount(plant, apparatusNumber, 59)}});
+                 .Notes = {ApparatusOfCount(plant, apparatusNumber, 59)},
+                 .Help = HelpSection::kDataEntry});
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ void EditRepairData(tui::Application& app, PlantData& plant, int apparatusNumber
   DialogDescription dialog = {.Bounds = {10, 3, 69, 18},
                               .Title = ApparatusTitle(plant, apparatusNumber),
                               .ButtonRow = 12,
-                              .Notes = {ApparatusOfCount(plant, apparatusNumber, 59)}};
+                              .Notes = {ApparatusOfCount(plant, apparatusNumber, 59)},
+                              .Help = HelpSection::kDataEntry};
   int row = 2;
   for (const RepairField& field : kRepairFields) {
     dialog.Inputs.push_back({.Label = Cp866(field.Label),

@@ -6,6 +6,7 @@
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
 #include "dialogs/find_apparatus.h"
+#include "dialogs/help_sections.h"
 #include "text/cp866.h"
 
 namespace {
@@ -34,7 +35,8 @@ void EditDurations(tui::Application& app, RepairDurations& durations,
                                  input("ТП (текущий ремонт) [ч]", 4, durations.CurrentRepair),
                                  input("КП (капитальный ремонт) [ч]", 6, durations.CapitalRepair)},
                       .ButtonRow = 14,
-                      .TestsAfterOk = {notNegative(0)}});
+                      .TestsAfterOk = {notNegative(0)},
+                      .Help = HelpSection::kRepairDurations});
 }
 
 }  // namespace
@@ -50,11 +52,13 @@ void EditRepairDurations(tui::Application& app, PlantData& plant, std::string& n
                   .MaxLength = kApparatusNameWidth,
                   .Binding = BindText(name)}},
       .ButtonRow = 14,
-      .TestsAfterOk = {{0, [&]() -> InputFailure {
+      .TestsAfterOk = {{0,
+                        [&]() -> InputFailure {
                           found = FindApparatus(plant, PadToWidth(name, kApparatusNameWidth));
                           if (found != 0) return std::nullopt;
                           return Cp866("~\"Название аппарата неверное\"~");
-                        }}}};
+                        }}},
+      .Help = HelpSection::kRepairDurations};
   if (RunDataDialog(app, dialog)) {
     EditDurations(app, plant.Durations[found], plant.ApparatusNames[found]);
   }

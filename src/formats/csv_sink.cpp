@@ -39,10 +39,15 @@ class CsvSink : public TableSink {
     output_.emplace(*destination);
     table_ = &table;
     lastFields_.Reset(table.Columns.size());
+    fixedRoom_ = 2;
+    textColumns_.clear();
     std::string header;
     for (const Column& column : table.Columns) {
       if (!header.empty()) header += separator_;
       AppendField(header, column.Title);
+      if (column.Kind == ColumnKind::Text)
+        textColumns_.push_back(static_cast<std::size_t>(&column - table.Columns.data()));
+      fixedRoom_ += column.Kind == ColumnKind::Text ? 1 : 1 + std::size_t{kValueCharsRoom};
     }
     header += "\r\n";
     output_->Write(header);
@@ -50,11 +55,8 @@ class CsvSink : public TableSink {
 
   void Row(std::span<const Value> values) override {
     if (!output_) return;
-    std::size_t room = 2;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-      room += 1 + (table_->Columns[k].Kind == ColumnKind::Text ? CsvFieldRoom(values[k].Text)
-                                                               : kValueCharsRoom);
-    }
+    std::size_t room = fixedRoom_;
+    for (const std::size_t k : textColumns_) room += CsvFieldRoom(values[k].Text);
     char* out = output_->Room(room);
     for (std::size_t k = 0; k < values.size(); ++k) {
       if (k != 0) *out++ = separator_;
@@ -110,7 +112,7 @@ class CsvSink : public TableSink {
                                                  AppendField(field, text);
                                                }));
       case ColumnKind::DateTime:
-        return value.Moment ? PutBytes(out, moments_.Text(*value.Moment)) : out;
+        return value.Integer != kNoMinutes ? moments_.Put(out, value.Integer) : out;
     }
     return out;
   }
@@ -119,6 +121,9 @@ class CsvSink : public TableSink {
   char separator_;
   bool decimalComma_;
   const TableDescription* table_ = nullptr;
+  // Room for a row but for its texts, and the columns of texts.
+  std::size_t fixedRoom_ = 0;
+  std::vector<std::size_t> textColumns_;
   std::string fileName_;
   std::optional<BlockOutput> output_;
   Failure failure_;

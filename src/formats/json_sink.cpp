@@ -118,7 +118,10 @@ class JsonSink : public TableSink {
               field = JsonString(text);
             }));
       case ColumnKind::DateTime:
-        return PutJsonString(out, value.Moment ? moments_.Text(*value.Moment) : std::string_view());
+        *out++ = '"';
+        if (value.Integer != kNoMinutes) out = moments_.Put(out, value.Integer);
+        *out++ = '"';
+        return out;
     }
     return out;
   }

@@ -128,8 +128,8 @@ class RowValues {
     values_.emplace_back().Text = value;
     return *this;
   }
-  RowValues& Moment(std::optional<PlanMoment> value) {
-    values_.emplace_back().Moment = value;
+  RowValues& Minutes(long value) {
+    values_.emplace_back().Integer = value;
     return *this;
   }
   std::span<const Value> All() const { return values_; }
@@ -174,7 +174,7 @@ class RowDates {
     if (plant.Calendar) dates_.emplace(*plant.Calendar, plant.DailyFund);
   }
   bool Dated() const { return dates_.has_value(); }
-  std::optional<PlanMoment> At(Real hour) { return dates_->At(hour); }
+  long MinutesAt(Real hour) { return dates_->MinutesAt(hour); }
 
  private:
   std::optional<PlanDates> dates_;
@@ -200,7 +200,7 @@ class RepairTableRows : public RepairRows {
         .Text(RepairEventCode(row.Event))
         .Number(row.ReleaseTime)
         .Number(row.ReleaseDay);
-    if (dates_.Dated()) values.Moment(dates_.At(row.ReleaseTime));
+    if (dates_.Dated()) values.Minutes(dates_.MinutesAt(row.ReleaseTime));
     if (timed_) values.Number(row.Duration);
     sink_.Row(values.All());
   }
@@ -244,7 +244,8 @@ class CalendarTableRows : public CalendarRows {
         .Number(row.LoadDay)
         .Number(row.ReleaseTime)
         .Number(row.ReleaseDay);
-    if (dates_.Dated()) values.Moment(dates_.At(row.LoadTime)).Moment(dates_.At(row.ReleaseTime));
+    if (dates_.Dated())
+      values.Minutes(dates_.MinutesAt(row.LoadTime)).Minutes(dates_.MinutesAt(row.ReleaseTime));
     if (timed_) values.Number(row.Wait);
     sink_.Row(values.All());
   }

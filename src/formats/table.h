@@ -5,7 +5,6 @@
 // report shows; a value is the full one, never the report's rounded text.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,12 +25,13 @@ struct Column {
   int ShownDecimals = 0;  // of a Number: those the report shows
 };
 
-// One cell: the member its column's kind names is the value.
+// One cell: the member its column's kind names is the value. A DateTime's
+// is Integer: its minutes (MinutesOf), kNoMinutes for a time outside the
+// calendar's years.
 struct Value {
   long Integer = 0;
   Real Number = 0;
-  std::string_view Text;             // UTF-8
-  std::optional<PlanMoment> Moment;  // none for a time outside the calendar's years
+  std::string_view Text;  // UTF-8
 };
 
 struct TableDescription {

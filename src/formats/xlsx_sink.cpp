@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dates/civil_date.h"
+#include "dates/plan_dates.h"
 #include "formats/table_sinks.h"
 #include "text/cp866.h"
 
@@ -95,11 +96,11 @@ class XlsxSink : public TableSink {
           worksheet_write_string(sheet_, row_, column, std::string(value.Text).c_str(), nullptr);
           break;
         case ColumnKind::DateTime: {
-          if (!value.Moment) break;
-          const CivilDate date = DateOfDay(value.Moment->Day);
-          lxw_datetime moment = {
-              date.Year, date.Month, date.Day, value.Moment->Minute / 60, value.Moment->Minute % 60,
-              0};
+          if (value.Integer == kNoMinutes) break;
+          const PlanMoment at = MomentOfMinutes(value.Integer);
+          const CivilDate date = DateOfDay(at.Day);
+          lxw_datetime moment = {date.Year,      date.Month,     date.Day,
+                                 at.Minute / 60, at.Minute % 60, 0};
           worksheet_write_datetime(sheet_, row_, column, &moment, dateTime_);
           break;
         }

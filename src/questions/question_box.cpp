@@ -4,6 +4,7 @@
 #include <memory>
 #include <numeric>
 
+#include "text/cp866.h"
 #include "tui/button.h"
 #include "tui/label.h"
 
@@ -15,6 +16,7 @@ std::string TailToFit(const std::string& text, int width) {
 QuestionBox::QuestionBox(std::string title, const std::vector<std::string>& lines,
                          const std::vector<QuestionButton>& buttons, const QuestionLayout& layout)
     : tui::Dialog(layout.Bounds, std::move(title)) {
+  if (layout.Help != nullptr) SetHelpTopic(Cp866(layout.Help));
   int row = layout.FirstTextRow;
   for (const std::string& line : lines) {
     Insert(std::make_unique<tui::Label>(tui::Rect{2, row, 3 + layout.TextWidth, row + 1},

@@ -27,7 +27,9 @@ struct QuestionLayout {
   int TextWidth = 55;
   int ButtonRow = 6;
   int ButtonGap = 2;
-  std::optional<int> FirstButtonX;
+  std::optional<int> FirstButtonX{};
+  // The heading of the help's section that F1 opens (dialogs/help_sections.h).
+  const char* Help = nullptr;
 };
 
 class QuestionBox : public tui::Dialog {

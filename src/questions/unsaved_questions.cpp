@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/help_sections.h"
 #include "questions/question_box.h"
 #include "text/cp866.h"
 
@@ -24,7 +25,8 @@ SaveChoice AskToSaveChanges(tui::Application& app, std::string_view currentName)
   const tui::Command answer = AskQuestion(app, Cp866("ДАННЫЕ НЕ СОХРАНЕНЫ"), lines,
                                           {{Cp866("~С~охранить"), tui::Cmd::Ok, 13},
                                            {Cp866("~Н~е сохранять"), kDontSave, 16},
-                                           CancelButton()});
+                                           CancelButton()},
+                                          {.Help = HelpSection::kUnsavedChanges});
   if (answer == tui::Cmd::Ok) return SaveChoice::Save;
   return answer == kDontSave ? SaveChoice::DontSave : SaveChoice::Cancel;
 }
@@ -32,7 +34,8 @@ SaveChoice AskToSaveChanges(tui::Application& app, std::string_view currentName)
 bool AskToReplace(tui::Application& app, std::string_view fullName) {
   return AskQuestion(app, Cp866("ЗАПИСЬ ФАЙЛА"),
                      {Cp866("Файл ") + std::string(fullName), Cp866("существует. Заменить?")},
-                     {{Cp866("~З~аменить"), tui::Cmd::Ok, 12}, CancelButton()}) == tui::Cmd::Ok;
+                     {{Cp866("~З~аменить"), tui::Cmd::Ok, 12}, CancelButton()},
+                     {.Help = HelpSection::kUnsavedChanges}) == tui::Cmd::Ok;
 }
 
 ChangedFileChoice AskAboutChangedFile(tui::Application& app, std::string_view fullName) {
@@ -42,7 +45,8 @@ ChangedFileChoice AskAboutChangedFile(tui::Application& app, std::string_view fu
                    Cp866("изменён другой программой после загрузки."), Cp866("Заменить его?")},
                   {{Cp866("~З~аменить"), tui::Cmd::Ok, 12},
                    {Cp866("~Д~ругое имя"), kOtherName, 15},
-                   CancelButton()});
+                   CancelButton()},
+                  {.Help = HelpSection::kUnsavedChanges});
   if (answer == tui::Cmd::Ok) return ChangedFileChoice::Replace;
   return answer == kOtherName ? ChangedFileChoice::OtherName : ChangedFileChoice::Cancel;
 }
@@ -52,7 +56,8 @@ bool AskToReload(tui::Application& app, std::string_view fullName, bool losesCha
                                     std::string(fullName)};
   if (losesChanges) lines.push_back(Cp866("Несохранённые изменения будут потеряны."));
   return AskQuestion(app, Cp866("ФАЙЛ ИЗМЕНЕН"), lines,
-                     {{Cp866("~З~агрузить"), tui::Cmd::Ok, 13}, CancelButton()}) == tui::Cmd::Ok;
+                     {{Cp866("~З~агрузить"), tui::Cmd::Ok, 13}, CancelButton()},
+                     {.Help = HelpSection::kUnsavedChanges}) == tui::Cmd::Ok;
 }
 
 void TellUnfinishedWrite(tui::Application& app, std::string_view fullName, bool restored) {
@@ -64,5 +69,6 @@ void TellUnfinishedWrite(tui::Application& app, std::string_view fullName, bool 
     lines.push_back(Cp866("Прежний текст не восстановлен; его копия -"));
     lines.push_back(Cp866("файл с тем же именем и тильдой на конце."));
   }
-  AskQuestion(app, Cp866("ЗАПИСЬ ПРЕРВАНА"), lines, {{"~O~k", tui::Cmd::Ok, 10}});
+  AskQuestion(app, Cp866("ЗАПИСЬ ПРЕРВАНА"), lines, {{"~O~k", tui::Cmd::Ok, 10}},
+              {.Help = HelpSection::kWritingFiles});
 }

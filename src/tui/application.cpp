@@ -102,10 +102,26 @@ Command Application::RunModal(View& view) {
       NoteUnusedEsc(before, event);
     } else {
       notice_.Take(*next, backend_.Now());
-      view.HandleEvent(*next);
+      Event event = *next;
+      OfferToStatusLine(event, view);
+      view.HandleEvent(event);
+      if (event.Kind == EventKind::Command && event.Cmd == Cmd::Help) {
+        event.Clear();
+        ShowHelp(view);
+      }
     }
   }
 }
+
+void Application::OfferToStatusLine(Event& event, const View& modal) {
+  if (statusLine_ == nullptr || modal.HelpContext() == Context::Desktop) return;
+  if (event.Kind == EventKind::Key ||
+      (event.Kind == EventKind::Mouse && statusLine_->ContainsScreenPoint(event.Mouse.Where))) {
+    statusLine_->HandleEvent(event);
+  }
+}
+
+void Application::ShowHelp(const View&) {}
 
 void Application::RouteKey(Event& event) {
   if (event.Kind == EventKind::Key) {
@@ -137,33 +153,52 @@ void Application::ShowHint() {
     hint = notice->Text;
   }
   statusLine_->SetHint(std::move(hint));
+  statusLine_->SetContext(ShownContext());
+}
+
+std::uint16_t Application::ShownContext() const {
+  if (modalView_ != nullptr && modalView_ != this) return modalView_->HelpContext();
+  const View* current = desktop_->Current();
+  if (current != nullptr && current->HelpContext() == Context::Busy) return Context::Busy;
+  return Context::Desktop;
 }
 
 Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* record) {
+  if (record != nullptr) dialog->SetData(*record);
+  const Dialog& running = *dialog;
+  const auto [result, taken] = RunOnDesktop(std::move(dialog));
+  if (record != nullptr && result != Cmd::Cancel) *record = running.GetData();
+  return result;
+}
+
+Command Application::ExecWindow(std::unique_ptr<Window> window) {
+  return RunOnDesktop(std::move(window)).first;
+}
+
+std::pair<Command, std::unique_ptr<View>> Application::RunOnDesktop(
+    std::unique_ptr<Window> window) {
   Init();
   backend_.DropTypedAhead();
   View* previous = desktop_->Current();
-  if (record != nullptr) dialog->SetData(*record);
-  Dialog* running = desktop_->Insert(std::move(dialog));
-  // Takes the dialog out again however the run ends.
+  Window* running = desktop_->Insert(std::move(window));
+  // Takes the window out again however the run ends.
   struct TakeOut {
     Desktop& From;
-    Dialog* What;
-    std::unique_ptr<View> Taken;
+    Window* What = nullptr;
+    bool Taken = false;
     ~TakeOut() {
       if (!Taken) From.Remove(What);
     }
-  } takeOut{*desktop_, running, nullptr};
+  } takeOut{*desktop_, running};
   const Command result = RunModal(*running);
-  takeOut.Taken = desktop_->Remove(running);
-  if (record != nullptr && result != Cmd::Cancel) *record = running->GetData();
-  takeOut.Taken.reset();
+  std::unique_ptr<View> taken = desktop_->Remove(running);
+  takeOut.Taken = true;
   const auto& windows = desktop_->Children();
   if (std::any_of(windows.begin(), windows.end(),
-                  [previous](const auto& window) { return window.get() == previous; })) {
+                  [previous](const auto& child) { return child.get() == previous; })) {
     desktop_->SetCurrent(previous);
   }
-  return result;
+  return {result, std::move(taken)};
 }
 
 void Application::ExecMenu(int submenu) {

@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include "tui/backend.h"
 #include "tui/desktop.h"
@@ -25,6 +26,7 @@
 #include "tui/status_line.h"
 #include "tui/status_notice.h"
 #include "tui/transfer_data.h"
+#include "tui/window.h"
 
 namespace tui {
 
@@ -46,6 +48,9 @@ class Application : public Group {
   // and read back into it unless the result is Cancel. The focus returns to
   // where it was, and the dialog and its controls are released.
   Command ExecView(std::unique_ptr<Dialog> dialog, TransferData* record = nullptr);
+  // Runs a window modally on the desktop in the same way, until it ends its
+  // run itself (EndModal); returns the command it ended with.
+  Command ExecWindow(std::unique_ptr<Window> window);
   // Opens the menu bar on a submenu and runs it modally; a chosen item's
   // command is posted for the application's loop.
   void ExecMenu(int submenu = 0);
@@ -87,6 +92,9 @@ class Application : public Group {
  protected:
   // Asked before command Quit ends the run; false keeps the program running.
   virtual bool CanQuit() { return true; }
+  // Command Help in a modal run (F1 in a dialog): the help for `modal`, the
+  // view running, which is run again once this returns. This one shows none.
+  virtual void ShowHelp(const View& modal);
   // The back end passed on a request to end (an end signal), whichever
   // loop is running. This one throws EndRequested with nothing to report; a
   // program that has something to keep does it first.
@@ -97,6 +105,13 @@ class Application : public Group {
 
  private:
   Command RunModal(View& view);
+  // Inserts the window on the desktop, runs it modally and takes it out
+  // again; the focus returns to where it was. The window, taken out, is
+  // handed back for what the caller reads of it.
+  std::pair<Command, std::unique_ptr<View>> RunOnDesktop(std::unique_ptr<Window> window);
+  // In a modal run of a help context other than Desktop, the status line
+  // takes its keys and the clicks on it first.
+  void OfferToStatusLine(Event& event, const View& modal);
   // The next event, or nothing when the Esc route ran out first.
   std::optional<Event> NextEvent();
   // The Esc route of the application's own loop: a digit after an unused Esc
@@ -106,6 +121,9 @@ class Application : public Group {
   // The status line's hint: the armed Esc route, the keys of a window that
   // moves from the keyboard, or the notice.
   void ShowHint();
+  // The help context whose keys the status line shows: the modal view's, or
+  // Busy while a window of work going on is the desktop's current one.
+  std::uint16_t ShownContext() const;
   void Repaint();
   void FollowTerminalSize();
   static Rect MenuBarBounds(Point size);

@@ -8,6 +8,7 @@ namespace tui {
 
 Dialog::Dialog(Rect bounds, std::string title) : Window(bounds, std::move(title), 0) {
   SetResizable(false);
+  SetHelpContext(Context::Dialog);
 }
 
 Window::FrameColors Dialog::Colors() const {

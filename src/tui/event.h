@@ -18,7 +18,8 @@ using Command = std::uint16_t;
 
 // The framework's own commands; the program's commands (101..) pass through.
 namespace Cmd {
-inline constexpr Command Quit = 1, Menu = 3, Close = 4, Ok = 10, Cancel = 11;
+// Help: the help for the view that runs modally (Application::ShowHelp).
+inline constexpr Command Quit = 1, Menu = 3, Close = 4, Help = 5, Ok = 10, Cancel = 11;
 }  // namespace Cmd
 
 enum class MouseAction : std::uint8_t { Press, Release, Drag, WheelUp, WheelDown };

@@ -31,19 +31,18 @@ const std::vector<StatusKey>& StatusLine::KeysFor(std::uint16_t helpContext) con
   return kNone;
 }
 
-// Views carry no help context of their own: the one in force is 0.
-const std::vector<StatusKey>& StatusLine::ShownKeys() const { return KeysFor(0); }
+const std::vector<StatusKey>& StatusLine::ShownKeys() const { return KeysFor(context_); }
 
-std::optional<Command> StatusLine::CommandAt(Point screen) const {
+const StatusKey* StatusLine::KeyAt(Point screen) const {
   const Point local = ToLocal(screen);
-  if (local.Y != 0) return std::nullopt;
+  if (local.Y != 0) return nullptr;
   int column = kFirstColumn;
   for (const StatusKey& key : ShownKeys()) {
     const int length = ShownLength(key.Text);
-    if (local.X >= column && local.X < column + length) return key.Cmd;
+    if (local.X >= column && local.X < column + length) return &key;
     column += length + kGap;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 void StatusLine::Draw(Canvas& canvas) {
@@ -65,23 +64,23 @@ void StatusLine::Draw(Canvas& canvas) {
 void StatusLine::HandleEvent(Event& event) {
   if (event.Kind == EventKind::Key) {
     for (const StatusKey& key : ShownKeys()) {
-      if (key.Key != 0 && key.Key == event.Key) {
+      if (key.Key != 0 && key.Cmd != 0 && key.Key == event.Key) {
         event = Event::CommandEvent(key.Cmd, this);
         return;
       }
     }
   } else if (event.Kind == EventKind::Mouse) {
     if (event.Mouse.Action == MouseAction::Press) {
-      held_ = CommandAt(event.Mouse.Where);
+      held_ = KeyAt(event.Mouse.Where);
       event.Clear();
     } else if (event.Mouse.Action == MouseAction::Release) {
-      const auto command = CommandAt(event.Mouse.Where);
-      if (command && command == held_) {
-        event = Event::CommandEvent(*command, this);
+      const StatusKey* key = KeyAt(event.Mouse.Where);
+      if (key != nullptr && key == held_) {
+        event = key->Cmd != 0 ? Event::CommandEvent(key->Cmd, this) : Event::KeyPress(key->Key);
       } else {
         event.Clear();
       }
-      held_.reset();
+      held_ = nullptr;
     }
   }
 }

@@ -1,10 +1,12 @@
 // The status line: one row of keys, each a text with "~" markers, a key code
 // and a command, and a text at its right end (a hint, while one is set,
 // stands in place of that text). The definition in force is the one whose
-// help-context range covers context 0, the context of every view. Its key, or a click on its text
-// (press and release on it),
-// turns the event into the command; this happens only while the
-// application's own loop runs, not in a modal dialog.
+// help-context range covers the context set (that of the view running
+// modally, view.h). A key's code, or a click on its text (press and release
+// on it), turns the event into its command; a key without a command stands
+// for its own key: that key passes on as it is, and a click on its text
+// becomes that key. The application hands it the events of its own loop,
+// and those of a modal run in a help context other than Desktop.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,8 @@ class StatusLine : public View {
 
   // The keys shown for a help context (none when no definition covers it).
   const std::vector<StatusKey>& KeysFor(std::uint16_t helpContext) const;
+  // The help context whose keys are shown and taken.
+  void SetContext(std::uint16_t helpContext) { context_ = helpContext; }
 
   // The text at the right end, in code page 866 ("" for none); where it
   // would reach the keys, its start is left out.
@@ -46,10 +50,11 @@ class StatusLine : public View {
 
  private:
   const std::vector<StatusKey>& ShownKeys() const;
-  std::optional<Command> CommandAt(Point screen) const;
+  const StatusKey* KeyAt(Point screen) const;
 
   std::vector<StatusDef> defs_;
-  std::optional<Command> held_;  // the key whose text the mouse went down on
+  std::uint16_t context_ = 0;
+  const StatusKey* held_ = nullptr;  // the key whose text the mouse went down on
   std::string rightText_;
   std::optional<std::string> hint_;
 };

@@ -25,6 +25,16 @@ inline constexpr std::uint16_t PostProcess = 0x20;  // sees focused events the f
 inline constexpr std::uint16_t Shadow = 0x40;  // darkens two columns right of it and a row below
 }  // namespace Option
 
+// Help contexts: which of the status line's definitions (StatusDef) is in
+// force while a view runs modally, or, in the application's own loop, while
+// a window of work going on is the desktop's current one.
+namespace Context {
+inline constexpr std::uint16_t Desktop = 0;      // the application's own loop, the open menu
+inline constexpr std::uint16_t Dialog = 1;       // a dialog
+inline constexpr std::uint16_t ModalWindow = 2;  // a window run modally, such as the help
+inline constexpr std::uint16_t Busy = 3;         // a window of work that takes only its own keys
+}  // namespace Context
+
 // Grow flags: which edges follow the owner's lower-right corner when the
 // owner is resized.
 namespace Grow {
@@ -80,6 +90,10 @@ class View {
   virtual FieldValue TransferValue() const { return FieldValue{}; }
   virtual void SetTransferValue(const FieldValue&) {}
 
+  // The help context in force while this view runs modally.
+  std::uint16_t HelpContext() const { return helpContext_; }
+  void SetHelpContext(std::uint16_t context) { helpContext_ = context; }
+
   // Modal runs: a view run modally ends its run by EndModal(command).
   void EndModal(Command command) { modalResult_ = command; }
   std::optional<Command> TakeModalResult();
@@ -96,6 +110,7 @@ class View {
   Group* owner_ = nullptr;
   std::uint16_t options_ = 0;
   std::uint8_t growMode_ = 0;
+  std::uint16_t helpContext_ = Context::Desktop;
   bool visible_ = true;
   bool focused_ = false;
   std::optional<Command> modalResult_;

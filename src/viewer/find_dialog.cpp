@@ -1,6 +1,7 @@
 #include "viewer/find_dialog.h"
 
 #include "dialogs/data_dialog.h"
+#include "dialogs/help_sections.h"
 #include "text/cp866.h"
 
 bool AskFindText(tui::Application& app, std::string& text) {
@@ -10,5 +11,6 @@ bool AskFindText(tui::Application& app, std::string& text) {
                                          .LabelBounds = {2, 2, 47, 3},
                                          .Bounds = {3, 3, 47, 4},
                                          .Binding = BindText(text)}},
-                             .ButtonRow = 5});
+                             .ButtonRow = 5,
+                             .Help = HelpSection::kFindInWindow});
 }

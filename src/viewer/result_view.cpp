@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "dialogs/help_sections.h"
 #include "dialogs/input_error_box.h"
 #include "numbers/number_text.h"
 #include "progress_window/progress_window.h"
@@ -175,7 +176,7 @@ void ResultView::FindFrom(int line, int column) {
   FollowLineCount();
   if (!found) {
     MessageBox(app, Cp866("ПОИСК"), Cp866("Текст не найден"), "~\"" + findText_ + "\"~",
-               Cp866("Дальше нет; Ctrl-PgUp, n - искать с начала"));
+               Cp866("Дальше нет; Ctrl-PgUp, n - искать с начала"), HelpSection::kFindInWindow);
     return;
   }
   ShowFound(*found);

@@ -21,6 +21,12 @@ ResultWindow::ResultWindow(tui::Rect bounds, const std::string& title, int numbe
   BuildInterior(std::move(lines));
 }
 
+ResultWindow::ResultWindow(tui::Rect bounds, const std::string& title,
+                           std::unique_ptr<LineIndex> lines)
+    : tui::Window(bounds, title, 0) {
+  BuildInterior(std::move(lines));
+}
+
 void ResultWindow::BuildInterior(std::unique_ptr<LineIndex> lines) {
   tui::ScrollBar* vertical = StandardScrollBar(tui::Orientation::Vertical, true);
   tui::ScrollBar* horizontal = StandardScrollBar(tui::Orientation::Horizontal, true);

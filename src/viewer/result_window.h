@@ -18,6 +18,8 @@ class ResultWindow : public tui::Window {
  public:
   ResultWindow(tui::Rect bounds, const std::string& title, int number,
                std::unique_ptr<LineIndex> lines);
+  // A window with no number, titled `title` alone.
+  ResultWindow(tui::Rect bounds, const std::string& title, std::unique_ptr<LineIndex> lines);
 
   ResultView& Interior() { return *view_; }
   void Draw(tui::Canvas& canvas) override;

@@ -31,6 +31,8 @@ TEST(EndToEnd, NewUserRunsTheSampleThroughTheRunCommand) {
       folder.Path());
   ASSERT_TRUE(terminal.WaitFor("Alt-X Выход", std::chrono::seconds(240))) << terminal.Screen();
   EXPECT_TRUE(fs::exists(work / "read.me") && fs::exists(work / "edit.com"));
+  // What the run command printed is hidden by the screen: the status line says it.
+  EXPECT_TRUE(terminal.WaitFor("/plant - новая рабочая папка")) << terminal.Screen();
 
   terminal.Keys("F1");
   ASSERT_TRUE(terminal.WaitFor("ПЛАНИРОВАНИЕ ППР И КАЛЕНДАРНОГО ПЛАНА")) << terminal.Screen();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "commands/file_choices.h"
 #include "plan_app_fixture.h"
 #include "support/temporary_folder.h"
 #include "text/cp866.h"
@@ -155,6 +156,33 @@ TEST_F(FileListTest, AClickSelectsAndADoubleClickPicks) {
   EXPECT_EQ(app_.State().DataFile.Name(), "first.dat");
 }
 
+// The wheel moves the selection three rows at a time, within the list.
+TEST_F(FileListTest, TheWheelMovesTheSelection) {
+  for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"})
+    WriteBytes(std::string(name) + ".dat", "");
+  screen_.Press(tui::Key::F3).WheelDown(ListCell(0)).Then([&] {
+    EXPECT_EQ(ListRow(SelectedRow()), "f2.dat");
+  });
+  screen_.WheelDown(ListCell(0)).WheelDown(ListCell(0)).WheelDown(ListCell(0)).Then([&] {
+    EXPECT_EQ(ListRow(SelectedRow()), "f8.dat");
+  });
+  screen_.WheelUp(ListCell(0)).Then([&] { EXPECT_EQ(ListRow(SelectedRow()), "f5.dat"); });
+  screen_.Press(Esc);
+  RunToQuit();
+}
+
+// "../" of a typed folder part, worked out from the text as typed.
+TEST(FolderAbove, GoesUpByTheTypedText) {
+  const struct {
+    const char* folder;
+    std::optional<std::string> above;
+  } cases[] = {
+      {"", "../"},           {"sub/", ""},  {"a/b/", "a/"}, {"../", "../../"},
+      {"a/../", "a/../../"}, {"./", "../"}, {"/usr/", "/"}, {"/", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FolderAbove(c.folder), c.above) << c.folder;
+}
+
 // The files used last come first, marked, by kind: data files in the
 // data requests, a calendar report in the calendar's; viewing lists every
 // kind, and a report picked there starts the type dialog at its kind.
@@ -184,6 +212,24 @@ TEST_F(FileListTest, TheFilesUsedLastComeFirstByKind) {
         << screen_.RowText(11);
   });
   screen_.Press(Enter).Then([&] { EXPECT_TRUE(Shows("out.re")); });
+  RunToQuit();
+}
+
+// Five of a kind are kept, the newest first; a name used again moves up
+// and is not listed twice.
+TEST_F(FileListTest, FiveOfAKindAreKeptTheNewestFirst) {
+  for (const char* name : {"a", "b", "c", "d", "e", "f"})
+    CopyIn(kSamplePlant, std::string(name) + ".dat");
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "c"})
+    screen_.Press(tui::Key::F3).Type(name).Press(Enter);
+  screen_.Press(tui::Key::F3).Then([&] {
+    const std::vector<std::string> rows = ListShown();
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 6),
+              (std::vector<std::string>{"c.dat  недавний", "f.dat  недавний", "e.dat  недавний",
+                                        "d.dat  недавний", "b.dat  недавний", "../"}));
+  });
+  screen_.Press(Esc);
   RunToQuit();
 }
 

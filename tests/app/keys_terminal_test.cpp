@@ -3,7 +3,8 @@
 // Esc then a digit is a function key; Ctrl-End and Ctrl-Home go to the ends
 // of a window's text, only the active window shows its scroll bars, a field
 // that failed takes the typing at once, and a terminal under 80 x 25 says
-// so until it is large enough again.
+// so until it is large enough again; F1 in a dialog shows the help at its
+// section and goes back to the dialog as typed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,6 +125,35 @@ TEST(KeysInATerminal, TextEndsScrollBarsFailedFieldAndSmallScreen) {
   TerminalSession::PauseAfterEsc();
   terminal.Keys("M-x");
   ASSERT_TRUE(terminal.EndedWith(0)) << terminal.Screen();
+}
+
+TEST(KeysInATerminal, F1InADialogShowsItsSectionOfTheHelp) {
+  if (!TerminalSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ScratchFolder folder;
+  fs::copy_file(std::string(BATCHPLAN_SOURCE_DIR) + "/examples/plant/read.me",
+                folder.Path() / "read.me");
+  ProgramTerminal terminal(folder.Path());
+  ASSERT_TRUE(terminal.Started()) << terminal.Screen();
+  terminal.Keys("F6");
+  ASSERT_TRUE(terminal.WaitFor("F1 Помощь  Enter Ввод  Esc Отмена")) << terminal.Screen();
+  EXPECT_EQ(terminal.Screen().find("Alt-X Выход"), std::string::npos) << terminal.Screen();
+  terminal.Text("3");
+  terminal.Keys("F1");
+  ASSERT_TRUE(terminal.WaitFor("ПОМОЩЬ")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("║  ВВОД ДАННЫХ")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("Esc Закрыть  Ctrl-F Поиск")) << terminal.Screen();
+  terminal.Keys("Escape");
+  ASSERT_TRUE(terminal.WaitGone("ПОМОЩЬ")) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("F1 Помощь")) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find("ОБЩИЕ СВЕДЕНИЯ"), std::string::npos);
+  terminal.Keys("Enter");
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  terminal.Keys("F6");
+  ASSERT_TRUE(terminal.WaitFor("F1 Помощь")) << terminal.Screen();
+  EXPECT_NE(terminal.Screen().find(" 3 "), std::string::npos) << terminal.Screen();  // kept
+  terminal.Keys("Escape");
+  ASSERT_TRUE(terminal.WaitFor("Alt-X Выход")) << terminal.Screen();
+  terminal.Keys("M-x");
 }
 
 }  // namespace

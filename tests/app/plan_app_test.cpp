@@ -2,7 +2,9 @@
 // the dispatch clearing exactly the program's commands, and the way out.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plan_app_fixture.h"
@@ -64,18 +66,33 @@ TEST_F(PlanAppTest, MenuAndStatusTables) {
   }
   EXPECT_EQ(app_.GetMenuBar()->Bounds(), (tui::Rect{0, 0, 80, 1}));
 
-  const auto& keys = app_.GetStatusLine()->KeysFor(0xFFFF);
-  const std::vector<ItemRow> status = {{"~Alt-X~ Выход", "", 0x2D00, 1},
-                                       {"~F10~ Меню", "", 0x4400, 3},
-                                       {"~Alt-F3~ Закрыть", "", 0x6A00, 4}};
-  ASSERT_EQ(keys.size(), status.size());
-  for (std::size_t k = 0; k < status.size(); ++k) {
-    EXPECT_EQ(Cp866ToUtf8(keys[k].Text), status[k].Text);
-    EXPECT_EQ(keys[k].Key, status[k].Key);
-    EXPECT_EQ(keys[k].Cmd, status[k].Cmd);
+  // The program's own keys on the desktop; in a dialog and in the help
+  // over it only what works there (a key without a command passes on as
+  // itself).
+  const std::vector<std::pair<std::uint16_t, std::vector<ItemRow>>> status = {
+      {tui::Context::Desktop,
+       {{"~Alt-X~ Выход", "", 0x2D00, 1},
+        {"~F10~ Меню", "", 0x4400, 3},
+        {"~Alt-F3~ Закрыть", "", 0x6A00, 4}}},
+      {tui::Context::Dialog,
+       {{"~F1~ Помощь", "", 0x3B00, tui::Cmd::Help},
+        {"~Enter~ Ввод", "", tui::Key::Enter, 0},
+        {"~Esc~ Отмена", "", tui::Key::Esc, 0}}},
+      {tui::Context::ModalWindow,
+       {{"~Esc~ Закрыть", "", tui::Key::Esc, 0}, {"~Ctrl-F~ Поиск", "", tui::Key::CtrlF, 0}}},
+      {tui::Context::Busy, {}},
+  };
+  for (const auto& [context, rows] : status) {
+    const auto& keys = app_.GetStatusLine()->KeysFor(context);
+    ASSERT_EQ(keys.size(), rows.size()) << context;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(Cp866ToUtf8(keys[k].Text), rows[k].Text);
+      EXPECT_EQ(keys[k].Key, rows[k].Key);
+      EXPECT_EQ(keys[k].Cmd, rows[k].Cmd);
+    }
   }
+  EXPECT_TRUE(app_.GetStatusLine()->KeysFor(4).empty());
   EXPECT_EQ(app_.GetStatusLine()->Bounds(), (tui::Rect{0, 24, 80, 25}));
-  EXPECT_EQ(&app_.GetStatusLine()->KeysFor(0), &keys);
 }
 
 TEST_F(PlanAppTest, EveryKeyReachesItsOperation) {

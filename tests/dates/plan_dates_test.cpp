@@ -110,7 +110,12 @@ TEST(PlanDatesTest, DayEndsBeforeMidnightAndTurnOfYearAndLeapDay) {
                  {48, "01.03.2028 00:00"},
                  {48.5, "01.03.2028 00:30"},
                  {-0.5, "27.02.2028 23:30"},
-                 {-24, "27.02.2028 00:00"}});
+                 {-24, "27.02.2028 00:00"},
+                 // Half minutes away from hour 0.
+                 {1.0 / 120, "28.02.2028 00:01"},
+                 {2.5 / 60, "28.02.2028 00:03"},
+                 {-1.0 / 120, "27.02.2028 23:59"},
+                 {-2.5 / 60, "27.02.2028 23:57"}});
 }
 
 // One converter for many times, as rows use it (forward in small steps, back
@@ -144,13 +149,29 @@ TEST(PlanDatesTest, SuccessiveTimesAsTimesAlone) {
   }
 }
 
+// Both ends of the years, and days before day number 0, whose minutes
+// (MinutesAt) are negative.
 TEST(PlanDatesTest, BeyondTheYearsOfTheCalendar) {
   PlantCalendar calendar;
   calendar.StartDate = Date(9999, 12, 30);
   PlanDates dates(calendar, 24);
   EXPECT_EQ(dates.At(47), (PlanMoment{Date(9999, 12, 31), 23 * 60}));
   EXPECT_FALSE(dates.At(49));
+  EXPECT_EQ(dates.MinutesAt(49), kNoMinutes);
   EXPECT_FALSE(dates.At(1e15));
+
+  calendar.StartDate = Date(1, 1, 2);
+  calendar.DayStartMinute = 8 * 60;
+  PlanDates first(calendar, 16);
+  EXPECT_EQ(first.At(-1), (PlanMoment{Date(1, 1, 1), 23 * 60}));
+  EXPECT_EQ(first.MinutesAt(-1), MinutesOf({Date(1, 1, 1), 23 * 60}));
+  EXPECT_FALSE(first.At(-17));
+
+  calendar.StartDate = Date(1969, 12, 31);
+  PlanDates before(calendar, 16);
+  EXPECT_EQ(before.MinutesAt(2.5), -kMinutesPerDay + 10 * 60 + 30);
+  EXPECT_EQ(before.At(2.5), (PlanMoment{Date(1969, 12, 31), 10 * 60 + 30}));
+  EXPECT_EQ(before.At(16.5), (PlanMoment{Date(1970, 1, 1), 8 * 60 + 30}));
 }
 
 // Holidays in any order, overlapping or touching, extra working days

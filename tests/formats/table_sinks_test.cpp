@@ -28,30 +28,34 @@ constexpr TableDescription kTable = {"Rows", "Строки", "", kColumns};
 constexpr Column kMoreColumns[] = {{"Всего", "Total", ColumnKind::Number, 1}};
 constexpr TableDescription kMoreTable = {"More", "Итог", ".more", kMoreColumns};
 
-Value Cell(long integer, Real number, std::string_view text, std::optional<PlanMoment> moment) {
+Value Cell(long integer, Real number, std::string_view text) {
   Value value;
   value.Integer = integer;
   value.Number = number;
   value.Text = text;
-  value.Moment = moment;
   return value;
 }
+Value DateCell(std::optional<PlanMoment> moment) {
+  return Cell(moment ? MinutesOf(*moment) : kNoMinutes, 0, "");
+}
 
-// Two rows of the table and one of the table after it.
+// Three rows of the table (the last with a time that has no date) and one
+// of the table after it.
 void WriteTables(TableSink& sink) {
   const std::string products[] = {"Продукт А"};
   const std::string apparatus[] = {"R1", "F\"2"};
   sink.Names(products, apparatus);
   sink.StartTable(kTable);
-  const PlanMoment date = {DayNumber({2027, 2, 23}), 8 * 60 + 30};
-  const Value first[] = {Cell(1, 0, "", {}), Cell(0, 0, "Реактор, \"Б\"", {}), Cell(0, 1.5, "", {}),
-                         Cell(0, 0, "", date)};
-  const Value second[] = {Cell(2, 0, "", {}), Cell(0, 0, "F;1", {}), Cell(0, 1e20 / 3, "", {}),
-                          Cell(0, 0, "", PlanMoment{DayNumber({1999, 12, 31}), 23 * 60 + 59})};
+  const Value first[] = {Cell(1, 0, ""), Cell(0, 0, "Реактор, \"Б\""), Cell(0, 1.5, ""),
+                         DateCell(PlanMoment{DayNumber({2027, 2, 23}), 8 * 60 + 30})};
+  const Value second[] = {Cell(2, 0, ""), Cell(0, 0, "F;1"), Cell(0, 1e20 / 3, ""),
+                          DateCell(PlanMoment{DayNumber({1969, 12, 31}), 23 * 60 + 59})};
+  const Value third[] = {Cell(3, 0, ""), Cell(0, 0, "F;1"), Cell(0, 2, ""), DateCell({})};
   sink.Row(first);
   sink.Row(second);
+  sink.Row(third);
   sink.StartTable(kMoreTable);
-  const Value total[] = {Cell(0, 0.125, "", {})};
+  const Value total[] = {Cell(0, 0.125, "")};
   sink.Row(total);
   EXPECT_EQ(sink.Stopped(), std::nullopt);
   EXPECT_EQ(sink.Close(), std::nullopt);
@@ -66,12 +70,14 @@ TEST(TableSinks, CsvWithCommasOrWithSemicolonsAndDecimalCommas) {
       {false,
        "N,\"Имя; \"\"имя\"\"\",Часы,Дата\r\n"
        "1,\"Реактор, \"\"Б\"\"\",1.5,2027-02-23T08:30\r\n"
-       "2,F;1,33333333333333331968,1999-12-31T23:59\r\n",
+       "2,F;1,33333333333333331968,1969-12-31T23:59\r\n"
+       "3,F;1,2,\r\n",
        "Всего\r\n0.125\r\n"},
       {true,
        "N;\"Имя; \"\"имя\"\"\";Часы;Дата\r\n"
        "1;\"Реактор, \"\"Б\"\"\";1,5;2027-02-23T08:30\r\n"
-       "2;\"F;1\";33333333333333331968;1999-12-31T23:59\r\n",
+       "2;\"F;1\";33333333333333331968;1969-12-31T23:59\r\n"
+       "3;\"F;1\";2;\r\n",
        "Всего\r\n0,125\r\n"},
   };
   for (const auto& c : cases) {
@@ -95,10 +101,12 @@ TEST(TableSinks, JsonReadsBackWithTheLibrary) {
   EXPECT_EQ(text.substr(0, text.find("\"Rows\"")),
             "{\"ProductNames\": [\"Продукт А\"],\n\"ApparatusNames\": [\"R1\",\"F\\\"2\"],\n");
   const nlohmann::json document = nlohmann::json::parse(text);
-  EXPECT_EQ(document["Rows"].size(), 2U);
+  EXPECT_EQ(document["Rows"].size(), 3U);
   EXPECT_EQ(document["Rows"][0], nlohmann::json::parse(R"({"Number": 1, "Name": "Реактор, \"Б\"",
       "Hours": 1.5, "Date": "2027-02-23T08:30"})"));
   EXPECT_EQ(document["Rows"][1]["Hours"].get<double>(), 1e20 / 3);
+  EXPECT_EQ(document["Rows"][1]["Date"], "1969-12-31T23:59");
+  EXPECT_EQ(document["Rows"][2]["Date"], "");
   EXPECT_EQ(document["More"], nlohmann::json::parse(R"([{"Total": 0.125}])"));
 }
 
@@ -120,6 +128,8 @@ assert first[2].value == 1.5 and first[2].number_format == "0.00"
 assert first[3].value == datetime.datetime(2027, 2, 23, 8, 30), first[3].value
 assert first[3].is_date
 assert rows[3][2].value == 1e20 / 3
+assert rows[3][3].value == datetime.datetime(1969, 12, 31, 23, 59), rows[3][3].value
+assert rows[4][3].value is None
 assert rows.column_dimensions["B"].width >= 16
 assert book["Итог"]["A2"].value == 0.125 and book["Итог"]["A2"].number_format == "0.0"
 )" + "' " + outputs.OwnFile("");

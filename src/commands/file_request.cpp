@@ -240,12 +240,13 @@ void FileRequest(tui::Application& app, const FileRequestState& state, const Fil
                 return InputProblem{Cp866("~\"Файл не найден\"~"), Cp866("Нет файла ") + fullName};
               return std::nullopt;
             }}},
-      .AddViews = [&](tui::Dialog& built) {
-        auto& input = dynamic_cast<tui::InputLine&>(*built.Children().front());
-        built.Insert(std::make_unique<FileListView>(
-            tui::Rect{2, 9, 63, 19}, input, listed, state.Recent.Of(listed),
-            command.Kind ? nullptr : &state.ViewedFileKind));
-      },
+      .AddViews =
+          [&](tui::Dialog& built) {
+            auto& input = dynamic_cast<tui::InputLine&>(*built.Children().front());
+            built.Insert(std::make_unique<FileListView>(
+                tui::Rect{2, 9, 63, 19}, input, listed, state.Recent.Of(listed),
+                command.Kind ? nullptr : &state.ViewedFileKind));
+          },
       .Help = HelpSection::kFileNames};
   if (!RunDataDialog(app, dialog)) return;
   state.Recent.Use(fullName, kind);

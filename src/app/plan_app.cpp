@@ -74,8 +74,9 @@ std::unique_ptr<tui::MenuBar> PlanApp::BuildMenuBar(tui::Rect bounds) {
 std::unique_ptr<tui::StatusLine> PlanApp::BuildStatusLine(tui::Rect bounds) {
   bounds.Y1 = bounds.Y2 - 1;
   // Only the keys that work where they are shown: the program's own in its
-  // loop, and in a dialog and the help over it what works there (a key
-  // without a command passes on as it is, and a click on it types it).
+  // loop, in a dialog and the help over it what works there (a key without
+  // a command passes on as it is, and a click on it types it), none while a
+  // calculation runs.
   std::vector<tui::StatusDef> definitions = {
       {tui::Context::Desktop,
        tui::Context::Desktop,
@@ -89,8 +90,9 @@ std::unique_ptr<tui::StatusLine> PlanApp::BuildStatusLine(tui::Rect bounds) {
         {Cp866("~Esc~ Отмена"), tui::Key::Esc, 0}}},
       {tui::Context::ModalWindow,
        tui::Context::ModalWindow,
-       {{Cp866("~Esc~ Закрыть"), tui::Key::Esc, 0},
-        {Cp866("~Ctrl-F~ Поиск"), tui::Key::CtrlF, 0}}}};
+       {{Cp866("~Esc~ Закрыть"), tui::Key::Esc, 0}, {Cp866("~Ctrl-F~ Поиск"), tui::Key::CtrlF, 0}}},
+      // A calculation takes Esc alone, which its window names.
+      {tui::Context::Busy, tui::Context::Busy, {}}};
   auto statusLine = std::make_unique<tui::StatusLine>(bounds, std::move(definitions));
   statusLine->SetRightText(CurrentFileText());
   return statusLine;

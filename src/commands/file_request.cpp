@@ -16,6 +16,7 @@
 #include "dialogs/confirm_run_hours.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/file_type_dialog.h"
+#include "dialogs/help_sections.h"
 #include "dialogs/input_error_box.h"
 #include "files/unfinished_write.h"
 #include "plant/data_file.h"
@@ -239,12 +240,14 @@ void FileRequest(tui::Application& app, const FileRequestState& state, const Fil
                 return InputProblem{Cp866("~\"Файл не найден\"~"), Cp866("Нет файла ") + fullName};
               return std::nullopt;
             }}},
-      .AddViews = [&](tui::Dialog& built) {
-        auto& input = dynamic_cast<tui::InputLine&>(*built.Children().front());
-        built.Insert(std::make_unique<FileListView>(
-            tui::Rect{2, 9, 63, 19}, input, listed, state.Recent.Of(listed),
-            command.Kind ? nullptr : &state.ViewedFileKind));
-      }};
+      .AddViews =
+          [&](tui::Dialog& built) {
+            auto& input = dynamic_cast<tui::InputLine&>(*built.Children().front());
+            built.Insert(std::make_unique<FileListView>(
+                tui::Rect{2, 9, 63, 19}, input, listed, state.Recent.Of(listed),
+                command.Kind ? nullptr : &state.ViewedFileKind));
+          },
+      .Help = HelpSection::kFileNames};
   if (!RunDataDialog(app, dialog)) return;
   state.Recent.Use(fullName, kind);
   command.Action(app, state, fullName);

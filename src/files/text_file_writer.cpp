@@ -180,23 +180,24 @@ struct TextFileWriter::State {
   }
 
   // A safe replacement's text starts for the disk while the rest is still
-  // being written, a stretch at a time, and the writing waits for the
-  // stretch before the last one: the sync at the end then has little left
-  // to wait for, and the pages waiting for the disk stay few. What these
-  // calls return does not count: the sync at the end says whether the text
-  // reached the disk.
+  // being written, a stretch at a time, and the writing waits for what was
+  // started more than a window before: the disk has many stretches to work
+  // on at once, the sync at the end has little left to wait for, and the
+  // pages waiting for the disk stay bounded. What these calls return does
+  // not count: the sync at the end says whether the text reached the disk.
   void WriteBehind() {
     constexpr std::uint64_t kStretch = 8 * 1024 * 1024;
+    constexpr std::uint64_t kWindow = 16 * kStretch;
     if (Written - Started < kStretch) return;
     ::sync_file_range(Descriptor, static_cast<off_t>(Started),
                       static_cast<off_t>(Written - Started), SYNC_FILE_RANGE_WRITE);
-    if (Started > Settled) {
-      ::sync_file_range(
-          Descriptor, static_cast<off_t>(Settled), static_cast<off_t>(Started - Settled),
-          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-    }
-    Settled = Started;
     Started = Written;
+    if (Started - Settled <= kWindow) return;
+    const std::uint64_t settling = Started - kWindow;
+    ::sync_file_range(
+        Descriptor, static_cast<off_t>(Settled), static_cast<off_t>(settling - Settled),
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    Settled = settling;
   }
 
   void Flush() {

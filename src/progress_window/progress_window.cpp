@@ -30,6 +30,7 @@ void ProgressWindow::Open() {
   tui::Desktop& desktop = app_.GetDesktop();
   focusBefore_ = desktop.Current();
   auto window = std::make_unique<tui::Dialog>(tui::Rect{10, 7, 70, 15}, Cp866("РАСЧЕТ"));
+  window->SetHelpContext(tui::Context::Busy);  // the keys of the program do nothing meanwhile
   view_ = window->Insert(std::make_unique<ProgressView>(tui::Rect{3, 2, 57, 4}));
   window->Insert(std::make_unique<tui::Label>(tui::Rect{2, 5, 57, 6},
                                               Cp866("~Esc~ - прервать расчет"), nullptr));

@@ -16,18 +16,29 @@
 // it), and a repair after the plan's last batch delays nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "plant/one_based_array.h"
 #include "plant/plant_data.h"
+#include "schedule/repair_checks.h"
 #include "schedule/repair_rows.h"
 
 // The hours an event of the kind takes the apparatus, with the kinds it includes.
 Real DurationOf(const RepairDurations& durations, RepairEvent event);
 // Whether any event of the plant's apparatus takes time.
 bool AnyDuration(const PlantData& plant);
+
+// How much later a repair that ends at `end` ends than the apparatus is
+// needed, at most the repair's own length: an apparatus whose work already
+// runs past its next start (a working time above the cycle) is taken as the
+// plan gives it.
+inline Real ExcessOf(Real end, Real needed, Real duration) {
+  return std::min(end - needed, duration);
+}
 
 // The rule, batch by batch in plan order: each batch of the plan is handed
 // over with Batch, and after it the events found at it with Event.
@@ -38,19 +49,29 @@ class WaitWalk {
 
   // Batch `batch` of `product`, the next of the plan, released at
   // `releaseTime` on its time line: how much later it is loaded and
-  // released.
-  Real Batch(int product, int batch, Real releaseTime);
+  // released. `excessBefore`: the longest excess over this batch of
+  // repairs at the batch before that were not handed over, when worked out
+  // beforehand (as Batch does, the product's batch before).
+  Real Batch(int product, int batch, Real releaseTime, Real excessBefore = 0);
   // An event of `apparatus` at the batch last handed over that takes
   // `duration` hours (more than 0).
   void Event(int apparatus, Real duration);
-
-  // The hours the apparatus's events take in all.
-  Real Downtime(int apparatus) const { return downtime_[apparatus]; }
+  // The batches of `product` after the one last handed over, up to one
+  // released at `releaseTime`, were worked out outside: its delay. Only
+  // while there is no unit of a rotation whose events take time and no
+  // event was handed over at the batch last handed over.
+  void Passed(int product, Real releaseTime, Real delay) {
+    assert(units_.empty() && batchBefore_.empty());
+    product_ = product;
+    releaseTime_ = releaseTime;
+    delay_ = delay;
+  }
+  bool AnyUnit() const { return !units_.empty(); }
 
  private:
   // A repair at the batch before of an apparatus that works on every batch.
   struct Repair {
-    int Apparatus = 0;
+    const ApparatusRecord* Apparatus = nullptr;
     Real End = 0;
     Real Duration = 0;
   };
@@ -74,8 +95,55 @@ class WaitWalk {
   OneBasedArray<bool, kApparatusRecords> isUnit_{};
   OneBasedArray<std::int16_t, kApparatusRecords> positions_{};
   OneBasedArray<std::vector<WaitingRepair>, kApparatusRecords> waiting_;
-  OneBasedArray<Real, kApparatusRecords> downtime_{};
 };
+
+// Asked at every batch of the plan: inline.
+inline Real WaitWalk::Batch(int product, int batch, Real releaseTime, Real excessBefore) {
+  // The turn starts at 1 with each product and goes back to 1 after a
+  // batch whose number the stage's units divide.
+  if (product != product_) {
+    product_ = product;
+    for (const int unit : units_) positions_[unit] = 1;
+  }
+  // Each batch already moved by the waits before it: it waits for the
+  // repair that ends latest past its start of work, once. Of the repairs
+  // at the batch before only the longest excess counts.
+  Real moved = 0;
+  if (started_) {
+    Real excess = excessBefore;
+    for (const Repair& repair : batchBefore_) {
+      const Real needed = releaseTime - repair.Apparatus->WorkTime[product];
+      excess = std::max(excess, ExcessOf(repair.End, needed, repair.Duration));
+    }
+    moved = delay_ + excess;
+  }
+  batchBefore_.clear();
+  for (const int unit : units_) {
+    const ApparatusRecord& record = plant_.Apparatus[unit];
+    if (positions_[unit] == record.BatchNumber) {
+      const Real needed = releaseTime - record.WorkTime[product];
+      for (const WaitingRepair& repair : waiting_[unit])
+        moved = std::max(moved, repair.DelayFrom + ExcessOf(repair.End, needed, repair.Duration));
+      waiting_[unit].clear();
+    }
+    positions_[unit] = IsWholeQuotient(batch / record.StageUnits)
+                           ? std::int16_t{1}
+                           : static_cast<std::int16_t>(positions_[unit] + 1);
+  }
+  started_ = true;
+  releaseTime_ = releaseTime;
+  delay_ = moved;
+  return moved;
+}
+
+inline void WaitWalk::Event(int apparatus, Real duration) {
+  const Real end = releaseTime_ + duration;
+  if (isUnit_[apparatus]) {
+    waiting_[apparatus].push_back({delay_, end, duration});
+  } else {
+    batchBefore_.push_back({&plant_.Apparatus[apparatus], end, duration});
+  }
+}
 
 // The waits of the plan, batch by batch, for the repair report.
 class RepairWaits {

@@ -153,7 +153,14 @@ void Application::ShowHint() {
     hint = notice->Text;
   }
   statusLine_->SetHint(std::move(hint));
-  statusLine_->SetContext(modalView_ != nullptr ? modalView_->HelpContext() : Context::Desktop);
+  statusLine_->SetContext(ShownContext());
+}
+
+std::uint16_t Application::ShownContext() const {
+  if (modalView_ != nullptr && modalView_ != this) return modalView_->HelpContext();
+  const View* current = desktop_->Current();
+  if (current != nullptr && current->HelpContext() == Context::Busy) return Context::Busy;
+  return Context::Desktop;
 }
 
 Command Application::ExecView(std::unique_ptr<Dialog> dialog, TransferData* record) {

@@ -121,6 +121,9 @@ class Application : public Group {
   // The status line's hint: the armed Esc route, the keys of a window that
   // moves from the keyboard, or the notice.
   void ShowHint();
+  // The help context whose keys the status line shows: the modal view's, or
+  // Busy while a window of work going on is the desktop's current one.
+  std::uint16_t ShownContext() const;
   void Repaint();
   void FollowTerminalSize();
   static Rect MenuBarBounds(Point size);

@@ -26,11 +26,13 @@ inline constexpr std::uint16_t Shadow = 0x40;  // darkens two columns right of i
 }  // namespace Option
 
 // Help contexts: which of the status line's definitions (StatusDef) is in
-// force while a view runs modally.
+// force while a view runs modally, or, in the application's own loop, while
+// a window of work going on is the desktop's current one.
 namespace Context {
 inline constexpr std::uint16_t Desktop = 0;      // the application's own loop, the open menu
 inline constexpr std::uint16_t Dialog = 1;       // a dialog
 inline constexpr std::uint16_t ModalWindow = 2;  // a window run modally, such as the help
+inline constexpr std::uint16_t Busy = 3;         // a window of work that takes only its own keys
 }  // namespace Context
 
 // Grow flags: which edges follow the owner's lower-right corner when the

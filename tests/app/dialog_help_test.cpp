@@ -86,6 +86,7 @@ TEST_F(DialogHelpTest, EveryKindOfDialogHasItsSection) {
     const char* Heading;
   } cases[] = {
       {"order of work", [&] { screen_.Press(tui::Key::F7); }, "ПОРЯДОК РАБОТЫ", "ПОРЯДОК РАБОТЫ"},
+      {"file request", [&] { screen_.Press(tui::Key::F4); }, "ЗАПРОС ФАЙЛА", "ИМЕНА ФАЙЛОВ"},
       {"calendar",
        [&] {
          screen_.Press(tui::Key::F10)

@@ -80,6 +80,7 @@ TEST_F(PlanAppTest, MenuAndStatusTables) {
         {"~Esc~ Отмена", "", tui::Key::Esc, 0}}},
       {tui::Context::ModalWindow,
        {{"~Esc~ Закрыть", "", tui::Key::Esc, 0}, {"~Ctrl-F~ Поиск", "", tui::Key::CtrlF, 0}}},
+      {tui::Context::Busy, {}},
   };
   for (const auto& [context, rows] : status) {
     const auto& keys = app_.GetStatusLine()->KeysFor(context);
@@ -90,7 +91,7 @@ TEST_F(PlanAppTest, MenuAndStatusTables) {
       EXPECT_EQ(keys[k].Cmd, rows[k].Cmd);
     }
   }
-  EXPECT_TRUE(app_.GetStatusLine()->KeysFor(3).empty());
+  EXPECT_TRUE(app_.GetStatusLine()->KeysFor(4).empty());
   EXPECT_EQ(app_.GetStatusLine()->Bounds(), (tui::Rect{0, 24, 80, 25}));
 }
 

@@ -69,6 +69,8 @@ TEST_F(ProgressTest, EscAsksAndAStoppedCalculationLeavesEverythingAsItWas) {
         EXPECT_EQ(ProgressText(34), "Расчет ППР: продукт 1 из 2, 20 %  ");
         EXPECT_EQ(FilledCells(), 11);  // 0.2 of 54 cells
         EXPECT_TRUE(Shows("Esc - прервать расчет"));
+        // The program's keys do nothing meanwhile: the status line shows none.
+        EXPECT_FALSE(screen_.RowText(24).starts_with(" Alt-X")) << screen_.RowText(24);
       })
       .Type("x")  // dropped
       .Press(Esc)
@@ -76,6 +78,7 @@ TEST_F(ProgressTest, EscAsksAndAStoppedCalculationLeavesEverythingAsItWas) {
       .Then([&] {
         EXPECT_TRUE(Shows("Прервать расчет?"));
         EXPECT_TRUE(Shows("Расчет ППР: продукт 1"));  // still under the question
+        EXPECT_TRUE(screen_.RowText(24).starts_with(" F1 Помощь")) << screen_.RowText(24);
       })
       .Press(Esc)
       .WhileBusy(true)

@@ -30,9 +30,11 @@ struct Waits {
   std::vector<Real> Downtimes;  // of apparatus 1..ApparatusCount
 };
 
-// The events handed to the rule batch by batch along the time line.
+// The events handed to the rule batch by batch along the time line; the
+// downtime, the sum of their durations.
 Waits WaitsOfEvents(const PlantData& plant, const std::vector<TimedEvent>& events) {
   Waits waits;
+  waits.Downtimes.assign(static_cast<std::size_t>(plant.ApparatusCount), 0);
   WaitWalk walk(plant);
   BatchTimeLine timeLine(plant);
   for (int product = 1; product <= plant.ProductCount; ++product) {
@@ -43,14 +45,13 @@ Waits WaitsOfEvents(const PlantData& plant, const std::vector<TimedEvent>& event
       waits.Delays.push_back(walk.Batch(product, batch, releaseTime));
       for (const TimedEvent& event : events) {
         const Real duration = DurationOf(plant.Durations[event.Apparatus], event.Event);
-        if (event.Product == product && event.Batch == batch && duration > 0)
-          walk.Event(event.Apparatus, duration);
+        if (event.Product != product || event.Batch != batch || duration <= 0) continue;
+        walk.Event(event.Apparatus, duration);
+        waits.Downtimes[static_cast<std::size_t>(event.Apparatus) - 1] += duration;
       }
     }
     timeLine.EndProduct();
   }
-  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus)
-    waits.Downtimes.push_back(walk.Downtime(apparatus));
   return waits;
 }
 
@@ -296,6 +297,16 @@ TEST(RepairWaitsTest, ThePlanCountsTheEventsOfTheWholeList) {
          p.Apparatus[2].RunHours = 13;
          p.Durations[2] = {0, 60, 60};
          p.Products[1].OutputVolume = 1;
+       }},
+      // The batches of each product then worked out at its start.
+      {"no unit of a rotation", [](PlantData& p) { p.Apparatus[2].ParallelFlag = 0; }},
+      {"no unit, and a product of no batches between two",
+       [](PlantData& p) {
+         p.Apparatus[2].ParallelFlag = 0;
+         p.ProductCount = 3;
+         p.Products[3] = p.Products[2];
+         p.Products[2].OutputVolume = -1;
+         for (int j = 1; j <= 3; ++j) p.Apparatus[j].WorkTime[3] = p.Apparatus[j].WorkTime[2];
        }},
       {"a product of no batches between two",
        [](PlantData& p) {

@@ -107,9 +107,8 @@ int RunChartCommand(const Arguments& arguments) {
     names.push_back(*name);
   }
   for (std::size_t page = 0; page < names.size(); ++page) {
-    OutputFile output(names[page]);
-    output.Write(svg.Page(static_cast<std::int64_t>(page) + 1));
-    if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
+    const int written = WriteResult(names[page], svg.Page(static_cast<std::int64_t>(page) + 1));
+    if (written != kExitSuccess) return written;
   }
   if (paged) RemovePagesAfter(target, count);
   return kExitSuccess;

@@ -174,8 +174,5 @@ int RunDueCommand(const Arguments& arguments) {
       std::erase(text, '\r');
     }
   }
-  OutputFile output(*target);
-  output.Write(text);
-  if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
-  return kExitSuccess;
+  return WriteResult(*target, text);
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "cli/diagnostics.h"
+#include "cli/exit_status.h"
 #include "cli/input_file.h"
 #include "cli/system_reason.h"
 #include "formats/utf8_blocks.h"
@@ -169,4 +171,11 @@ void WriteConverted(OutputFile& output, std::string_view bytes, Conversion conve
   BlockDestination& destination = Converted(output, utf8, conversion);
   destination.WriteBlock(bytes);
   if (&destination == &utf8) utf8.Finish();
+}
+
+int WriteResult(const FileName& target, std::string_view bytes, Conversion conversion) {
+  OutputFile output(target);
+  WriteConverted(output, bytes, conversion);
+  if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
+  return kExitSuccess;
 }

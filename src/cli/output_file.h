@@ -81,3 +81,7 @@ struct InputFile;
 Failure CopyInto(OutputFile& output, const InputFile& input, Conversion conversion);
 // Writes `bytes` into `output` by `conversion`.
 void WriteConverted(OutputFile& output, std::string_view bytes, Conversion conversion);
+// Writes `bytes` as the whole result under `target` by `conversion`; the
+// exit status, with the write failure reported.
+int WriteResult(const FileName& target, std::string_view bytes,
+                Conversion conversion = Conversion::Bytes);

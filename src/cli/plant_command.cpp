@@ -14,15 +14,6 @@ namespace {
 // A plant's document takes some ten kilobytes; one far beyond is no plant.
 constexpr std::size_t kLargestDocument = 1 << 20;
 
-// Writes `bytes` as the whole result under `target` by `conversion`.
-int WriteResult(const FileName& target, std::string_view bytes,
-                Conversion conversion = Conversion::Bytes) {
-  OutputFile output(target);
-  WriteConverted(output, bytes, conversion);
-  if (Failure failure = output.Finish()) return Complain("", *failure, output.SystemError());
-  return kExitSuccess;
-}
-
 int ToJson(const FileName& plantName, const Arguments& arguments) {
   PlantData plant;
   const std::optional<InputFile> plantFile = ReadPlantFile(plantName, plant);

@@ -33,13 +33,6 @@ std::optional<int> ExistingDate(std::optional<int> year, std::optional<int> mont
   return DayNumber({*year, *month, *day});
 }
 
-void PutDigits(std::string& text, std::size_t at, int value, std::size_t count) {
-  for (std::size_t k = at + count; k-- > at;) {
-    text[k] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-}
-
 }  // namespace
 
 int DayNumber(const CivilDate& date) { return DaysFromCivil(date.Year, date.Month, date.Day); }
@@ -82,17 +75,17 @@ std::optional<int> ParseDottedDate(std::string_view text) {
 std::string IsoDateText(int dayNumber) {
   const CivilDate date = DateOfDay(dayNumber);
   std::string text = "0000-00-00";
-  PutDigits(text, 0, date.Year, 4);
-  PutDigits(text, 5, date.Month, 2);
-  PutDigits(text, 8, date.Day, 2);
+  PutDigits(&text[0], date.Year, 4);
+  PutDigits(&text[5], date.Month, 2);
+  PutDigits(&text[8], date.Day, 2);
   return text;
 }
 
 std::string DottedDateText(int dayNumber) {
   const CivilDate date = DateOfDay(dayNumber);
   std::string text = "00.00.0000";
-  PutDigits(text, 0, date.Day, 2);
-  PutDigits(text, 3, date.Month, 2);
-  PutDigits(text, 6, date.Year, 4);
+  PutDigits(&text[0], date.Day, 2);
+  PutDigits(&text[3], date.Month, 2);
+  PutDigits(&text[6], date.Year, 4);
   return text;
 }

@@ -30,3 +30,12 @@ std::optional<int> ParseIsoDate(std::string_view text);     // "2027-01-11"
 std::optional<int> ParseDottedDate(std::string_view text);  // "11.01.2027"
 std::string IsoDateText(int dayNumber);
 std::string DottedDateText(int dayNumber);
+
+// Writes the last `count` decimal digits of `value` (not negative) at `at`,
+// with leading zeros: the digits of the dates' and times' texts.
+inline void PutDigits(char* at, int value, int count) {
+  for (int k = count; k-- > 0;) {
+    at[k] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}

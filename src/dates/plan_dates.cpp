@@ -13,13 +13,6 @@ const int kLastDay = DayNumber({kLastYear, 12, 31});
 // The first minute after the calendar's last day.
 const long kEndMinutes = static_cast<long>(kLastDay + 1) * kMinutesPerDay;
 
-void PutDigits(char* at, int value, int count) {
-  for (int k = count; k-- > 0;) {
-    at[k] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-}
-
 }  // namespace
 
 PlanDates::PlanDates(const PlantCalendar& calendar, double dailyFund)

@@ -33,13 +33,6 @@ class IsoMoments {
   }
 
  private:
-  static void PutDigits(char* at, int value, int count) {
-    for (int k = count; k-- > 0;) {
-      at[k] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    }
-  }
-
   // "00:00", "00:01", ... "23:59" one after the other.
   static constexpr std::array<char, 5 * kMinutesPerDay> kTimes = [] {
     std::array<char, 5 * kMinutesPerDay> times{};

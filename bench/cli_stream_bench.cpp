@@ -20,14 +20,12 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,30 +33,26 @@
 #include "largest_plant.h"
 #include "plant/data_file.h"
 #include "schedule/repair_schedule.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // The plant and its report in a temporary folder, made once.
 class Files {
  public:
   Files() {
-    std::string pattern = (fs::temp_directory_path() / "batchplan-cli-bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
     if (WriteDataFile(LargestPlant(true), Plant())) std::abort();
     PlantData plant = LargestPlant(true);
     SavedRunHours saved;
     if (ComputeRepairSchedule(plant, Report(), saved)) std::abort();
   }
-  ~Files() { fs::remove_all(folder_); }
-  std::string Plant() const { return (folder_ / "worst.dat").string(); }
-  std::string Report() const { return (folder_ / "worst.rez").string(); }
+  std::string Plant() const { return folder_.File("worst.dat"); }
+  std::string Report() const { return folder_.File("worst.rez"); }
 
  private:
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 const Files& TheFiles() {

@@ -17,12 +17,10 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -34,6 +32,7 @@
 #include "lines/text_search.h"
 #include "schedule/repair_schedule.h"
 #include "support/headless_backend.h"
+#include "support/temporary_folder.h"
 #include "text/cp866.h"
 #include "tui/application.h"
 #include "tui/row_buffer.h"
@@ -47,19 +46,14 @@ namespace {
 class WorstCaseReport {
  public:
   WorstCaseReport() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "batchplan-bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
     PlantData plant = LargestPlant(true);
     SavedRunHours saved;
     if (ComputeRepairSchedule(plant, Name(), saved)) std::abort();
   }
-  ~WorstCaseReport() { std::filesystem::remove_all(folder_); }
-  std::string Name() const { return (folder_ / "worst.rez").string(); }
+  std::string Name() const { return folder_.File("worst.rez"); }
 
  private:
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
 };
 
 const WorstCaseReport& Report() {

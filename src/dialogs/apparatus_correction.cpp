@@ -5,22 +5,11 @@
 #include "dialogs/apparatus_chain.h"
 #include "dialogs/data_dialog.h"
 #include "dialogs/data_entry.h"
+#include "dialogs/find_apparatus.h"
 #include "dialogs/help_sections.h"
 #include "text/cp866.h"
-#include "text/folded_text.h"
 
 namespace {
-
-// The last apparatus of 1..ApparatusCount whose stored name is the padded
-// key, letter case ignored (Latin and Cyrillic; blanks count), or 0.
-int FindApparatus(const PlantData& plant, const std::string& key) {
-  const std::string wanted = FoldedCp866(key);
-  int found = 0;
-  for (int apparatus = 1; apparatus <= plant.ApparatusCount; ++apparatus) {
-    if (FoldedCp866(plant.ApparatusNames[apparatus]) == wanted) found = apparatus;
-  }
-  return found;
-}
 
 std::string Trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -67,8 +56,8 @@ void CorrectApparatus(tui::Application& app, PlantData& plant, std::string& corr
       // A name not found offers the list; its Cancel is the error.
       .TestsAfterOk = {{0,
                         [&]() -> InputFailure {
-                          found =
-                              FindApparatus(plant, PadToWidth(correctionName, kApparatusNameWidth));
+                          found = FindApparatusAnyCase(
+                              plant, PadToWidth(correctionName, kApparatusNameWidth));
                           if (found == 0) found = PickApparatus(app, plant, correctionName);
                           if (found != 0) return std::nullopt;
                           return InputProblem{Cp866("~\"Номер аппарата неверный\"~"),

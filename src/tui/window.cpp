@@ -18,6 +18,12 @@ constexpr FrameGlyphs kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 constexpr unsigned char kCloseMark = 0xFE;
 constexpr int kCloseX1 = 2, kCloseX2 = 5;  // "[■]" on the top row
 
+// `text` with a blank either side from column `x` of a frame row; returns
+// the column after it.
+int PutBlanked(RowBuffer& row, int x, std::string_view text, Color color) {
+  return row.PutText(row.PutText(row.PutText(x, " ", color), text, color), " ", color);
+}
+
 }  // namespace
 
 Window::Window(Rect bounds, std::string title, int number)
@@ -131,7 +137,7 @@ void Window::DrawFrame(Canvas& canvas) {
         std::string_view(title_).substr(0, static_cast<std::size_t>(titleRoom - 2));
     const int x = (w - static_cast<int>(title.size()) - 2) / 2;
     const Color color = active ? colors.Title : frame;
-    titleEnd = top.PutText(top.PutText(top.PutText(x, " ", color), title, color), " ", color);
+    titleEnd = PutBlanked(top, x, title, color);
   }
   if (!numberText.empty())
     top.PutText(w - 3 - static_cast<int>(numberText.size()), numberText, frame);
@@ -152,9 +158,7 @@ void Window::DrawFrame(Canvas& canvas) {
   bottom.PutChar(0, glyph.BottomLeft, frame);
   bottom.PutChar(w - 1, glyph.BottomRight, active && resizable_ ? colors.Icons : frame);
   if (!bottomNote_.empty() && BottomNoteStart() > kCloseX1)
-    bottom.PutText(
-        bottom.PutText(bottom.PutText(BottomNoteStart(), " ", frame), bottomNote_, frame), " ",
-        frame);
+    PutBlanked(bottom, BottomNoteStart(), bottomNote_, frame);
   if (h > 1) canvas.WriteRow(h - 1, bottom);
 }
 
@@ -164,9 +168,7 @@ void Window::DrawNote(RowBuffer& top, int titleEnd, int end, Color color) {
   const int room = end - start - 3;
   if (note_.empty() || room < 4) return;
   const std::size_t shown = std::min(note_.size(), static_cast<std::size_t>(room));
-  top.PutText(top.PutText(top.PutText(start, " ", color),
-                          std::string_view(note_).substr(note_.size() - shown), color),
-              " ", color);
+  PutBlanked(top, start, std::string_view(note_).substr(note_.size() - shown), color);
 }
 
 int Window::BottomNoteStart() const {
